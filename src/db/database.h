@@ -1,0 +1,240 @@
+#pragma once
+
+#include "db/error.h"
+#include "db/sql.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+/// Where the books are: the path of a file, or a postgresql:// address.
+struct Location {
+    QString address;
+    /// The server's password, when the PostgreSQL client does not find it by itself. Held in memory only.
+    QString password;
+
+    Engine engine() const;
+    /// The address without any password, fit to be shown.
+    QString displayName() const;
+};
+
+/// How a read holds its rows until the transaction ends. SQLite has one writer at a time and needs none.
+enum class Lock { None, Shared, Exclusive };
+
+/// The rows of a query, read forward once.
+class Cursor {
+public:
+    Cursor(Cursor&&) noexcept;
+    ~Cursor();
+
+    bool next();
+    /// NULL reads as the type's none.
+    Value value(int column, Type type) const;
+    template <class T>
+    T get(int column) const
+    {
+        return value(column, core::typeOf<T>()).template as<T>();
+    }
+    /// Fills a record from a row that has the table's columns first.
+    void read(const Table& table, void* record) const;
+
+private:
+    friend class Database;
+    struct State;
+    explicit Cursor(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
+};
+
+/// Which rows of a table, in which order.
+struct Selection {
+    Sql where;
+    /// What follows ORDER BY; empty for the key.
+    Sql order;
+    /// 0 for all.
+    int limit = 0;
+    Lock lock = Lock::None;
+};
+
+/// One connection. It belongs to the thread that opened it. Every failure is thrown as db::Error.
+class Database {
+public:
+    explicit Database(Location location);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const Location& location() const;
+    Engine engine() const;
+
+    // Statements
+
+    /// Returns the number of rows changed.
+    int execute(const Sql& statement);
+    Cursor query(const Sql& statement);
+    bool exists(const Sql& select);
+
+    /// The first column of the first row; none when there is no row.
+    template <class T>
+    T value(const Sql& select)
+    {
+        Cursor rows = query(select);
+        return rows.next() ? rows.get<T>(0) : T{};
+    }
+
+    /// The first column of every row.
+    template <class T>
+    std::vector<T> values(const Sql& select)
+    {
+        std::vector<T> result;
+        for (Cursor rows = query(select); rows.next();)
+            result.push_back(rows.get<T>(0));
+        return result;
+    }
+
+    /// The database's clock, to the millisecond: the server's, or for a file the workstation's.
+    QDateTime now();
+    /// The next id of the named counter, which no one is given again. Draw it in the transaction that uses it.
+    int nextId(const QString& counter);
+
+    // Transactions
+
+    /// Runs the work as one transaction and returns its result; an exception rolls it back. Inside another
+    /// transaction it joins that one. The outermost is run again after a deadlock or a busy database, so the
+    /// work must start from its arguments each time and must not wait for the user.
+    template <class Work>
+    auto transact(Work&& work)
+    {
+        using Result = decltype(work());
+        if constexpr (std::is_void_v<Result>) {
+            runTransaction(work);
+        } else {
+            std::optional<Result> result;
+            runTransaction([&] { result.emplace(work()); });
+            return std::move(*result);
+        }
+    }
+    bool inTransaction() const;
+
+    // Records
+
+    template <Record R>
+    std::vector<R> select(const Selection& selection)
+    {
+        std::vector<R> result;
+        for (Cursor rows = query(R::table(), selection); rows.next();)
+            rows.read(R::table(), &result.emplace_back());
+        return result;
+    }
+
+    template <Record R>
+    std::vector<R> all(const Sql& where = {}, const Sql& order = {})
+    {
+        return select<R>({where, order});
+    }
+
+    template <Record R>
+    std::optional<R> first(const Sql& where = {}, const Sql& order = {}, Lock lock = Lock::None)
+    {
+        R record;
+        return readFirst(R::table(), {where, order, 1, lock}, &record) ? std::optional(std::move(record))
+                                                                       : std::nullopt;
+    }
+
+    /// The row with this key, its parts in the order of the record.
+    template <Record R, class... Key>
+    std::optional<R> find(const Key&... key)
+    {
+        return first<R>(hasKey(R::table(), {Value(key)...}));
+    }
+
+    /// As find(), but a missing row is an error.
+    template <Record R, class... Key>
+    R get(const Key&... key)
+    {
+        R record;
+        readByKey(R::table(), {Value(key)...}, Lock::None, &record);
+        return record;
+    }
+
+    /// The stored state of this record's row; a missing row is an error.
+    template <Record R>
+    R reread(const R& record, Lock lock = Lock::None)
+    {
+        R stored;
+        readByKey(R::table(), R::table().keyOf(&record), lock, &stored);
+        return stored;
+    }
+
+    template <Record R>
+    int count(const Sql& where = {})
+    {
+        return count(R::table(), where);
+    }
+
+    template <Record R>
+    bool any(const Sql& where = {})
+    {
+        return any(R::table(), where);
+    }
+
+    template <Record R>
+    void insert(const R& record)
+    {
+        insert(R::table(), &record);
+    }
+
+    /// Writes the columns in which `after` differs from `before` to the row with `before`'s key.
+    template <Record R>
+    void update(const R& before, const R& after)
+    {
+        update(R::table(), &before, &after);
+    }
+
+    /// Inserts the record, or overwrites the row that has its key.
+    template <Record R>
+    void put(const R& record)
+    {
+        put(R::table(), &record);
+    }
+
+    template <Record R>
+    void remove(const R& record)
+    {
+        remove(R::table(), &record);
+    }
+
+    template <Record R>
+    int removeAll(const Sql& where)
+    {
+        return removeAll(R::table(), where);
+    }
+
+    // The same for code that knows a record only by its table.
+
+    static Sql hasKey(const Table& table, const std::vector<Value>& key);
+    Cursor query(const Table& table, const Selection& selection);
+    bool readFirst(const Table& table, const Selection& selection, void* record);
+    void readByKey(const Table& table, const std::vector<Value>& key, Lock lock, void* record);
+    int count(const Table& table, const Sql& where);
+    bool any(const Table& table, const Sql& where);
+    void insert(const Table& table, const void* record);
+    void update(const Table& table, const void* before, const void* after);
+    void put(const Table& table, const void* record);
+    void remove(const Table& table, const void* record);
+    int removeAll(const Table& table, const Sql& where);
+
+    /// What ends a SELECT that takes this lock.
+    Sql lockClause(Lock lock) const;
+
+private:
+    void runTransaction(const std::function<void()>& work);
+
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace db

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "db/database.h"
+
+namespace db {
+
+/// One step of the schema: statements that end in ";" at the end of a line.
+///
+/// Both engines read the same text. These type words are spelt for each in turn:
+///
+///     TEXT(n)   at most n characters, compared by byte     AMOUNT   a Decimal
+///     INTEGER   32 bits                                    RATE     a double
+///     FLAG      an integer, 0 or 1                         DATE, TIME, STAMP
+///
+/// A line that begins with "@sqlite " or "@postgresql " is read by that engine alone.
+struct Migration {
+    int version = 0;
+    QString script;
+};
+
+struct Schema {
+    std::vector<Migration> migrations;
+    /// Every table's record, so that a violated key can be told in words.
+    std::vector<const Table*> tables;
+};
+
+/// Connects, and brings an empty or older database up to the schema in one transaction. A database that
+/// is not ours or is of a newer version is refused untouched.
+std::unique_ptr<Database> open(const Location& location, const Schema& schema);
+
+/// Another connection to a database that is already open, for use on the calling thread.
+std::unique_ptr<Database> connectAgain(const Database& database);
+
+} // namespace db
