@@ -1,0 +1,71 @@
+-- The company: its setup, sites and legal entities.
+
+CREATE TABLE KXSetup (
+    ID          INTEGER NOT NULL,
+    Currency1   TEXT(3) REFERENCES KXCurrency (CurrencyID),
+    Currency2   TEXT(3) REFERENCES KXCurrency (CurrencyID),
+    COAFORMAT   TEXT(100) NOT NULL DEFAULT '',
+    COLUMN_5    TEXT(10) NOT NULL DEFAULT '',
+    CoupleCheck FLAG NOT NULL DEFAULT 0,
+    PRIMARY KEY (ID)
+);
+
+CREATE TABLE KXSite (
+    SiteID      TEXT(10) NOT NULL,
+    Description TEXT(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (SiteID)
+);
+
+CREATE TABLE KXCountry (
+    COUNTRYID TEXT(2) NOT NULL,
+    NAME_     TEXT(25) NOT NULL DEFAULT '',
+    PRIMARY KEY (COUNTRYID)
+);
+
+-- Entities and accounts name each other. SQLite can refer to a table that is still to come but cannot add a
+-- reference later; PostgreSQL is the other way round, and gets these references with the accounts.
+CREATE TABLE KXEntity (
+    EntityID        TEXT(10) NOT NULL,
+    Description     TEXT(50) NOT NULL DEFAULT '',
+    TAXID           TEXT(25) NOT NULL DEFAULT '',
+    RE_ACCOUNT      INTEGER,
+    LYRE_ACCOUNT    INTEGER,
+    FX_GL_ACCOUNT   INTEGER,
+    IC_ACCOUNT      INTEGER,
+    SYSERR_ACC      INTEGER,
+    INVGAINLOSS     INTEGER,
+    ROUND_ACC       INTEGER,
+    FAGAINLOSS      INTEGER,
+    OPENING_JOURNAL FLAG NOT NULL DEFAULT 0,
+    GL_UFXType      TEXT(5) REFERENCES GLJournalType (JournalType),
+    BatchID         TEXT(10) REFERENCES GLBatch (BatchID),
+@sqlite FOREIGN KEY (RE_ACCOUNT) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (LYRE_ACCOUNT) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (FX_GL_ACCOUNT) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (IC_ACCOUNT) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (SYSERR_ACC) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (INVGAINLOSS) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (ROUND_ACC) REFERENCES GLCOA (COAID),
+@sqlite FOREIGN KEY (FAGAINLOSS) REFERENCES GLCOA (COAID),
+    PRIMARY KEY (EntityID)
+);
+
+CREATE TABLE KXCompanyInfo (
+    ENTITYID       TEXT(10) NOT NULL,
+    COMPANYNAME    TEXT(100) NOT NULL DEFAULT '',
+    COMPANYDESC    TEXT(200) NOT NULL DEFAULT '',
+    COMPANYADDRESS TEXT(100) NOT NULL DEFAULT '',
+    CITY           TEXT(25) NOT NULL DEFAULT '',
+    STATE          TEXT(25) NOT NULL DEFAULT '',
+    COUNTRY        TEXT(25) NOT NULL DEFAULT '',
+    POSTCODE       TEXT(10) NOT NULL DEFAULT '',
+    PHONE          TEXT(25) NOT NULL DEFAULT '',
+    FAX            TEXT(25) NOT NULL DEFAULT '',
+    EMAIL          TEXT(40) NOT NULL DEFAULT '',
+    WEBSITE        TEXT(50) NOT NULL DEFAULT '',
+    WORKSECTOR     TEXT(25) NOT NULL DEFAULT '',
+    YEARFOUNDED    INTEGER NOT NULL DEFAULT 0,
+    TAXID          TEXT(40) NOT NULL DEFAULT '',
+    TAXADDRESS     TEXT(500) NOT NULL DEFAULT '',
+    PRIMARY KEY (ENTITYID)
+);
