@@ -16,6 +16,7 @@
 #include "books/records/rates.h"
 #include "books/records/segments.h"
 #include "books/records/statements.h"
+#include "books/records/suite.h"
 #include "books/records/templates.h"
 #include "books/records/voucher_views.h"
 #include "books/records/vouchers.h"
