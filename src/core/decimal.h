@@ -43,7 +43,6 @@ public:
     constexpr bool isNegative() const { return units_ < 0; }
     Decimal abs() const;
     Decimal rounded(int decimals) const;
-    double toDouble() const;
     /// Plain notation without trailing zeros: "-1234.5".
     QString toString() const;
     /// Plain notation, rounded or padded to the given decimals: "-1234.50".

@@ -50,10 +50,21 @@ public:
     QString expectation() const;
 
 private:
+    enum class Sign { None, Minus, Parentheses };
+    enum class Digits { Grouped, Plain, ZeroPadded };
+
+    bool read(const QString& notation);
+    QString formatNumber(const QString& plain, int decimals, Sign sign) const;
+    std::optional<Value> parseNumber(QString typed, Type type) const;
+
     Kind kind_ = Kind::Text;
     int width_ = 0;
     int decimals_ = 0;
+    Sign sign_ = Sign::None;
+    Digits digits_ = Digits::Grouped;
     QString pattern_;
+    /// Of a date, a time or a stamp, in Qt's notation.
+    QString layout_;
 };
 
 } // namespace core

@@ -25,7 +25,10 @@ struct Location {
 /// How a read holds its rows until the transaction ends. SQLite has one writer at a time and needs none.
 enum class Lock { None, Shared, Exclusive };
 
-/// The rows of a query, read forward once.
+class Connection;
+class Statement;
+
+/// The rows of a query, read forward once. It must not outlive its database.
 class Cursor {
 public:
     Cursor(Cursor&&) noexcept;
@@ -44,9 +47,8 @@ public:
 
 private:
     friend class Database;
-    struct State;
-    explicit Cursor(std::unique_ptr<State> state);
-    std::unique_ptr<State> state_;
+    explicit Cursor(std::unique_ptr<Statement> statement);
+    std::unique_ptr<Statement> statement_;
 };
 
 /// Which rows of a table, in which order.
@@ -62,13 +64,16 @@ struct Selection {
 /// One connection. It belongs to the thread that opened it. Every failure is thrown as db::Error.
 class Database {
 public:
-    explicit Database(Location location);
+    /// Connects to a database that exists; open() also creates and migrates one. The tables lend their
+    /// words to messages.
+    explicit Database(Location location, std::vector<const Table*> tables = {});
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     const Location& location() const;
     Engine engine() const;
+    const std::vector<const Table*>& tables() const;
 
     // Statements
 
@@ -97,14 +102,22 @@ public:
 
     /// The database's clock, to the millisecond: the server's, or for a file the workstation's.
     QDateTime now();
-    /// The next id of the named counter, which no one is given again. Draw it in the transaction that uses it.
-    int nextId(const QString& counter);
+    /// The next id of the named counter, which no one is given again. Draw it in the transaction that uses
+    /// it.
+    int nextId(const QString& counter) { return nextIds(counter, 1); }
+    /// The first of so many consecutive ids.
+    int nextIds(const QString& counter, int count);
+
+    /// The observer sees each statement before it runs, BEGIN, COMMIT and ROLLBACK apart. What it throws is
+    /// that statement's failure. An empty function ends the observing.
+    void observe(std::function<void(const Sql&)> observer);
 
     // Transactions
 
     /// Runs the work as one transaction and returns its result; an exception rolls it back. Inside another
     /// transaction it joins that one. The outermost is run again after a deadlock or a busy database, so the
-    /// work must start from its arguments each time and must not wait for the user.
+    /// work must start from its arguments each time and must not wait for the user. A failed
+    /// statement or inner transaction dooms the whole, even if the work catches the exception.
     template <class Work>
     auto transact(Work&& work)
     {
@@ -233,7 +246,8 @@ public:
 private:
     void runTransaction(const std::function<void()>& work);
 
-    struct Connection;
+    int write(const Sql& statement, const Table* table, const void* record);
+
     std::unique_ptr<Connection> connection_;
 };
 

@@ -12,7 +12,8 @@ namespace db {
 ///     INTEGER   32 bits                                    RATE     a double
 ///     FLAG      an integer, 0 or 1                         DATE, TIME, STAMP
 ///
-/// A line that begins with "@sqlite " or "@postgresql " is read by that engine alone.
+/// A line that begins with "@sqlite " or "@postgresql " is read by that engine alone. Tables are STRICT
+/// on SQLite without saying so. A name that is a reserved word stands in double quotes, in any case.
 struct Migration {
     int version = 0;
     QString script;

@@ -11,7 +11,9 @@ namespace db {
 /// A statement or a piece of one, with the values that are bound to it. Values never become text.
 ///
 /// Each "?" takes the next argument. An argument that is itself Sql is spliced in with its own values.
-/// An empty text is bound as an empty text; only a null Value or an empty date is NULL.
+/// An empty text is bound as an empty text; only a null Value or an empty date is NULL. A text loses its
+/// trailing blanks, unless "||" follows it. An amount other than 0 must be bound, never written as a literal,
+/// because the engines store amounts in different units.
 ///
 ///     Sql("SELECT count(*) FROM GLTRHdr WHERE PeriodID = ? AND ?", period, visibleTo(login))
 class Sql {
@@ -69,6 +71,7 @@ Sql between(const Column& column, const Value& from, const Value& to);
 Sql matches(const Column& column, const QString& text);
 Sql startsWith(const Column& column, const QString& text);
 Sql contains(const Column& column, const QString& text);
+/// Both ends included, as typed: an empty end is not an open one.
 Sql inTypedRange(const Column& column, const QString& from, const QString& to);
 
 /// A record's member, where a function expects a Column: `matches(col(&GLCOA::Code), typed)`.

@@ -31,6 +31,8 @@ struct Column {
 
     /// The name as SQL must spell it.
     QString sqlName() const;
+    /// Whether the record's value stands for NULL in this column.
+    bool isNull(const Value& value) const;
     Value get(const void* record) const;
     void set(void* record, const Value& value) const;
 };
@@ -52,7 +54,7 @@ struct Table {
     std::vector<Value> keyOf(const void* record) const;
     const Column& columnAt(std::ptrdiff_t offset) const;
     /// This table's columns and some more, for a record that derives from this table's and is read by
-    /// a query that joins other tables to it.
+    /// a query that joins other tables to it. Naming an inherited member again replaces its column.
     Table joined(QString name, QString query, std::vector<Column> more) const;
 };
 

@@ -1,0 +1,27 @@
+#include "core/clock.h"
+
+#include <atomic>
+
+namespace core {
+namespace {
+
+std::atomic<qint64> millisecondsAhead = 0;
+
+} // namespace
+
+QDateTime now()
+{
+    return QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() + millisecondsAhead);
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void setClock(std::optional<QDateTime> moment)
+{
+    millisecondsAhead = moment ? moment->toMSecsSinceEpoch() - QDateTime::currentMSecsSinceEpoch() : 0;
+}
+
+} // namespace core

@@ -1,0 +1,286 @@
+#include "db/connection.h"
+
+#include "core/text.h"
+#include "db/scanning.h"
+
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <atomic>
+#include <cmath>
+
+namespace db {
+namespace {
+
+constexpr int mostAttempts = 5;
+constexpr std::size_t mostPrepared = 500;
+
+bool bindsAsNull(const Value& value)
+{
+    return value.isNull() || (value.type() > Type::Text && value.isNone());
+}
+
+Value storable(const Value& value, bool keepBlanks)
+{
+    if (value.type() == Type::Rate && !std::isfinite(value.as<double>()))
+        throw Error(Error::Kind::Invalid, "A rate is out of range.");
+    if (value.type() != Type::Text)
+        return value;
+    const QString text = keepBlanks ? value.toString() : core::clipped(value.toString());
+    if (text.contains(QChar::Null))
+        throw Error(Error::Kind::Invalid, "A text holds a character that cannot be stored.");
+    // Qt would bind a default QString as NULL.
+    return text.isEmpty() ? QString("") : text;
+}
+
+Value valueOf(const QVariant& field)
+{
+    switch (field.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong: return field.toLongLong();
+    case QMetaType::Double: return field.value<double>();
+    case QMetaType::QDate: return field.toDate();
+    case QMetaType::QTime: return field.toTime();
+    case QMetaType::QDateTime: return field.toDateTime();
+    default: return field.toString();
+    }
+}
+
+} // namespace
+
+Statement::Statement(Connection& connection, Spelling spelling)
+    : connection_(connection), spelling_(std::move(spelling)), query_(nullptr)
+{
+}
+
+Statement::~Statement()
+{
+    connection_.keep(*this);
+}
+
+bool Statement::next()
+{
+    if (query_.next())
+        return true;
+    if (query_.lastError().isValid())
+        connection_.fail(query_.lastError(), spelling_);
+    return false;
+}
+
+Value Statement::value(int column, Type type) const
+{
+    const QVariant field = query_.value(column);
+    if (field.isNull())
+        return Value::none(type);
+    return type == Type::Amount ? connection_.driver_.amountOf(field) : valueOf(field).to(type);
+}
+
+Connection::Connection(Location location, std::vector<const Table*> tables)
+    : location_(std::move(location)), tables_(std::move(tables)),
+      driver_(location_.engine() == Engine::SQLite ? sqliteDriver() : postgresqlDriver())
+{
+    open();
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::open()
+{
+    static std::atomic<int> connections = 0;
+    handle_ = QSqlDatabase::addDatabase(driver_.qtName(), QString("tarne%1").arg(++connections));
+    ++generation_;
+    try {
+        driver_.configure(handle_, location_);
+        handle_.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!handle_.open()) {
+            throw Error(Error::Kind::Unavailable,
+                        QString("The database %1 cannot be opened.").arg(location_.displayName()),
+                        handle_.lastError().text());
+        }
+        for (const QString& setting : driver_.settings())
+            control(setting);
+    } catch (...) {
+        close();
+        throw;
+    }
+    lost_ = false;
+}
+
+void Connection::close()
+{
+    const QString name = handle_.connectionName();
+    handle_ = {};
+    if (!name.isEmpty())
+        QSqlDatabase::removeDatabase(name);
+    // Last, or each would take its leave of the server by a statement of its own.
+    prepared_.clear();
+}
+
+void Connection::reopenIfLost()
+{
+    if (lost_ && !inTransaction_) {
+        close();
+        open();
+    }
+}
+
+Spelling Connection::spell(const Sql& sql) const
+{
+    Spelling spelling;
+    auto value = sql.values().begin();
+    forEachToken(sql.text(), [&](QStringView token, QStringView rest) {
+        if (token.front() == '"' && token != u"\"C\"") {
+            // PostgreSQL lowers every name but a quoted one. "C" is its collation by byte.
+            spelling.text += token.toString().toLower();
+        } else if (token.startsWith(u"--")) {
+            spelling.text += '\n';
+        } else if (token.front() != '?') {
+            spelling.text += token;
+        } else if (const Value& next = *value++; bindsAsNull(next)) {
+            spelling.text += "NULL";
+        } else {
+            driver_.bind(storable(next, rest.trimmed().startsWith(u"||")), spelling);
+        }
+    });
+    return spelling;
+}
+
+bool Connection::prepare(Statement& statement)
+{
+    if (auto kept = prepared_.extract(statement.spelling_.text)) {
+        statement.query_ = std::move(kept.mapped());
+    } else {
+        if (prepared_.size() >= mostPrepared)
+            prepared_.clear();
+        statement.query_ = QSqlQuery(handle_);
+        statement.query_.setForwardOnly(driver_.canStream());
+        if (!statement.query_.prepare(statement.spelling_.text))
+            return false;
+    }
+    statement.preparedIn_ = generation_;
+    for (int i = 0; i < statement.spelling_.values.size(); ++i)
+        statement.query_.bindValue(i, statement.spelling_.values[i]);
+    return true;
+}
+
+void Connection::keep(Statement& statement)
+{
+    if (statement.preparedIn_ != generation_ || !handle_.isValid())
+        return;
+    // An unfinished query would hold on to SQLite's snapshot, and hide what others write later.
+    statement.query_.finish();
+    prepared_.emplace(statement.spelling_.text, std::move(statement.query_));
+}
+
+std::unique_ptr<Statement> Connection::run(const Sql& sql, const Table* table, const void* record)
+{
+    if (doom_)
+        std::rethrow_exception(doom_);
+    reopenIfLost();
+    try {
+        if (observer_)
+            observer_(sql);
+        auto statement = std::make_unique<Statement>(*this, spell(sql));
+        const Spelling& spelling = statement->spelling_;
+        QSqlQuery& query = statement->query_;
+        // PostgreSQL prepares only what reads or writes rows.
+        const bool direct = spelling.values.isEmpty() && Intent(spelling.text).verb == Intent::Verb::Other;
+        if (direct)
+            query = QSqlQuery(handle_);
+        if (!(direct ? query.exec(spelling.text) : prepare(*statement) && query.exec()))
+            fail(query.lastError(), spelling, table, record);
+        return statement;
+    } catch (...) {
+        doom(std::current_exception());
+        throw;
+    }
+}
+
+void Connection::control(const QString& command)
+{
+    QSqlQuery query(handle_);
+    if (!query.exec(command))
+        fail(query.lastError(), {command});
+}
+
+void Connection::fail(const QSqlError& error, const Spelling& statement, const Table* table,
+                      const void* record)
+{
+    Failure failure = driver_.diagnose(error, statement, handle_);
+    if (failure.cause == Failure::Cause::Unavailable)
+        lost_ = true;
+    if (failure.cause == Failure::Cause::Other)
+        failure.detail += '\n' + statement.text.simplified();
+    const auto thrown = std::make_exception_ptr(explain(failure, tables_, table, record));
+    doom(thrown);
+    std::rethrow_exception(thrown);
+}
+
+void Connection::doom(std::exception_ptr failure)
+{
+    if (inTransaction_ && !doom_)
+        doom_ = std::move(failure);
+}
+
+void Connection::transact(const std::function<void()>& work)
+{
+    if (inTransaction_) {
+        try {
+            return work();
+        } catch (...) {
+            doom(std::current_exception());
+            throw;
+        }
+    }
+    for (int attempts = 1;; ++attempts) {
+        try {
+            return attempt(work);
+        } catch (const Error& error) {
+            if (error.kind() != Error::Kind::Busy || attempts == mostAttempts)
+                throw;
+        }
+        // At random, so that two rivals do not meet again.
+        QThread::msleep(QRandomGenerator::global()->bounded(20 * attempts));
+    }
+}
+
+void Connection::attempt(const std::function<void()>& work)
+{
+    reopenIfLost();
+    control(driver_.begin());
+    inTransaction_ = true;
+    try {
+        work();
+        commit();
+        inTransaction_ = false;
+    } catch (...) {
+        // It fails only where the engine has rolled back by itself.
+        QSqlQuery(handle_).exec("ROLLBACK");
+        inTransaction_ = false;
+        doom_ = nullptr;
+        throw;
+    }
+}
+
+void Connection::commit()
+{
+    if (doom_)
+        std::rethrow_exception(doom_);
+    try {
+        control("COMMIT");
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::Unavailable)
+            throw;
+        throw Error(
+            error.kind(),
+            "The database was lost while saving. Check whether your work is there before you repeat it.",
+            error.detail());
+    }
+}
+
+} // namespace db

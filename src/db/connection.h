@@ -1,0 +1,81 @@
+#pragma once
+
+#include "db/driver.h"
+
+#include <exception>
+#include <unordered_map>
+
+// For db/ alone: what stands behind Database and Cursor.
+
+namespace db {
+
+/// A statement that has run. It has its prepared query to itself, and hands it back when it ends.
+class Statement {
+public:
+    Statement(Connection& connection, Spelling spelling);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool next();
+    Value value(int column, Type type) const;
+    int rowsChanged() const { return query_.numRowsAffected(); }
+
+private:
+    friend class Connection;
+
+    Connection& connection_;
+    Spelling spelling_;
+    QSqlQuery query_;
+    /// The connection's generation if the query is prepared and can be used again, else 0.
+    int preparedIn_ = 0;
+};
+
+class Connection {
+public:
+    Connection(Location location, std::vector<const Table*> tables);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    const Location& location() const { return location_; }
+    const std::vector<const Table*>& tables() const { return tables_; }
+    void observe(std::function<void(const Sql&)> observer) { observer_ = std::move(observer); }
+
+    /// The record that is being written, if any, lets a failure name it.
+    std::unique_ptr<Statement> run(const Sql& sql, const Table* table = nullptr,
+                                   const void* record = nullptr);
+    void transact(const std::function<void()>& work);
+    bool inTransaction() const { return inTransaction_; }
+
+private:
+    friend class Statement;
+
+    void open();
+    void close();
+    void reopenIfLost();
+    Spelling spell(const Sql& sql) const;
+    bool prepare(Statement& statement);
+    void keep(Statement& statement);
+    void control(const QString& command);
+    void attempt(const std::function<void()>& work);
+    void commit();
+    void doom(std::exception_ptr failure);
+    [[noreturn]] void fail(const QSqlError& error, const Spelling& statement, const Table* table = nullptr,
+                           const void* record = nullptr);
+
+    const Location location_;
+    const std::vector<const Table*> tables_;
+    const Driver& driver_;
+    QSqlDatabase handle_;
+    /// Counts the times that the handle was opened.
+    int generation_ = 0;
+    bool lost_ = false;
+    std::unordered_multimap<QString, QSqlQuery> prepared_;
+    std::function<void(const Sql&)> observer_;
+    bool inTransaction_ = false;
+    /// The first failure inside the open transaction.
+    std::exception_ptr doom_;
+};
+
+} // namespace db

@@ -1,0 +1,281 @@
+#include "db/database.h"
+
+#include "core/clock.h"
+#include "core/text.h"
+#include "db/connection.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace db {
+namespace {
+
+QString columnList(const Table& table)
+{
+    QStringList names;
+    for (const Column& column : table.columns)
+        names << column.sqlName();
+    return names.join(", ");
+}
+
+QString keyList(const Table& table)
+{
+    QStringList names;
+    for (const Column* column : table.keyColumns())
+        names << column->sqlName();
+    return names.join(", ");
+}
+
+Sql clause(const char* keyword, const Sql& body)
+{
+    return body.isEmpty() ? Sql() : keyword + body;
+}
+
+Value toStore(const Table& table, const Column& column, const void* record)
+{
+    Value value = column.get(record);
+    if (column.type == Type::Text) {
+        const QString text = core::clipped(value.toString());
+        if (column.maxLength > 0 && text.size() > column.maxLength &&
+            core::lengthOf(text) > column.maxLength) {
+            throw Error(Error::Kind::Invalid,
+                        QString("%1: %2 can hold at most %3 characters.")
+                            .arg(table.singular, column.name, QString::number(column.maxLength)));
+        }
+        value = text;
+    }
+    return column.isNull(value) ? Value() : value;
+}
+
+Sql insertion(const Table& table, const void* record)
+{
+    std::vector<Value> values;
+    values.reserve(table.columns.size());
+    for (const Column& column : table.columns)
+        values.push_back(toStore(table, column, record));
+    return Sql("INSERT INTO " + table.name + " (" + columnList(table) + ") VALUES (?)", Sql::list(values));
+}
+
+Error gone(const Table& table, const std::vector<Value>& key)
+{
+    return {Error::Kind::Gone, nameOfRow(table, key) + " no longer exists."};
+}
+
+} // namespace
+
+Engine Location::engine() const
+{
+    const bool isServer = address.startsWith("postgresql://") || address.startsWith("postgres://");
+    return isServer ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+QString Location::displayName() const
+{
+    if (engine() == Engine::SQLite)
+        return address;
+    QUrl url(address);
+    if (url.hasQuery()) {
+        QUrlQuery options(url);
+        options.removeAllQueryItems("password");
+        url.setQuery(options);
+    }
+    return url.toDisplayString();
+}
+
+Cursor::Cursor(std::unique_ptr<Statement> statement) : statement_(std::move(statement)) {}
+Cursor::Cursor(Cursor&&) noexcept = default;
+Cursor::~Cursor() = default;
+
+bool Cursor::next()
+{
+    return statement_->next();
+}
+
+Value Cursor::value(int column, Type type) const
+{
+    return statement_->value(column, type);
+}
+
+void Cursor::read(const Table& table, void* record) const
+{
+    int index = 0;
+    for (const Column& column : table.columns)
+        column.set(record, value(index++, column.type));
+}
+
+Database::Database(Location location, std::vector<const Table*> tables)
+    : connection_(std::make_unique<Connection>(std::move(location), std::move(tables)))
+{
+}
+
+Database::~Database() = default;
+
+const Location& Database::location() const
+{
+    return connection_->location();
+}
+
+Engine Database::engine() const
+{
+    return location().engine();
+}
+
+const std::vector<const Table*>& Database::tables() const
+{
+    return connection_->tables();
+}
+
+int Database::execute(const Sql& statement)
+{
+    // Not everything else can run inside a transaction.
+    if (!inTransaction() && Intent(statement.text()).writes())
+        return write(statement, nullptr, nullptr);
+    return connection_->run(statement)->rowsChanged();
+}
+
+int Database::write(const Sql& statement, const Table* table, const void* record)
+{
+    return transact([&] { return connection_->run(statement, table, record)->rowsChanged(); });
+}
+
+Cursor Database::query(const Sql& statement)
+{
+    return Cursor(connection_->run(statement));
+}
+
+bool Database::exists(const Sql& select)
+{
+    return value<bool>(Sql("SELECT EXISTS (?)", select));
+}
+
+QDateTime Database::now()
+{
+    if (engine() == Engine::SQLite)
+        return core::now();
+    return value<QDateTime>("SELECT CAST(clock_timestamp() AS timestamp(3))");
+}
+
+int Database::nextIds(const QString& counter, int count)
+{
+    const Sql draw("INSERT INTO TarneCounter (Name, LastID) VALUES (?, ?) ON CONFLICT (Name) "
+                   "DO UPDATE SET LastID = TarneCounter.LastID + excluded.LastID RETURNING LastID",
+                   counter, count);
+    return transact([&] { return value<int>(draw) - count + 1; });
+}
+
+void Database::observe(std::function<void(const Sql&)> observer)
+{
+    connection_->observe(std::move(observer));
+}
+
+bool Database::inTransaction() const
+{
+    return connection_->inTransaction();
+}
+
+void Database::runTransaction(const std::function<void()>& work)
+{
+    connection_->transact(work);
+}
+
+Sql Database::hasKey(const Table& table, const std::vector<Value>& key)
+{
+    const auto columns = table.keyColumns();
+    if (columns.empty() || columns.size() != key.size())
+        throw std::logic_error("That is not the key of " + table.name.toStdString() + '.');
+    std::vector<Sql> parts;
+    parts.reserve(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i)
+        parts.push_back(is(*columns[i], key[i]));
+    return Sql::join(parts, " AND ");
+}
+
+Cursor Database::query(const Table& table, const Selection& selection)
+{
+    return query(Sql::join(
+        {"SELECT " + columnList(table) + " FROM " + table.source(), clause("WHERE", selection.where),
+         clause("ORDER BY", selection.order.isEmpty() ? Sql(keyList(table)) : selection.order),
+         selection.limit > 0 ? Sql(QString("LIMIT %1").arg(selection.limit)) : Sql(),
+         lockClause(selection.lock)},
+        " "));
+}
+
+bool Database::readFirst(const Table& table, const Selection& selection, void* record)
+{
+    Cursor rows = query(table, {selection.where, selection.order, 1, selection.lock});
+    if (!rows.next())
+        return false;
+    rows.read(table, record);
+    return true;
+}
+
+void Database::readByKey(const Table& table, const std::vector<Value>& key, Lock lock, void* record)
+{
+    if (!readFirst(table, {.where = hasKey(table, key), .lock = lock}, record))
+        throw gone(table, key);
+}
+
+int Database::count(const Table& table, const Sql& where)
+{
+    return value<int>(Sql("SELECT count(*) FROM " + table.source()) + clause("WHERE", where));
+}
+
+bool Database::any(const Table& table, const Sql& where)
+{
+    return exists(Sql("SELECT 1 FROM " + table.source()) + clause("WHERE", where));
+}
+
+void Database::insert(const Table& table, const void* record)
+{
+    write(insertion(table, record), &table, record);
+}
+
+void Database::update(const Table& table, const void* before, const void* after)
+{
+    std::vector<Sql> changes;
+    for (const Column& column : table.columns) {
+        if (column.get(before) != column.get(after))
+            changes.emplace_back(column.sqlName() + " = ?", toStore(table, column, after));
+    }
+    const std::vector<Value> key = table.keyOf(before);
+    const Sql row = hasKey(table, key);
+    const bool found =
+        changes.empty() ? any(table, row)
+                        : write(Sql("UPDATE " + table.name + " SET ? WHERE ?", Sql::join(changes, ", "), row),
+                                &table, after) > 0;
+    if (!found)
+        throw gone(table, key);
+}
+
+void Database::put(const Table& table, const void* record)
+{
+    QStringList changes;
+    for (const Column& column : table.columns) {
+        if (!column.isKey)
+            changes << column.sqlName() + " = excluded." + column.sqlName();
+    }
+    const QString action = changes.isEmpty() ? "NOTHING" : "UPDATE SET " + changes.join(", ");
+    write(insertion(table, record) + Sql("ON CONFLICT (" + keyList(table) + ") DO " + action), &table,
+          record);
+}
+
+void Database::remove(const Table& table, const void* record)
+{
+    const std::vector<Value> key = table.keyOf(record);
+    if (removeAll(table, hasKey(table, key)) == 0)
+        throw gone(table, key);
+}
+
+int Database::removeAll(const Table& table, const Sql& where)
+{
+    return execute(Sql("DELETE FROM " + table.name) + clause("WHERE", where));
+}
+
+Sql Database::lockClause(Lock lock) const
+{
+    if (lock == Lock::None || engine() == Engine::SQLite)
+        return {};
+    return lock == Lock::Shared ? "FOR SHARE" : "FOR UPDATE";
+}
+
+} // namespace db

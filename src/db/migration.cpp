@@ -1,0 +1,168 @@
+#include "db/migration.h"
+
+#include "db/scanning.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace db {
+namespace {
+
+/// How each engine spells a type word. "$name" is the column's, and "$n" its width.
+struct TypeWord {
+    QString sqlite;
+    QString sqliteCheck;
+    QString postgresql;
+    QString postgresqlCheck;
+};
+
+const std::map<QString, TypeWord> typeWords = {
+    {"TEXT()", {"TEXT", "CHECK (length($name) <= $n)", "VARCHAR($n)", "COLLATE \"C\""}},
+    {"TEXT", {"TEXT", "", "TEXT", "COLLATE \"C\""}},
+    {"INTEGER", {"INTEGER", "", "INTEGER", ""}},
+    {"FLAG", {"INTEGER", "CHECK ($name IN (0, 1))", "INTEGER", "CHECK ($name IN (0, 1))"}},
+    // NUMERIC(19,4) holds a little more than a Decimal can read back.
+    {"AMOUNT",
+     {"INTEGER", "", "NUMERIC(19,4)",
+      "CONSTRAINT amount_range_$word CHECK (abs($name) <= 922337203685477.5807)"}},
+    {"RATE", {"REAL", "", "DOUBLE PRECISION", ""}},
+    {"DATE", {"TEXT", "", "DATE", ""}},
+    {"TIME", {"TEXT", "", "TIME(3)", ""}},
+    {"STAMP", {"TEXT", "", "TIMESTAMP(3)", ""}},
+};
+
+/// Spells the type word of each column that is defined, and of each CAST.
+QString spellTypes(const QString& statement, Engine engine)
+{
+    static const QRegularExpression typed(
+        R"x(((?:[(,]|\bADD(?:\s+COLUMN)?\s)\s*(?<name>"?(?<word>\w+)"?)\s+|\bAS\s+(?=\w+(?:\(\d+\))?\))))x"
+        R"((?<type>TEXT|INTEGER|FLAG|AMOUNT|RATE|DATE|TIME|STAMP)\b(?:\((?<n>\d+)\))?)");
+    static const QRegularExpression table(R"(^(CREATE|ALTER)\s+TABLE)");
+    const bool definesColumns = table.match(statement).hasMatch();
+    const bool sqlite = engine == Engine::SQLite;
+    QString result;
+    qsizetype done = 0;
+    for (const auto& match : typed.globalMatch(statement)) {
+        const bool isColumn = match.hasCaptured("name");
+        if (isColumn && !definesColumns)
+            continue;
+        const TypeWord& word = typeWords.at(match.captured("type") + (match.hasCaptured("n") ? "()" : ""));
+        QString spelt = sqlite ? word.sqlite : word.postgresql;
+        if (isColumn)
+            spelt += ' ' + (sqlite ? word.sqliteCheck : word.postgresqlCheck);
+        for (const char* part : {"name", "word", "n"})
+            spelt.replace('$' + QString(part), match.captured(part));
+        result += statement.mid(done, match.capturedEnd(1) - done) + spelt;
+        done = match.capturedEnd();
+    }
+    result += statement.mid(done);
+    if (sqlite && definesColumns && statement.startsWith("CREATE") && !statement.endsWith("STRICT"))
+        result += statement.endsWith(')') ? " STRICT" : ", STRICT";
+    return result;
+}
+
+QString withoutComments(const QString& script)
+{
+    QString result;
+    forEachToken(script,
+                 [&](QStringView token, QStringView) { result += token.startsWith(u"--") ? u"\n" : token; });
+    return result;
+}
+
+void runScript(Database& database, const QString& script)
+{
+    const QString own = database.engine() == Engine::SQLite ? "@sqlite " : "@postgresql ";
+    QString statement;
+    for (const QString& rawLine : withoutComments(script).split('\n')) {
+        QString line = rawLine.trimmed();
+        if (line.startsWith(own))
+            line.remove(0, own.size());
+        else if (line.startsWith('@'))
+            continue;
+        statement += line + '\n';
+        if (line.endsWith(';')) {
+            database.execute(spellTypes(statement.chopped(2).trimmed(), database.engine()));
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty())
+        throw std::logic_error("A statement lacks its semicolon: " + statement.toStdString());
+}
+
+const char* const ownTables = R"(
+    @postgresql CREATE SCHEMA IF NOT EXISTS DBA;
+    CREATE TABLE TarneVersion (Version INTEGER NOT NULL PRIMARY KEY);
+    CREATE TABLE TarneCounter (Name TEXT NOT NULL PRIMARY KEY, LastID INTEGER NOT NULL);
+    INSERT INTO TarneVersion VALUES (0);
+)";
+
+/// Nothing for an empty database.
+std::optional<int> storedVersion(Database& database, int newest)
+{
+    const auto tables = database.values<QString>(
+        database.engine() == Engine::SQLite
+            ? "SELECT lower(name) FROM sqlite_schema"
+            : "SELECT relname FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace WHERE nspname = 'dba'");
+    if (tables.empty())
+        return std::nullopt;
+    const QString name = database.location().displayName();
+    if (std::ranges::find(tables, "tarneversion") == tables.end())
+        throw Error(Error::Kind::Foreign, QString("%1 is not a Tarne database.").arg(name));
+    const int version = database.value<int>("SELECT max(Version) FROM TarneVersion");
+    if (version > newest) {
+        throw Error(Error::Kind::Foreign, QString("%1 belongs to a newer version of Tarne.").arg(name),
+                    QString("Its schema has version %1; this program knows %2.").arg(version).arg(newest));
+    }
+    return version;
+}
+
+void migrate(Database& database, const Schema& schema, int newest)
+{
+    // Another workstation may be doing the same, so the version is read again under a lock.
+    if (database.engine() == Engine::PostgreSQL)
+        database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
+    const auto version = storedVersion(database, newest);
+    if (!version)
+        runScript(database, ownTables);
+    for (const Migration& migration : schema.migrations) {
+        if (migration.version > version.value_or(0)) {
+            runScript(database, migration.script);
+            database.execute(Sql("INSERT INTO TarneVersion VALUES (?)", migration.version));
+        }
+    }
+}
+
+/// SQLite would create it readable by everyone. Its side files take the same permissions.
+void createPrivateFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() && !file.open(QFile::WriteOnly | QFile::Append, QFile::ReadOwner | QFile::WriteOwner))
+        throw Error(Error::Kind::Unavailable, QString("The database %1 cannot be created.").arg(path),
+                    file.errorString());
+}
+
+} // namespace
+
+std::unique_ptr<Database> open(const Location& location, const Schema& schema)
+{
+    const bool isFile = location.engine() == Engine::SQLite;
+    if (isFile)
+        createPrivateFile(location.address);
+    auto database = std::make_unique<Database>(location, schema.tables);
+    const int newest = schema.migrations.empty() ? 0 : schema.migrations.back().version;
+    if (storedVersion(*database, newest) != newest)
+        database->transact([&] { migrate(*database, schema, newest); });
+    if (isFile)
+        database->execute("PRAGMA journal_mode = WAL");
+    return database;
+}
+
+std::unique_ptr<Database> connectAgain(const Database& database)
+{
+    // Both are constant, so they can be read while the other thread works.
+    return std::make_unique<Database>(database.location(), database.tables());
+}
+
+} // namespace db

@@ -1,0 +1,180 @@
+#include "db/driver.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace db {
+namespace {
+
+using Cause = Failure::Cause;
+
+enum ResultCode {
+    Permission = 3,
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    InputOutput = 10,
+    Full = 13,
+    CannotOpen = 14,
+    NotADatabase = 26,
+};
+
+Cause causeOf(const QSqlError& error)
+{
+    // The low byte is the primary code.
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case Busy:
+    case Locked: return Cause::Busy;
+    case Permission:
+    case ReadOnly: return Cause::ReadOnly;
+    case InputOutput:
+    case CannotOpen: return Cause::Unavailable;
+    case Full: return Cause::Full;
+    case NotADatabase: return Cause::Foreign;
+    default: break;
+    }
+    static const std::pair<const char*, Cause> beginnings[] = {
+        {"UNIQUE constraint", Cause::Duplicate}, {"FOREIGN KEY constraint", Cause::NoReference},
+        {"NOT NULL constraint", Cause::Missing}, {"CHECK constraint failed: length(", Cause::TooLong},
+        {"CHECK constraint", Cause::Check},      {"integer overflow", Cause::OutOfRange},
+        {"cannot store REAL", Cause::OutOfRange}};
+    for (const auto& [beginning, cause] : beginnings) {
+        if (error.databaseText().startsWith(beginning))
+            return cause;
+    }
+    return Cause::Other;
+}
+
+QSqlQuery ask(const QSqlDatabase& handle, const QString& text, const QVariantList& values = {})
+{
+    QSqlQuery query(handle);
+    query.prepare(text);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    query.exec();
+    return query;
+}
+
+QStringList firstColumn(QSqlQuery query)
+{
+    QStringList values;
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+/// Fills in the first row of this table that refers to nothing, if there is one.
+bool findOrphan(const QSqlDatabase& handle, const QString& table, Failure& failure)
+{
+    QSqlQuery orphan =
+        ask(handle, "SELECT \"rowid\", parent, fkid FROM pragma_foreign_key_check(?)", {table});
+    if (!orphan.next())
+        return false;
+    const QStringList columns =
+        firstColumn(ask(handle, R"(SELECT "from" FROM pragma_foreign_key_list(?) WHERE id = ? ORDER BY seq)",
+                        {table, orphan.value(2)}));
+    const QString key =
+        QString(R"(SELECT "%1" FROM "%2" WHERE rowid = ?)").arg(columns.join(R"(" || ', ' || ")"), table);
+    failure.table = orphan.value(1).toString();
+    failure.key = firstColumn(ask(handle, key, {orphan.value(0)})).value(0);
+    failure.usedBy = table;
+    return true;
+}
+
+/// SQLite does not say which reference failed. So the statement is run again with the test put off, the
+/// catalogue is asked what it broke, and all of that is undone.
+void findBrokenReference(const QSqlDatabase& handle, const Spelling& statement, Failure& failure)
+{
+    const Intent intent(statement.text);
+    const bool deletes = intent.verb == Intent::Verb::Delete;
+    ask(handle, "SAVEPOINT diagnosis");
+    ask(handle, "PRAGMA defer_foreign_keys = ON");
+    ask(handle, statement.text, statement.values);
+
+    // The likeliest come first, since each costs a pass over its rows.
+    QStringList suspects = firstColumn(ask(handle, R"(
+        SELECT name FROM sqlite_schema t WHERE type = 'table'
+        ORDER BY NOT EXISTS (SELECT 1 FROM pragma_foreign_key_list(t.name) WHERE "table" = ? COLLATE NOCASE),
+                 t.rowid)",
+                                           {intent.table}));
+    if (!deletes)
+        suspects.prepend(intent.table);
+    for (const QString& table : suspects) {
+        if (findOrphan(handle, table, failure))
+            break;
+    }
+    if (deletes || (!failure.usedBy.isEmpty() && failure.usedBy != intent.table))
+        failure.cause = Cause::InUse;
+
+    ask(handle, "ROLLBACK TO diagnosis");
+    ask(handle, "PRAGMA defer_foreign_keys = OFF");
+    ask(handle, "RELEASE diagnosis");
+}
+
+class SQLite : public Driver {
+public:
+    QString qtName() const override { return "QSQLITE"; }
+
+    void configure(QSqlDatabase& handle, const Location& location) const override
+    {
+        const QFileInfo file(location.address);
+        if (!file.isFile())
+            throw Error(Error::Kind::Unavailable,
+                        QString("There is no database at %1.").arg(location.address));
+        handle.setDatabaseName(file.absoluteFilePath());
+        handle.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
+    }
+
+    QStringList settings() const override
+    {
+        return {"PRAGMA foreign_keys = ON", "PRAGMA synchronous = FULL", "PRAGMA cache_size = -65536"};
+    }
+
+    // A deferred transaction would fail at its first write, without waiting, when another has written.
+    QString begin() const override { return "BEGIN IMMEDIATE"; }
+    bool canStream() const override { return true; }
+
+    void bind(const Value& value, Spelling& statement) const override
+    {
+        statement.text += '?';
+        switch (value.type()) {
+        case Type::Flag: statement.values << int(value.as<bool>()); break;
+        case Type::Integer: statement.values << value.as<qint64>(); break;
+        case Type::Rate: statement.values << value.as<double>(); break;
+        case Type::Amount: statement.values << qint64(value.as<Decimal>().units()); break;
+        default: statement.values << value.toString();
+        }
+    }
+
+    Decimal amountOf(const QVariant& field) const override
+    {
+        // Where a sum of two integers overflows, SQLite goes on with a float.
+        if (field.typeId() != QMetaType::LongLong)
+            throw explain({Cause::OutOfRange, field.toString() + " is not a count of ten-thousandths"}, {});
+        return Decimal::fromUnits(field.toLongLong());
+    }
+
+    Failure diagnose(const QSqlError& error, const Spelling& statement, QSqlDatabase& handle) const override
+    {
+        Failure failure{causeOf(error), error.databaseText().isEmpty() ? error.text() : error.databaseText()};
+        if (failure.cause == Cause::NoReference)
+            findBrokenReference(handle, statement, failure);
+        if (failure.cause == Cause::Duplicate) {
+            static const QRegularExpression column(R"(\w+\.(\w+))");
+            failure.table = Intent(statement.text).table;
+            for (const auto& match : column.globalMatch(failure.detail))
+                failure.columns << match.captured(1);
+        }
+        return failure;
+    }
+};
+
+} // namespace
+
+const Driver& sqliteDriver()
+{
+    static const SQLite driver;
+    return driver;
+}
+
+} // namespace db
