@@ -22,7 +22,8 @@ void check(const KXApprovalSet& set, const std::vector<RuleWithApprovers>& rules
 void storeRules(db::Database& db, const QString& setId, std::vector<RuleWithApprovers> rules)
 {
     for (const auto& stored : db.all<KXApprovalSetDtl>(db::is(&KXApprovalSetDtl::AppSetID, setId)))
-        if (std::ranges::none_of(rules, [&](const auto& each) { return each.rule.AppSetDtlID == stored.AppSetDtlID; }))
+        if (std::ranges::none_of(
+                rules, [&](const auto& each) { return each.rule.AppSetDtlID == stored.AppSetDtlID; }))
             db.remove(stored);
 
     for (auto& [rule, approvers] : rules) {
@@ -44,8 +45,9 @@ std::vector<RuleWithApprovers> rulesOfSet(db::Database& db, const QString& setId
     std::vector<RuleWithApprovers> rules;
     for (const auto& rule :
          db.all<KXApprovalSetDtl>(db::is(&KXApprovalSetDtl::AppSetID, setId), "FromAmount, AppSetDtlID"))
-        rules.push_back({rule, db.all<KXApprovalSetUsers>(db::is(&KXApprovalSetUsers::AppSetDtlID, rule.AppSetDtlID),
-                                                          "GroupNo, SeqNo, LoginID")});
+        rules.push_back(
+            {rule, db.all<KXApprovalSetUsers>(db::is(&KXApprovalSetUsers::AppSetDtlID, rule.AppSetDtlID),
+                                              "GroupNo, SeqNo, LoginID")});
     return rules;
 }
 
@@ -61,7 +63,8 @@ void checkRule(const RuleWithApprovers& each)
     if (rule.FromAmount.isNegative())
         throw core::Error("A rule cannot start at a negative amount.");
     if (rule.Partial_ && (rule.Minimal < 1 || rule.Minimal > int(approvers.size())))
-        throw core::Error(QString("The approvals needed must be from 1 to %1, the number of approvers.").arg(approvers.size()));
+        throw core::Error(QString("The approvals needed must be from 1 to %1, the number of approvers.")
+                              .arg(approvers.size()));
 }
 
 void addApprovalSet(db::Database& db, const KXApprovalSet& set, const std::vector<RuleWithApprovers>& rules)

@@ -17,9 +17,9 @@ void checkDates(db::Database& db, const KXPeriod& period)
 {
     if (!period.StartDate.isValid() || period.EndDate < period.StartDate)
         throw core::Error("A period needs a start date, and an end date that is not before it.");
-    const auto other = db.first<KXPeriod>(
-        db::Sql("(PeriodID < ? AND EndDate >= ?) OR (PeriodID > ? AND StartDate <= ?)", period.PeriodID,
-                period.StartDate, period.PeriodID, period.EndDate));
+    const auto other =
+        db.first<KXPeriod>(db::Sql("(PeriodID < ? AND EndDate >= ?) OR (PeriodID > ? AND StartDate <= ?)",
+                                   period.PeriodID, period.StartDate, period.PeriodID, period.EndDate));
     if (other)
         throw core::Error(QString("Accounting periods must not overlap: %1 runs from %2 to %3.")
                               .arg(other->Description, other->StartDate.toString("dd-MM-yyyy"),
@@ -44,7 +44,8 @@ std::vector<KXPeriod> addPeriods(db::Database& db, QDate start, int months)
         KXPeriod period;
         period.PeriodID = lastPeriod(db).value_or(KXPeriod{}).PeriodID;
         period.GLTransfer_ = true;
-        period.OtherStatus1 = period.OtherStatus2 = period.OtherStatus3 = period.FAStatus = PeriodStatus::ClosedPermanently;
+        period.OtherStatus1 = period.OtherStatus2 = period.OtherStatus3 = period.FAStatus =
+            PeriodStatus::ClosedPermanently;
         period.CAStatus = db.any<CATrType>() ? PeriodStatus::Open : PeriodStatus::ClosedPermanently;
 
         std::vector<KXPeriod> added;
@@ -83,8 +84,9 @@ void changePeriod(db::Database& db, const KXPeriod& before, const KXPeriod& afte
         throw core::Error("A period needs a year of four digits and a month from 1 to 12.");
     db.transact([&] {
         // With its neighbours, which another workstation might be stretching towards it.
-        db.select<KXPeriod>({.where = db::between(&KXPeriod::PeriodID, before.PeriodID - 1, before.PeriodID + 1),
-                             .lock = db::Lock::Exclusive});
+        db.select<KXPeriod>(
+            {.where = db::between(&KXPeriod::PeriodID, before.PeriodID - 1, before.PeriodID + 1),
+             .lock = db::Lock::Exclusive});
         const KXPeriod stored = db.reread(before);
         if (stored.YearClosed_ && !after.YearEnd_)
             throw core::Error("The year-end closing has run in this period, so it stays a year end.");
@@ -108,7 +110,9 @@ void removePeriod(db::Database& db, const KXPeriod& period)
 
 QString statusName(PeriodStatus status)
 {
-    return status == PeriodStatus::Open ? "Open" : status == PeriodStatus::Closed ? "Closed" : "Closed Permanently";
+    return status == PeriodStatus::Open     ? "Open"
+           : status == PeriodStatus::Closed ? "Closed"
+                                            : "Closed Permanently";
 }
 
 } // namespace books

@@ -7,8 +7,9 @@
 
 namespace books {
 
-/// Appends monthly periods: open for the ledger, allowing transfer, and December marked for year end. The first
-/// begins on `start`. The other applications are closed permanently, except cash in a company that has cash types.
+/// Appends monthly periods: open for the ledger, allowing transfer, and December marked for year end. The
+/// first begins on `start`. The other applications are closed permanently, except cash in a company that has
+/// cash types.
 std::vector<KXPeriod> addPeriods(db::Database& db, QDate start, int months);
 /// Appends the twelve periods that follow the last one; without any, those of this year.
 std::vector<KXPeriod> addYearOfPeriods(db::Database& db);

@@ -28,7 +28,8 @@ void check(const KXXRate& rate)
 void refuseOwnRate(const KXXRate& rate)
 {
     if (rate.Ccy1 == rate.Ccy2)
-        throw core::Error("Every rate period keeps the rate of " + rate.Ccy1 + " against itself, which is 1.");
+        throw core::Error("Every rate period keeps the rate of " + rate.Ccy1 +
+                          " against itself, which is 1.");
 }
 
 } // namespace

@@ -34,9 +34,12 @@ constexpr struct {
 
 KXCurrency currencyCalled(const QString& id)
 {
-    static const KXCurrency known[] = {{"IDR", "Indonesian Rupiah", "", "Rp"}, {"USD", "US Dollar", "", "$"},
-                                       {"EUR", "Euro", "", "€"},               {"SGD", "Singapore Dollar", "", "S$"},
-                                       {"GBP", "Pound Sterling", "", "£"},     {"JPY", "Japanese Yen", "", "¥"}};
+    static const KXCurrency known[] = {{"IDR", "Indonesian Rupiah", "", "Rp"},
+                                       {"USD", "US Dollar", "", "$"},
+                                       {"EUR", "Euro", "", "€"},
+                                       {"SGD", "Singapore Dollar", "", "S$"},
+                                       {"GBP", "Pound Sterling", "", "£"},
+                                       {"JPY", "Japanese Yen", "", "¥"}};
     const auto* found = std::ranges::find(known, id, &KXCurrency::CurrencyID);
     return found == std::end(known) ? KXCurrency{id, id} : *found;
 }
@@ -59,8 +62,16 @@ void addJournalTypes(db::Database& db, const QString& supervisor)
 
     for (GLJournalType type : std::vector<GLJournalType>{
              {.JournalType = "GJ", .Description = "General Journal", .Role_ = "1", .SystemType = "NS"},
-             {.JournalType = "OB", .Description = "Opening Balance", .Role_ = "0", .SystemType = "NS", .OpeningBalance_ = true},
-             {.JournalType = forexType, .Description = "Unrealized Forex Gain/Loss", .System_ = true, .SystemType = "GL", .UFX_ = true}}) {
+             {.JournalType = "OB",
+             .Description = "Opening Balance",
+             .Role_ = "0",
+             .SystemType = "NS",
+             .OpeningBalance_ = true},
+             {.JournalType = forexType,
+             .Description = "Unrealized Forex Gain/Loss",
+             .System_ = true,
+             .SystemType = "GL",
+             .UFX_ = true}}) {
         type.AppSetID = type.XRType = standard;
         type.EDIT_ = true;
         type.Numbering = NumberingMode::YYMM;
@@ -72,11 +83,19 @@ void addJournalTypes(db::Database& db, const QString& supervisor)
 
 void addEntity(db::Database& db, const NewCompany& company)
 {
-    db.insert(GLTableNames{
-        .NamesID = 1, .NOS = 2, .ENTS = 1, .SEGMENT01 = "Entity", .LS01 = 2, .SEGMENT02 = "Account", .LS02 = 4});
+    db.insert(GLTableNames{.NamesID = 1,
+                           .NOS = 2,
+                           .ENTS = 1,
+                           .SEGMENT01 = "Entity",
+                           .LS01 = 2,
+                           .SEGMENT02 = "Account",
+                           .LS02 = 4});
     db.insert(GLSegment{firstEntity, company.name.left(40)});
 
-    const KXEntity bare{.EntityID = firstEntity, .Description = company.name.left(50), .GL_UFXType = forexType, .BatchID = mainBatch};
+    const KXEntity bare{.EntityID = firstEntity,
+                        .Description = company.name.left(50),
+                        .GL_UFXType = forexType,
+                        .BatchID = mainBatch};
     db.insert(bare);
     db.insert(KXCompanyInfo{firstEntity, company.name});
 

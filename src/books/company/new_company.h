@@ -19,9 +19,9 @@ struct NewCompany {
 /// Whether the books have been given a company yet.
 bool hasCompany(db::Database& db);
 
-/// Fills empty books with all that a journal needs on its way to a closed period: the site HQ; entity 01 with its
-/// special accounts; periods and STD rates through the following year; the approval set STD; the batch MAIN; and
-/// the journal types GJ, OB and FX. Refuses by throwing core::Error, and then writes nothing.
+/// Fills empty books with all that a journal needs on its way to a closed period: the site HQ; entity 01 with
+/// its special accounts; periods and STD rates through the following year; the approval set STD; the batch
+/// MAIN; and the journal types GJ, OB and FX. Refuses by throwing core::Error, and then writes nothing.
 void createCompany(db::Database& db, const NewCompany& company);
 
 } // namespace books

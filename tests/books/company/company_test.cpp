@@ -36,9 +36,10 @@ TEST_P(CompanyMasters, ANewCompanyHasPeriodsAndRatesThroughTheFollowingYear)
     for (const KXPeriod& period : periods) {
         EXPECT_EQ(period.YearEnd_, period.PeriodID == 2 || period.PeriodID == 14);
         EXPECT_EQ(period.CAStatus, PeriodStatus::ClosedPermanently);
-        EXPECT_EQ(db.values<double>(db::Sql("SELECT Rate FROM KXXRate r JOIN KXXRPeriod p ON p.XRPeriod = r.XRPeriod "
-                                            "WHERE Date1 = ? AND Date2 = ? ORDER BY Ccy2",
-                                            period.StartDate, period.EndDate)),
+        EXPECT_EQ(db.values<double>(
+                      db::Sql("SELECT Rate FROM KXXRate r JOIN KXXRPeriod p ON p.XRPeriod = r.XRPeriod "
+                              "WHERE Date1 = ? AND Date2 = ? ORDER BY Ccy2",
+                              period.StartDate, period.EndDate)),
                   (std::vector<double>{1, 15'500}));
     }
     EXPECT_EQ(db.get<GLCOA>(db.get<KXEntity>("01").LYRE_ACCOUNT).AccType, "L");
@@ -86,7 +87,10 @@ TEST_P(CompanyMasters, RatesArePositiveAndTheFirstCurrencyKeepsItsOwn)
     const auto own = db.get<KXXRate>(1, "IDR", "IDR");
     const auto dollar = db.get<KXXRate>(1, "IDR", "USD");
     for (const double rate : {0.0, -1.0})
-        EXPECT_THAT(errorOf([&] { changeRate(db, dollar, {1, "IDR", "USD", rate}); }), Says("greater than 0"));
+        EXPECT_THAT(errorOf([&] {
+                        changeRate(db, dollar, {1, "IDR", "USD", rate});
+                    }),
+                    Says("greater than 0"));
     EXPECT_THAT(errorOf([&] { changeRate(db, own, {1, "IDR", "IDR", 2}); }), Says("against itself"));
     EXPECT_THAT(errorOf([&] { removeRate(db, own); }), Says("against itself"));
     EXPECT_EQ(db.all<KXXRate>(db::is(&KXXRate::XRPeriod, 1)), (std::vector{own, dollar}));
