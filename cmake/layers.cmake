@@ -20,3 +20,17 @@ endfunction()
 set(TARNE_COMMON_HEADERS
     <QDateTime> <QString> <QStringList>
     <algorithm> <functional> <map> <memory> <optional> <set> <stdexcept> <variant> <vector>)
+
+# The target and every target of ours that it links, directly or not.
+function(tarne_linked_by target result)
+    set(linked ${target})
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    foreach(library IN LISTS libraries)
+        if(TARGET ${library} AND NOT library MATCHES "::")
+            tarne_linked_by(${library} below)
+            list(APPEND linked ${below})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES linked)
+    set(${result} ${linked} PARENT_SCOPE)
+endfunction()

@@ -260,7 +260,8 @@ void Connection::attempt(const std::function<void()>& work)
         inTransaction_ = false;
     } catch (...) {
         // It fails only where the engine has rolled back by itself.
-        QSqlQuery(handle_).exec("ROLLBACK");
+        if (handle_.isOpen())
+            QSqlQuery(handle_).exec("ROLLBACK");
         inTransaction_ = false;
         doom_ = nullptr;
         throw;

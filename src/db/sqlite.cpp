@@ -121,6 +121,9 @@ public:
         if (!file.isFile())
             throw Error(Error::Kind::Unavailable,
                         QString("There is no database at %1.").arg(location.address));
+        // SQLite would take a file of one byte for an empty database, and overwrite it.
+        if (file.size() == 1)
+            throw explain({Cause::Foreign}, {});
         handle.setDatabaseName(file.absoluteFilePath());
         handle.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
     }

@@ -1,0 +1,128 @@
+#include "db/shop.h"
+
+#include <QFile>
+
+#include <future>
+
+namespace shop {
+namespace {
+
+using support::errorOf;
+using testing::ElementsAre;
+
+db::Schema upgraded(const QString& script)
+{
+    db::Schema result = schema();
+    result.migrations.push_back({2, script});
+    return result;
+}
+
+class Opening : public support::OnBothEngines {
+protected:
+    support::ScratchLocation scratch{engine()};
+    const db::Location& place = scratch.location();
+};
+ON_BOTH_ENGINES(Opening);
+
+TEST_P(Opening, AnOlderDatabaseIsUpgradedOnceAndThenRefusedByTheOlderProgram)
+{
+    db::open(place, schema())->insert(Currency{"USD"});
+    const db::Schema newer = upgraded(R"(
+        ALTER TABLE Currency ADD COLUMN RATE RATE NOT NULL DEFAULT 1;
+        CREATE VIEW Rates AS SELECT CurrencyID, CAST(RATE AS RATE) AS AMOUNT FROM Currency;
+        @sqlite UPDATE Currency SET RATE = RATE + 0.5;
+        @postgresql UPDATE Currency SET RATE = RATE * 1.5;
+    )");
+    db::open(place, newer);
+    EXPECT_EQ(errorOf([&] { db::open(place, schema()); }),
+              place.displayName() + " belongs to a newer version of Tarne.");
+    EXPECT_THAT(db::open(place, newer)->values<double>("SELECT AMOUNT FROM Rates"), ElementsAre(1.5));
+}
+
+TEST_P(Opening, AFailedUpgradeChangesNothing)
+{
+    db::open(place, schema())->insert(Currency{"USD"});
+    EXPECT_THROW(db::open(place, upgraded("DROP TABLE Account;\nDELETE FROM Currency;\nDROP TABLE Missing;")),
+                 db::Error);
+    const auto database = db::open(place, schema());
+    EXPECT_EQ(database->count<Currency>(), 1);
+    EXPECT_EQ(database->count<Account>(), 0);
+}
+
+TEST_P(Opening, TwoWorkstationsCanCreateItAtOnce)
+{
+    auto other = std::async(std::launch::async, [&] { db::open(place, schema())->insert(Currency{"EUR"}); });
+    const auto database = db::open(place, schema());
+    database->insert(Currency{"USD"});
+    other.get();
+    EXPECT_EQ(database->count<Currency>(), 2);
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(contents);
+}
+
+TEST_P(Opening, AnotherProgramsDatabaseIsRefusedUntouched)
+{
+    if (engine() == db::Engine::SQLite)
+        write(place.address, "");
+    else
+        db::Database(place).execute("CREATE SCHEMA DBA");
+    db::Database(place).execute("CREATE TABLE Recipes (Name TEXT)");
+    const QByteArray before = contentsOf(place.address);
+
+    EXPECT_EQ(errorOf([&] { db::open(place, schema()); }), place.displayName() + " is not a Tarne database.");
+    EXPECT_EQ(contentsOf(place.address), before);
+    EXPECT_THROW(db::Database(place).count<Currency>(), db::Error);
+}
+
+TEST(Files, OneThatIsNoDatabaseIsRefusedUntouched)
+{
+    const support::ScratchLocation scratch(db::Engine::SQLite);
+    const QString& path = scratch.location().address;
+    for (const QByteArray& letter :
+         {QByteArray("Dear Sir, ").repeated(100), QByteArray("Hi"), QByteArray("x")}) {
+        write(path, letter);
+        EXPECT_THAT(errorOf([&] { db::open({path}, schema()); }).toStdString(),
+                    testing::EndsWith("is not a Tarne database."));
+        EXPECT_EQ(contentsOf(path), letter);
+    }
+}
+
+TEST(Files, ANewOneIsPrivateAndDurable)
+{
+    const support::ScratchLocation scratch(db::Engine::SQLite);
+    const auto database = db::open(scratch.location(), schema());
+    database->insert(Currency{"USD"});
+    for (const char* suffix : {"", "-wal"}) {
+        EXPECT_EQ(QFile::permissions(scratch.location().address + suffix),
+                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser)
+            << suffix;
+    }
+    EXPECT_EQ(database->value<int>("PRAGMA synchronous"), 2);
+}
+
+TEST(Addresses, OneThatLeadsNowhereIsNamedWithoutItsPassword)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"/no/such/folder/books.db", "The database /no/such/folder/books.db cannot be created."},
+        {"postgresql://ani:secret@127.0.0.1:1/books",
+         "The database postgresql://ani@127.0.0.1:1/books cannot be opened."},
+        {"postgresql:///books?host=/nowhere&password=secret",
+         "The database postgresql:///books?host=/nowhere cannot be opened."},
+    };
+    for (const auto& address : cases)
+        EXPECT_EQ(errorOf([&] { db::open({address.first}, schema()); }), address.second);
+}
+
+} // namespace
+} // namespace shop

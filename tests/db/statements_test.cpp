@@ -1,0 +1,166 @@
+#include "core/clock.h"
+#include "db/shop.h"
+
+namespace shop {
+namespace {
+
+using db::Value;
+using support::errorOf;
+using testing::ElementsAre;
+
+class Statements : public Shop {
+protected:
+    void addAccounts(const QStringList& codes)
+    {
+        for (const QString& code : codes)
+            database.insert(Account{database.nextId("Account"), code});
+    }
+
+    QStringList codes(const Sql& where)
+    {
+        QStringList found;
+        for (const Account& account : database.all<Account>(where, "Code"))
+            found << account.Code;
+        return found;
+    }
+};
+ON_BOTH_ENGINES(Statements);
+
+TEST_P(Statements, SumsAreExact)
+{
+    database.insert(Account{1, "A", "", Decimal::of("0.1")});
+    database.insert(Account{2, "B", "", Decimal::of("0.2")});
+    EXPECT_EQ(database.value<Decimal>("SELECT sum(Balance) FROM Account"), Decimal::of("0.3"));
+    EXPECT_TRUE(
+        database.exists(Sql("SELECT sum(Balance) FROM Account HAVING sum(Balance) = ?", Decimal::of("0.3"))));
+}
+
+TEST_P(Statements, AnAmountOutOfRangeIsNeitherReadNorStored)
+{
+    const Decimal large = Decimal::of("900000000000000.0001");
+    // Their sum is too much for a Decimal, though not for NUMERIC(19,4).
+    const Decimal more = Decimal::of("50000000000000");
+    database.insert(Account{1, "A", "", large});
+    database.insert(Account{2, "B", "", more});
+
+    const QString refusal = "An amount is out of range.";
+    EXPECT_EQ(errorOf([&] { database.value<Decimal>("SELECT sum(Balance) FROM Account"); }), refusal);
+    EXPECT_EQ(errorOf([&] { database.values<Decimal>("SELECT Balance + Balance FROM Account"); }), refusal);
+    EXPECT_EQ(errorOf([&] { database.execute(Sql("UPDATE Account SET Balance = Balance + ?", more)); }),
+              refusal);
+    EXPECT_THAT(database.values<Decimal>("SELECT Balance FROM Account ORDER BY ID"),
+                ElementsAre(large, more));
+}
+
+TEST_P(Statements, ATextIsOnlyAText)
+{
+    for (const QString text : {R"('"\'; drop table Account; --)", "\\", "? $1 :a %1", "two\nlines"}) {
+        database.put(Currency{"USD", text});
+        EXPECT_EQ(database.first<Currency>(db::is(&Currency::Description, text)).value().Description, text);
+    }
+    EXPECT_EQ(database.count<Account>(), 0);
+    EXPECT_EQ(database.value<QString>(Sql("SELECT 'it''s ?' || ? AS \"a?\" -- isn't it?", "!")), "it's ?!");
+    EXPECT_THROW(Sql("SELECT ?, ?", 1), std::logic_error);
+}
+
+TEST_P(Statements, APlaceholderNeedsNoColumnToTellItsType)
+{
+    const QDateTime moment({2017, 8, 8}, {1, 2, 3, 4});
+    for (const Value& value : std::vector<Value>{true, -1, 5'000'000'000, 1e-7, Decimal::of("-0.0001"), "007",
+                                                 moment, moment.date(), moment.time()}) {
+        auto rows = database.query(Sql("SELECT ? WHERE ? = 0 AND ? IS NULL", value, false, QDate()));
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0, value.type()), value);
+    }
+    EXPECT_EQ(database.execute(Sql(
+                  "INSERT INTO Account (ID, Code, Balance, Opened, Changed) SELECT ?, substr(?, ?), ?, ?, ?",
+                  1, "xCash", 2, Decimal(5), moment.date(), QDateTime())),
+              1);
+    EXPECT_EQ(database.get<Account>(1),
+              (Account{.ID = 1, .Code = "Cash", .Balance = 5, .Opened = moment.date()}));
+}
+
+TEST_P(Statements, NoRowReadsAsNoneButAFailureThrows)
+{
+    EXPECT_EQ(database.value<int>("SELECT ID FROM Account"), 0);
+    EXPECT_EQ(database.value<Decimal>("SELECT sum(Balance) FROM Account"), Decimal());
+    EXPECT_THROW(database.value<int>("SELECT Nothing_ FROM Account"), db::Error);
+    EXPECT_EQ(database.value<int>("SELECT 1"), 1);
+}
+
+TEST_P(Statements, SearchesIgnoreCaseKnowNoWildcardsAndSortByByte)
+{
+    addAccounts({"cash", "Cash 2", "Cashier", "c_sh", "100%!", "École", "écu", "Zoo"});
+    const db::Column& code = db::col(&Account::Code);
+    const std::pair<Sql, QStringList> cases[] = {
+        {{}, {"100%!", "Cash 2", "Cashier", "Zoo", "c_sh", "cash", "École", "écu"}},
+        {matches(code, "CASH"), {"cash"}},
+        {matches(code, "éCOLE"), {"École"}},
+        {matches(code, "абвгдежзийклмнопрстуфхцчшщыэюя"), {}},
+        {startsWith(code, "cAs"), {"Cash 2", "Cashier", "cash"}},
+        {startsWith(code, "cash "), {"Cash 2", "cash"}},
+        {startsWith(code, "c_"), {"c_sh"}},
+        {startsWith(code, "É"), {"École", "écu"}},
+        {contains(code, "_"), {"c_sh"}},
+        {contains(code, "%!"), {"100%!"}},
+        {contains(code, "H 2"), {"Cash 2"}},
+        {inTypedRange(code, "cashier", "zoo"), {"Cashier", "Zoo", "c_sh"}},
+        {matches(db::col(&Account::ID), "8"), {"Zoo"}},
+    };
+    for (const auto& [where, expected] : cases)
+        EXPECT_EQ(codes(where), expected) << where.text().toStdString();
+    EXPECT_EQ(codes(startsWith(db::col(&Account::CurrencyID), "")).size(), 8);
+}
+
+TEST_P(Statements, ConditionsCombine)
+{
+    addAccounts({"A", "B", "C"});
+    const Sql aOrB("Code = ? OR Code = ?", "A", "B"), b = db::is(&Account::Code, "B");
+    const std::pair<Sql, QStringList> cases[] = {
+        {aOrB && b, {"B"}},
+        {!aOrB, {"C"}},
+        {Sql() && b, {"B"}},
+        {Sql() || b, {"A", "B", "C"}},
+        {!Sql(), {}},
+        {Sql("? AND ID > ? AND ?", Sql(), 1, db::never() || aOrB), {"B"}},
+        {Sql("ID IN (?)", Sql::list({1, 3})), {"A", "C"}},
+        {Sql("ID IN (?)", Sql::list({})), {}},
+        {db::between(&Account::ID, 2, 3) && db::between(&Account::CurrencyID, "", "Z"), {"B", "C"}},
+    };
+    for (const auto& [where, expected] : cases)
+        EXPECT_EQ(codes(where), expected) << where.text().toStdString();
+}
+
+TEST_P(Statements, AQueryCanRunInsideItself)
+{
+    addAccounts({"A", "B"});
+    const Sql all = "SELECT Code FROM Account ORDER BY Code";
+    QString pairs;
+    for (auto outer = database.query(all); outer.next();) {
+        for (const QString& inner : database.values<QString>(all))
+            pairs += outer.get<QString>(0) + inner + ' ';
+    }
+    EXPECT_EQ(pairs, "AA AB BA BB ");
+}
+
+TEST_P(Statements, AHalfReadQueryDoesNotHideLaterWrites)
+{
+    addAccounts({"A", "B"});
+    EXPECT_EQ(database.value<QString>("SELECT Code FROM Account ORDER BY Code"), "A");
+    db::connectAgain(database)->insert(Account{3, "C"});
+    EXPECT_EQ(database.count<Account>(), 3);
+}
+
+TEST_P(Statements, TheClockIsTheServersOrForAFileTheWorkstations)
+{
+    core::setClock(QDateTime({2001, 1, 1}, {12, 0}));
+    const QDateTime stamp = database.now();
+    core::setClock(std::nullopt);
+    if (engine() == db::Engine::SQLite)
+        EXPECT_EQ(stamp.date(), QDate(2001, 1, 1));
+    else
+        EXPECT_LT(qAbs(stamp.secsTo(core::now())), 60);
+}
+
+} // namespace
+} // namespace shop
