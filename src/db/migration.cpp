@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <map>
 
@@ -143,6 +144,21 @@ void createPrivateFile(const QString& path)
                     file.errorString());
 }
 
+/// The one statement for which SQLite does not itself wait while another connection writes.
+void useWriteAheadLog(Database& database)
+{
+    for (int attempts = 1;; ++attempts) {
+        try {
+            database.execute("PRAGMA journal_mode = WAL");
+            return;
+        } catch (const Error& error) {
+            if (error.kind() != Error::Kind::Busy || attempts == 8)
+                throw;
+        }
+        QThread::msleep(10UL << attempts);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Database> open(const Location& location, const Schema& schema)
@@ -155,7 +171,7 @@ std::unique_ptr<Database> open(const Location& location, const Schema& schema)
     if (storedVersion(*database, newest) != newest)
         database->transact([&] { migrate(*database, schema, newest); });
     if (isFile)
-        database->execute("PRAGMA journal_mode = WAL");
+        useWriteAheadLog(*database);
     return database;
 }
 
