@@ -61,10 +61,18 @@ const db::Table& KXCompanyInfo::table()
     return table;
 }
 
+const db::Table& vEntities::table()
+{
+    using R = vEntities;
+    static const db::Table table{
+        "vEntities", "Entity", "entities", {COLUMN(EntityID).key().width(10), COLUMN(Description).width(50)}};
+    return table;
+}
+
 std::vector<const db::Table*> companyTables()
 {
-    return {&KXSetup::table(), &KXSite::table(), &KXCountry::table(), &KXEntity::table(),
-            &KXCompanyInfo::table()};
+    return {&KXSetup::table(),  &KXSite::table(),        &KXCountry::table(),
+            &KXEntity::table(), &KXCompanyInfo::table(), &vEntities::table()};
 }
 
 } // namespace books

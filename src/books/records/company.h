@@ -93,6 +93,15 @@ struct KXCompanyInfo {
     bool operator==(const KXCompanyInfo&) const = default;
 };
 
+/// The entities, as drop lists offer them.
+struct vEntities {
+    QString EntityID;
+    QString Description;
+
+    static const db::Table& table();
+    bool operator==(const vEntities&) const = default;
+};
+
 std::vector<const db::Table*> companyTables();
 
 } // namespace books

@@ -69,3 +69,6 @@ CREATE TABLE KXCompanyInfo (
     TAXADDRESS     TEXT(500) NOT NULL DEFAULT '',
     PRIMARY KEY (ENTITYID)
 );
+
+CREATE VIEW vEntities AS
+SELECT EntityID, Description FROM KXEntity;
