@@ -29,7 +29,7 @@ need_packages() {
 
 # configure PRESET
 configure() {
-    [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING >&2
+    [ -f "$root/build/$1/build.ninja" ] || cmake -S "$root" --preset "$1" >/dev/null
 }
 
 # build PRESET [TARGET]. It reports on standard error, which leaves standard output to the program.
