@@ -1,0 +1,215 @@
+#include "books/allocation/allocation.h"
+
+#include <algorithm>
+#include <set>
+
+namespace books {
+
+namespace {
+
+/// How many of Decimal's smallest steps make one step of a stored percentage.
+int percentStep(const Whole& whole)
+{
+    int step = 1;
+    for (int places = whole.percentPlaces; places < Decimal::places; ++places)
+        step *= 10;
+    return step;
+}
+
+Share takingPercentOfEachColumn(Share share, const Whole& whole)
+{
+    const auto part = [&](Decimal amount) { return amount.percent(share.percent); };
+    if (whole.side == Side::Both)
+        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1), part(whole.amounts.amount2)};
+    else
+        share.amounts = deriveAmounts(whole.side, part(whole.entered()), whole.rates);
+    share.percent = share.percent.rounded(whole.percentPlaces);
+    return share;
+}
+
+void putRemainderOnLast(std::vector<Share>& shares, int group, const Whole& whole)
+{
+    Amounts remainder = whole.amounts;
+    Share* last = nullptr;
+    for (Share& share : shares) {
+        if (share.group == group) {
+            remainder -= share.amounts;
+            last = &share;
+        }
+    }
+    if (last)
+        last->amounts += remainder;
+}
+
+std::set<int> groupsIn(const std::vector<Share>& shares)
+{
+    std::set<int> groups;
+    for (const Share& share : shares)
+        groups.insert(share.group);
+    return groups;
+}
+
+auto isShareOf(int group, const QString& costCenter)
+{
+    return [group, costCenter](const Share& share) { return share.group == group && share.costCenter == costCenter; };
+}
+
+} // namespace
+
+Share withPercent(Share share, Decimal percent, const Whole& whole, Derivation derivation)
+{
+    share.byPercent = true;
+    share.percent = percent.rounded(whole.percentPlaces);
+    if (derivation == Derivation::ByColumn)
+        return takingPercentOfEachColumn(std::move(share), whole);
+    share.amounts = deriveAmounts(whole.side, whole.entered().percent(share.percent), whole.rates);
+    return share;
+}
+
+Share withAmount(Share share, Decimal entered, const Whole& whole)
+{
+    share.byPercent = false;
+    share.amounts = deriveAmounts(whole.side, entered, whole.rates);
+    // Scaled down first, so that the one rounding falls on the last place that is stored.
+    const Decimal step = percentStep(whole);
+    share.percent = whole.entered().isZero() ? Decimal() : entered.scaled(Decimal(100) / step, whole.entered()) * step;
+    return share;
+}
+
+std::vector<Share> spread(std::vector<Share> shares, const Whole& whole)
+{
+    const Allocation given{.whole = whole, .shares = shares};
+    for (Share& share : shares)
+        share = takingPercentOfEachColumn(share, whole);
+    for (const int group : groupsIn(shares)) {
+        const Portion total = given.total(group);
+        if (total.percent == 100 || (!total.amount.isZero() && total.amount == whole.entered()))
+            putRemainderOnLast(shares, group, whole);
+    }
+    return shares;
+}
+
+std::vector<Share> prorate(std::vector<Share> shares, const Whole& whole)
+{
+    if (shares.empty())
+        return shares;
+    // Parts are rounded down, or among many shares the last could be left with less than nothing.
+    const auto count = std::int64_t(shares.size());
+    const auto part = [count](Decimal amount, int step = 1) {
+        return Decimal::fromUnits(amount.units() / count / step * step);
+    };
+    Decimal percentLeft = 100;
+    for (Share& share : shares) {
+        share.byPercent = true;
+        share.percent = part(100, percentStep(whole));
+        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1), part(whole.amounts.amount2)};
+        percentLeft -= share.percent;
+    }
+    shares.back().percent += percentLeft;
+    putRemainderOnLast(shares, shares.back().group, whole);
+    return shares;
+}
+
+std::vector<Share> Allocation::sharesOf(int group) const
+{
+    std::vector<Share> result = shares;
+    std::erase_if(result, [group](const Share& share) { return share.group != group; });
+    return result;
+}
+
+Portion Allocation::total(int group) const
+{
+    Portion sum;
+    for (const Share& share : sharesOf(group)) {
+        sum.percent += share.percent;
+        sum.amount += share.amounts.entered(whole.side);
+    }
+    return sum;
+}
+
+Portion Allocation::room(int group, const QString& replacing) const
+{
+    Allocation others = *this;
+    others.remove(group, replacing);
+    const Portion taken = others.total(group);
+    return {Decimal(100) - taken.percent, whole.entered() - taken.amount};
+}
+
+bool Allocation::fits(const Share& share, const QString& replacing) const
+{
+    const Portion left = room(share.group, replacing);
+    if (share.byPercent)
+        return share.percent <= left.percent;
+    const Decimal amount = share.amounts.entered(whole.side);
+    return whole.entered().isNegative() ? amount >= left.amount : amount <= left.amount;
+}
+
+Outcome Allocation::checkComplete() const
+{
+    for (const int group : groups) {
+        if (sharesOf(group).empty())
+            return Refusal::GroupUnallocated;
+        if (total(group).amount != whole.entered())
+            return Refusal::SplitsIncomplete;
+    }
+    return {};
+}
+
+Outcome Allocation::put(const Share& share, const QString& replacing)
+{
+    if (share.costCenter.isEmpty() || std::ranges::count(groups, share.group) == 0)
+        return Refusal::NoCostCenter;
+    if ((share.byPercent ? share.percent : share.amounts.entered(whole.side)).isZero())
+        return Refusal::ZeroShare;
+    if (!fits(share, replacing))
+        return Refusal::ShareTooLarge;
+    if (share.costCenter != replacing && std::ranges::any_of(shares, isShareOf(share.group, share.costCenter)))
+        return {Refusal::DuplicateCostCenter, share.costCenter};
+    remove(share.group, replacing);
+    shares.push_back(share);
+    return {};
+}
+
+void Allocation::remove(int group, const QString& costCenter)
+{
+    std::erase_if(shares, isShareOf(group, costCenter));
+}
+
+void Allocation::replaceGroup(int group, const std::vector<Share>& replacement)
+{
+    std::erase_if(shares, [group](const Share& share) { return share.group == group; });
+    shares.insert(shares.end(), replacement.begin(), replacement.end());
+}
+
+void Allocation::applyTemplate(const std::vector<Share>& templateShares)
+{
+    for (const int group : groupsIn(templateShares))
+        replaceGroup(group, {});
+    for (Share share : templateShares) {
+        share.byPercent = true;
+        shares.push_back(takingPercentOfEachColumn(share, whole));
+    }
+    // A template may be older than the account's present groups.
+    dropForeignGroups();
+}
+
+void Allocation::dropForeignGroups()
+{
+    std::erase_if(shares, [this](const Share& share) { return std::ranges::count(groups, share.group) == 0; });
+}
+
+void Allocation::rederive()
+{
+    for (Share& share : shares)
+        share.amounts = deriveAmounts(whole.side, share.amounts.entered(whole.side), whole.rates);
+}
+
+void Allocation::settleRounding()
+{
+    for (const int group : groupsIn(shares)) {
+        if (total(group).amount == whole.entered())
+            putRemainderOnLast(shares, group, whole);
+    }
+}
+
+} // namespace books

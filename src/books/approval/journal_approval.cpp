@@ -1,0 +1,153 @@
+#include "books/approval/journal_approval.h"
+
+#include "books/allocation/split_check.h"
+#include "books/journals/lines.h"
+#include "core/clock.h"
+
+namespace books {
+
+namespace {
+
+using db::Sql;
+
+/// Keeps a statement's bound values well below what either engine allows.
+constexpr std::size_t journalsPerStatement = 500;
+
+/// On the header `h` and its approval row `a`.
+Sql isPending()
+{
+    return Sql("a.SiteID = h.SiteID AND a.GLTRsys = h.GLTRSys AND a.Approved = 0 AND h.Approved = 0 "
+               "AND h.Void_ = 0 AND h.Balance1 = 0 AND h.Balance2 = 0 AND ?",
+               groupMayApprove(journalDocuments()));
+}
+
+Outcome checkAllocated(db::Database& db, const JournalKey& journal)
+{
+    if (Outcome complete = checkSplits(db, journal); !complete)
+        return complete;
+    if (usesDefaultCostCenter(db, journalSplits(), journal.SiteID, journal.GLTRSys))
+        return Refusal::DefaultCostCenter;
+    return {};
+}
+
+/// checkAllocated() as a condition on the header `h`.
+Sql isAllocated()
+{
+    return Sql("NOT EXISTS (SELECT 1 FROM GLTRDtl l WHERE l.SiteID = h.SiteID AND l.GLTRSys = h.GLTRSys AND ?) AND "
+               "NOT EXISTS (SELECT 1 FROM GLTRCCDtl s WHERE s.SiteID = h.SiteID AND s.GLTRSys = h.GLTRSys AND s.CC_ID = ?)",
+               lineIsMisallocated(journalSplits()), defaultCostCenter);
+}
+
+struct SiteJournals {
+    QString site;
+    std::vector<core::Value> ids;
+};
+
+std::vector<SiteJournals> lockPending(db::Database& db, const Sql& condition)
+{
+    const Sql select("SELECT SiteID, GLTRSys FROM GLTRHdr WHERE (SiteID, GLTRSys) IN "
+                     "(SELECT SiteID, GLTRSys FROM ? WHERE ?) ORDER BY SiteID, GLTRSys",
+                     Sql(PendingApproval::table().source()), condition);
+    std::vector<SiteJournals> parts;
+    for (db::Cursor rows = db.query(select + db.lockClause(db::Lock::Exclusive)); rows.next();) {
+        const auto site = rows.get<QString>(0);
+        if (parts.empty() || parts.back().site != site || parts.back().ids.size() == journalsPerStatement)
+            parts.push_back({site});
+        parts.back().ids.emplace_back(rows.get<int>(1));
+    }
+    return parts;
+}
+
+int approveLocked(db::Database& db, const SiteJournals& journals, const QString& login)
+{
+    const Sql ids = Sql::list(journals.ids);
+    const int approved = db.execute(
+        Sql("UPDATE GLTrHdrApproval AS a SET Approved = 1, ApprovedDate = ? WHERE a.SiteID = ? AND a.GLTRsys IN (?) "
+            "AND a.ApproverID = ? AND EXISTS (SELECT 1 FROM GLTRHdr h WHERE ?)",
+            core::today(), journals.site, ids, login,
+            isPending() && userMayApprove(journalDocuments()) && isAllocated()));
+    recomputeApproved(db, journalDocuments(), Sql("h.SiteID = ? AND h.GLTRSys IN (?) AND h.Approved = 0", journals.site, ids));
+    return approved;
+}
+
+} // namespace
+
+const DocumentKind& journalDocuments()
+{
+    static const DocumentKind kind{
+        .module = "GL",
+        .numberLabel = "journalno",
+        .headers = "GLTRHdr",
+        .rows = "GLTrHdrApproval",
+        .id = "GLTRSys",
+        .rule = "(SELECT d.AppSetDtlID FROM KXApprovalSetDtl d JOIN GLJournalType t ON t.AppSetID = d.AppSetID "
+                "WHERE t.JournalType = h.JournalType ORDER BY d.FromAmount, d.AppSetDtlID LIMIT 1)",
+        .isVoid = "h.Void_ = 1",
+    };
+    return kind;
+}
+
+Document documentOf(const JournalKey& journal)
+{
+    return {journalDocuments(), journal.SiteID, journal.GLTRSys};
+}
+
+void GLCreate_GLTRHdr_Approval(db::Database& db, const JournalKey& journal)
+{
+    db.transact([&] {
+        if (!lockJournal(db, journal).inClosedPeriod())
+            createApprovalRows(db, documentOf(journal));
+    });
+}
+
+Outcome approveJournal(db::Database& db, const JournalKey& journal, const QString& login, OrderCheck check)
+{
+    return db.transact([&]() -> Outcome {
+        const JournalState state = lockJournal(db, journal);
+        if (Outcome approvable = state.whyNotApprovable(); !approvable)
+            return approvable;
+        if (Outcome allocated = state.header.Approved ? Outcome() : checkAllocated(db, journal); !allocated)
+            return allocated;
+        return approveRow(db, documentOf(journal), login, check);
+    });
+}
+
+Outcome unapproveJournal(db::Database& db, const JournalKey& journal, int approverNo, const Actor& actor)
+{
+    return db.transact([&]() -> Outcome {
+        const JournalState state = lockJournal(db, journal);
+        if (Outcome approvable = state.whyNotApprovable(); !approvable)
+            return approvable;
+        return unapproveRow(db, documentOf(journal), approverNo, actor, state.header.JournalNo);
+    });
+}
+
+const db::Table& PendingApproval::table()
+{
+    using R = PendingApproval;
+    static const db::Table table = GLTRHdr::table().joined(
+        "PendingApproval",
+        "SELECT h.*, a.ApproverNo, a.ApproverID, a.GroupNo FROM GLTRHdr h, GLTrHdrApproval a WHERE " + isPending().text(),
+        {COLUMN(ApproverNo).key(), COLUMN(ApproverID).width(12), COLUMN(GroupNo)});
+    return table;
+}
+
+Sql PendingScope::condition() const
+{
+    return db::between(&GLTRHdr::SiteID, firstSite, lastSite) && db::between(&GLTRHdr::EntityID, firstEntity, lastEntity) &&
+           db::is(&GLTRHdr::PeriodID, period) && db::is(&PendingApproval::ApproverID, login);
+}
+
+int GL_ApproveAll(db::Database& db, const PendingScope& scope, const Sql& locator)
+{
+    return db.transact([&] {
+        int approved = 0;
+        if (lockPeriod(db, scope.period, db::Lock::Shared).GLStatus != PeriodStatus::Open)
+            return approved;
+        for (const SiteJournals& journals : lockPending(db, scope.condition() && locator))
+            approved += approveLocked(db, journals, scope.login);
+        return approved;
+    });
+}
+
+} // namespace books

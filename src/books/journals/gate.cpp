@@ -1,0 +1,91 @@
+#include "books/journals/gate.h"
+
+#include "books/approval/journal_approval.h"
+
+namespace books {
+
+namespace {
+
+JournalState stateOf(db::Database& db, GLTRHdr header, KXPeriod period)
+{
+    GLJournalType type = db.find<GLJournalType>(header.JournalType).value_or(GLJournalType{});
+    const bool underApproval = GETDETAILAPPROVED(db, documentOf(header));
+    return {std::move(header), std::move(type), std::move(period), underApproval};
+}
+
+} // namespace
+
+JournalKind kindOf(const GLJournalType& type)
+{
+    return type.System_ ? JournalKind::System : type.Budget_ ? JournalKind::Budget : JournalKind::General;
+}
+
+bool JournalState::inClosedPeriod() const
+{
+    return period.GLStatus != PeriodStatus::Open && kind() != JournalKind::Budget;
+}
+
+bool JournalState::datedInPeriod() const
+{
+    return header.TRDate.isValid() && period.StartDate <= header.TRDate && header.TRDate <= period.EndDate;
+}
+
+Refusal JournalState::whyReadOnly() const
+{
+    const Refusal refusal = whyNotDeletable();
+    return header.Void_ && (refusal == Refusal::None || refusal == Refusal::PeriodClosed) ? Refusal::Void : refusal;
+}
+
+Refusal JournalState::whyNotDeletable() const
+{
+    if (header.Posted)
+        return Refusal::Posted;
+    if (header.Approved)
+        return Refusal::Approved;
+    if (underApproval)
+        return Refusal::UnderApproval;
+    return inClosedPeriod() ? Refusal::PeriodClosed : Refusal::None;
+}
+
+Refusal JournalState::whyNotApprovable() const
+{
+    if (header.Posted)
+        return Refusal::Posted;
+    if (inClosedPeriod())
+        return Refusal::PeriodClosed;
+    if (header.Void_)
+        return Refusal::Void;
+    return balanced() ? Refusal::None : Refusal::Unbalanced;
+}
+
+JournalState journalState(db::Database& db, const JournalKey& journal)
+{
+    const auto header = db.get<GLTRHdr>(journal.SiteID, journal.GLTRSys);
+    return stateOf(db, header, db.get<KXPeriod>(header.PeriodID));
+}
+
+JournalState lockJournal(db::Database& db, const JournalKey& journal)
+{
+    Q_ASSERT(db.inTransaction());
+    // A journal never changes its period, so the period can be learnt before anything is locked.
+    const auto header = db.get<GLTRHdr>(journal.SiteID, journal.GLTRSys);
+    const KXPeriod period = lockPeriod(db, header.PeriodID, db::Lock::Shared);
+    return stateOf(db, db.reread(header, db::Lock::Exclusive), period);
+}
+
+KXPeriod lockPeriod(db::Database& db, int period, db::Lock lock)
+{
+    return db.reread(KXPeriod{.PeriodID = period}, lock);
+}
+
+std::vector<KXPeriod> lockPeriods(db::Database& db, int first, int last, db::Lock lock)
+{
+    return db.select<KXPeriod>({.where = db::between(&KXPeriod::PeriodID, first, last), .lock = lock});
+}
+
+std::optional<KXPeriod> periodOfDate(db::Database& db, QDate date)
+{
+    return db.first<KXPeriod>(db::Sql("StartDate <= ? AND EndDate >= ?", date, date));
+}
+
+} // namespace books

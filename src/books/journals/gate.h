@@ -1,0 +1,75 @@
+#pragma once
+
+#include "books/outcome.h"
+#include "books/records/journal_types.h"
+#include "books/records/journals.h"
+#include "books/records/periods.h"
+#include "db/database.h"
+
+namespace books {
+
+struct JournalKey {
+    JournalKey() = default;
+    JournalKey(QString site, int id) : SiteID(std::move(site)), GLTRSys(id) {}
+    JournalKey(const GLTRHdr& header) : JournalKey(header.SiteID, header.GLTRSys) {}
+    JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys) {}
+
+    QString SiteID;
+    int GLTRSys = 0;
+
+    /// Selects the journal's rows in any one of its four tables.
+    db::Sql rows() const { return db::Sql("SiteID = ? AND GLTRSys = ?", SiteID, GLTRSys); }
+    bool operator==(const JournalKey&) const = default;
+};
+
+enum class JournalKind { General, Budget, System };
+
+JournalKind kindOf(const GLJournalType& type);
+
+/// A journal as it is stored, with all that decides what may be done to it. Windows enable their
+/// controls by it, and the routines test it again behind the gate.
+struct JournalState {
+    GLTRHdr header;
+    /// Empty while a new journal has no type.
+    GLJournalType type;
+    /// The journal's own period.
+    KXPeriod period;
+    /// One of its approval rows is approved.
+    bool underApproval = false;
+
+    JournalKind kind() const { return kindOf(type); }
+    /// Its period is closed and that matters to it: a budget ignores the period's status.
+    bool inClosedPeriod() const;
+    bool datedInPeriod() const;
+    bool balanced() const { return header.Balance1.isZero() && header.Balance2.isZero(); }
+
+    /// The first of Posted, Approved, UnderApproval, Void and PeriodClosed that holds, or None.
+    Refusal whyReadOnly() const;
+    /// Header, lines and splits may change, and the journal may be voided or renumbered.
+    bool editable() const { return whyReadOnly() == Refusal::None; }
+    /// As whyReadOnly(), but a void journal can be deleted.
+    Refusal whyNotDeletable() const;
+    /// The first of Posted, PeriodClosed, Void and Unbalanced that holds, or None. It bars approving and
+    /// unapproving alike.
+    Refusal whyNotApprovable() const;
+    bool canMarkForReversal() const { return !type.OpeningBalance_; }
+    bool canReverse() const { return header.Approved && header.Posted && header.Rev_; }
+};
+
+/// Reads without locking. A journal that has gone is an error.
+JournalState journalState(db::Database& db, const JournalKey& journal);
+
+/// The gate that every write to a journal, its lines, splits or approval rows passes: inside a
+/// transaction it locks the journal's period shared, then its header, and gives the state that holds until
+/// the transaction ends. Work that needs the period exclusively locks it before it comes here.
+JournalState lockJournal(db::Database& db, const JournalKey& journal);
+
+/// A period that does not exist is an error.
+KXPeriod lockPeriod(db::Database& db, int period, db::Lock lock);
+/// Locks those of the periods `first` to `last` that exist, in ascending order, and returns them.
+std::vector<KXPeriod> lockPeriods(db::Database& db, int first, int last, db::Lock lock);
+
+/// The lowest period that holds the date.
+std::optional<KXPeriod> periodOfDate(db::Database& db, QDate date);
+
+} // namespace books

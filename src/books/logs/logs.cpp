@@ -1,0 +1,40 @@
+#include "books/logs/logs.h"
+
+#include "books/records/logs.h"
+
+namespace books {
+
+void KXInsert_KXExceptionLog(db::Database& db, int status, const QString& event, const QString& module,
+                             const QString& menu, const QString& submenu, const QString& login)
+{
+    db.transact([&] {
+        db.insert(KXExceptionLog{db.nextId("KXExceptionLog"), db.now(), status, event, module, menu, submenu, login});
+    });
+}
+
+int KX_InsertTempExceptionLog(db::Database& db, QDate from, QDate to, const QString& module)
+{
+    const db::Sql inRange("Module = ? AND EventDate >= ? AND EventDate < ?", module, from.startOfDay(),
+                          to.addDays(1).startOfDay());
+    return db.transact([&] {
+        const int id = db.nextId("KXTempExceptionLog");
+        for (const KXExceptionLog& entry : db.all<KXExceptionLog>(inRange)) {
+            db.insert(KXTempExceptionLog{id, entry.Sys, entry.EventDate.date(), entry.EventDate.time(),
+                                         entry.EventStatus, entry.EventStr, entry.Menu, entry.Submenu, entry.UserID});
+        }
+        return id;
+    });
+}
+
+void removeTempExceptionLog(db::Database& db, int id)
+{
+    db.removeAll<KXTempExceptionLog>(db::is(&KXTempExceptionLog::SessionID, id));
+}
+
+void KX_EditDeleteLog(db::Database& db, const QString& module, const QString& type, const QString& number,
+                      const QString& login)
+{
+    db.transact([&] { db.insert(KXDeleteLog{db.nextId("KXDeleteLog"), db.now(), module, type, number, login}); });
+}
+
+} // namespace books

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "books/outcome.h"
+#include "db/database.h"
+
+namespace books {
+
+struct NewNumber {
+    /// NotNumbered for a manual or unknown type, NoPeriod when a YYMM or YYYY type's period is missing,
+    /// NumberTooLong when the number would not fit a journal's 15 characters.
+    Outcome outcome;
+    /// Empty when refused.
+    QString number;
+};
+
+/// The type's next journal number in the period: its code, the period part of its mode, and the counter.
+/// No one else gets the same one. Take it in the transaction that stores it, after the journal's gate,
+/// and a failed save uses none up.
+NewNumber takeJournalNumber(db::Database& db, const QString& journalType, int period);
+
+/// Whether a journal of the type, void or not, has a number of this counter's series.
+bool GL_CheckNumbering(db::Database& db, const QString& journalType, const QString& sequenceSet);
+
+} // namespace books
