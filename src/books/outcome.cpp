@@ -19,7 +19,8 @@ QString Outcome::sentence() const
     case Refusal::NoLines: return "The journal has no lines.";
     case Refusal::DateOutsidePeriod: return "The date does not lie in the journal's accounting period.";
     case Refusal::Unbalanced: return "The journal does not balance.";
-    case Refusal::OpeningJournalExists: return "Entity " + subject + " already has an opening balance journal.";
+    case Refusal::OpeningJournalExists:
+        return "Entity " + subject + " already has an opening balance journal.";
     case Refusal::OpeningJournal: return "An opening balance journal cannot be reversed.";
     case Refusal::NoPeriod: return "There is no accounting period " + subject + ".";
     case Refusal::NoRatePeriod: return "There is no exchange rate period for the date.";
@@ -32,8 +33,8 @@ QString Outcome::sentence() const
     case Refusal::NoAccount: return "The line needs an account that is not blocked.";
     case Refusal::SplitsIncomplete:
     case Refusal::GroupUnallocated:
-        return "The cost centers do not add up to the line" + (subject.isEmpty() ? "" : " of account " + subject) +
-               ".";
+        return "The cost centers do not add up to the line" +
+               (subject.isEmpty() ? "" : " of account " + subject) + ".";
     case Refusal::DefaultCostCenter: return "An amount is still on the default cost center \"0\".";
     case Refusal::NoCostCenter: return "Choose an open cost center of one of the account's groups.";
     case Refusal::DuplicateCostCenter: return "Cost center " + subject + " already has a share of this line.";

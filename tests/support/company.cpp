@@ -48,7 +48,8 @@ constexpr ChartRow chart[] = {
     {"5200", "Salaries", "X"},
 };
 
-GLCOA newAccount(db::Database& db, const QString& name, const QString& number, const QString& type, const QString& entity)
+GLCOA newAccount(db::Database& db, const QString& name, const QString& number, const QString& type,
+                 const QString& entity)
 {
     return {.COAID = db.nextId("GLCOA"),
             .Code = entity + "." + number,
@@ -67,8 +68,13 @@ void writeSetup(db::Database& db)
     db.insert(KXCurrency{"USD", "US Dollar", "", "$"});
     db.insert(KXCurrency{"EUR", "Euro", "", "€"});
     db.put(KXSetup{1, "IDR", "USD", "@K??.????K"});
-    db.put(GLTableNames{
-        .NamesID = 1, .NOS = 2, .ENTS = 1, .SEGMENT01 = "Entity", .LS01 = 2, .SEGMENT02 = "Account", .LS02 = 4});
+    db.put(GLTableNames{.NamesID = 1,
+                        .NOS = 2,
+                        .ENTS = 1,
+                        .SEGMENT01 = "Entity",
+                        .LS01 = 2,
+                        .SEGMENT02 = "Account",
+                        .LS02 = 4});
     db.insert(KXSite{"HQ", "Head office"});
     db.insert(KXSite{"BR", "Branch"});
 }
@@ -179,7 +185,8 @@ std::map<QString, int> writeEntity(db::Database& db, const QString& id)
     entity.RE_ACCOUNT = ids["Current Earnings"];
     entity.LYRE_ACCOUNT = ids["Retained Earnings"];
     entity.IC_ACCOUNT = ids["Due From"];
-    entity.FX_GL_ACCOUNT = entity.SYSERR_ACC = entity.INVGAINLOSS = entity.ROUND_ACC = entity.FAGAINLOSS = ids["Forex"];
+    entity.FX_GL_ACCOUNT = entity.SYSERR_ACC = entity.INVGAINLOSS = entity.ROUND_ACC = entity.FAGAINLOSS =
+        ids["Forex"];
     db.update(bare, entity);
     return ids;
 }
@@ -229,7 +236,8 @@ GLCOA Company::account(const QString& name) const
     return *found;
 }
 
-GLCOA Company::addAccount(const QString& name, const QString& number, const QString& type, const QString& entity)
+GLCOA Company::addAccount(const QString& name, const QString& number, const QString& type,
+                          const QString& entity)
 {
     db_.transact([&] { db_.insert(newAccount(db_, name, number, type, entity)); });
     return account(name);
@@ -266,15 +274,16 @@ void Company::setApprovers(const QString& type, const std::vector<Approver>& app
 
 GLTRHdr Company::header(const Entry& entry) const
 {
-    return withRatesOfDate(db_, {.SiteID = entry.site,
-                                 .EntityID = entry.entity,
-                                 .PeriodID = entry.period,
-                                 .TRDate = entry.date.isValid() ? entry.date : period(entry.period).StartDate.addDays(14),
-                                 .BatchID = entry.batch,
-                                 .JournalType = entry.type,
-                                 .JournalNo = entry.number,
-                                 .ManualRef = entry.manualRef,
-                                 .Remarks = entry.remarks});
+    return withRatesOfDate(
+        db_, {.SiteID = entry.site,
+              .EntityID = entry.entity,
+              .PeriodID = entry.period,
+              .TRDate = entry.date.isValid() ? entry.date : period(entry.period).StartDate.addDays(14),
+              .BatchID = entry.batch,
+              .JournalType = entry.type,
+              .JournalNo = entry.number,
+              .ManualRef = entry.manualRef,
+              .Remarks = entry.remarks});
 }
 
 GLTRHdr Company::journal(const std::vector<Line>& lines, const Entry& entry)
@@ -285,7 +294,8 @@ GLTRHdr Company::journal(const std::vector<Line>& lines, const Entry& entry)
     for (const Line& line : lines) {
         const GLCOA booked = account(line.account);
         const QString currency = line.currency.isEmpty() ? booked.CurrencyID : line.currency;
-        DraftLine drafted = draftLine(booked.COAID, currency, Decimal::of(line.amount), rates, sideOf(line.side));
+        DraftLine drafted =
+            draftLine(booked.COAID, currency, Decimal::of(line.amount), rates, sideOf(line.side));
         drafted.line.STAT = Decimal::of(line.statistical);
         drafted.line.Description = line.description;
         for (const Split& split : line.splits)
@@ -333,9 +343,9 @@ QString Company::snapshot() const
 {
     QString text;
     for (const db::Table* table :
-         {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table(), &GLTrHdrApproval::table(), &GLNumbering::table(),
-          &KXExceptionLog::table(), &KXDeleteLog::table(), &KXCalculateUFXLog::table(), &GLBalance::table(),
-          &GLTransCCBalance::table(), &KXPeriod::table(), &KXEntity::table()})
+         {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table(), &GLTrHdrApproval::table(),
+          &GLNumbering::table(), &KXExceptionLog::table(), &KXDeleteLog::table(), &KXCalculateUFXLog::table(),
+          &GLBalance::table(), &GLTransCCBalance::table(), &KXPeriod::table(), &KXEntity::table()})
         text += textOf(db_, *table);
     return text;
 }

@@ -115,7 +115,8 @@ public:
     /// Gives the journal type an approval set of its own, for the journals that are entered from now on.
     void setApprovers(const QString& type, const std::vector<Approver>& approvers, Rule rule);
 
-    /// Changes a stored row directly: `company.change(company.account("Rent"), [](auto& a) { a.Blocked = 1; })`.
+    /// Changes a stored row directly: `company.change(company.account("Rent"), [](auto& a) { a.Blocked = 1;
+    /// })`.
     template <db::Record R, class Edit>
     R change(const R& record, Edit edit)
     {

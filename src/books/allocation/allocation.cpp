@@ -20,7 +20,8 @@ Share takingPercentOfEachColumn(Share share, const Whole& whole)
 {
     const auto part = [&](Decimal amount) { return amount.percent(share.percent); };
     if (whole.side == Side::Both)
-        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1), part(whole.amounts.amount2)};
+        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1),
+                         part(whole.amounts.amount2)};
     else
         share.amounts = deriveAmounts(whole.side, part(whole.entered()), whole.rates);
     share.percent = share.percent.rounded(whole.percentPlaces);
@@ -51,7 +52,9 @@ std::set<int> groupsIn(const std::vector<Share>& shares)
 
 auto isShareOf(int group, const QString& costCenter)
 {
-    return [group, costCenter](const Share& share) { return share.group == group && share.costCenter == costCenter; };
+    return [group, costCenter](const Share& share) {
+        return share.group == group && share.costCenter == costCenter;
+    };
 }
 
 } // namespace
@@ -72,7 +75,8 @@ Share withAmount(Share share, Decimal entered, const Whole& whole)
     share.amounts = deriveAmounts(whole.side, entered, whole.rates);
     // Scaled down first, so that the one rounding falls on the last place that is stored.
     const Decimal step = percentStep(whole);
-    share.percent = whole.entered().isZero() ? Decimal() : entered.scaled(Decimal(100) / step, whole.entered()) * step;
+    share.percent =
+        whole.entered().isZero() ? Decimal() : entered.scaled(Decimal(100) / step, whole.entered()) * step;
     return share;
 }
 
@@ -102,7 +106,8 @@ std::vector<Share> prorate(std::vector<Share> shares, const Whole& whole)
     for (Share& share : shares) {
         share.byPercent = true;
         share.percent = part(100, percentStep(whole));
-        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1), part(whole.amounts.amount2)};
+        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1),
+                         part(whole.amounts.amount2)};
         percentLeft -= share.percent;
     }
     shares.back().percent += percentLeft;
@@ -163,7 +168,8 @@ Outcome Allocation::put(const Share& share, const QString& replacing)
         return Refusal::ZeroShare;
     if (!fits(share, replacing))
         return Refusal::ShareTooLarge;
-    if (share.costCenter != replacing && std::ranges::any_of(shares, isShareOf(share.group, share.costCenter)))
+    if (share.costCenter != replacing &&
+        std::ranges::any_of(shares, isShareOf(share.group, share.costCenter)))
         return {Refusal::DuplicateCostCenter, share.costCenter};
     remove(share.group, replacing);
     shares.push_back(share);
@@ -195,7 +201,8 @@ void Allocation::applyTemplate(const std::vector<Share>& templateShares)
 
 void Allocation::dropForeignGroups()
 {
-    std::erase_if(shares, [this](const Share& share) { return std::ranges::count(groups, share.group) == 0; });
+    std::erase_if(shares,
+                  [this](const Share& share) { return std::ranges::count(groups, share.group) == 0; });
 }
 
 void Allocation::rederive()

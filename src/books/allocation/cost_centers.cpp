@@ -45,7 +45,8 @@ void addDefaultShares(db::Database& db, int account, const Whole& whole, std::ve
     for (const GLCOACCDTL& group : db.all<GLCOACCDTL>(db::is(&GLCOACCDTL::COAID, account))) {
         if (std::ranges::count(shares, group.CC_No, &Share::group) > 0)
             continue;
-        const QString costCenter = group.CC_ID.isEmpty() ? unallocatedCostCenter(db, group.CC_No) : group.CC_ID;
+        const QString costCenter =
+            group.CC_ID.isEmpty() ? unallocatedCostCenter(db, group.CC_No) : group.CC_ID;
         shares.push_back({group.CC_No, costCenter, true, 100, whole.amounts});
     }
 }

@@ -18,7 +18,8 @@ Outcome checkAgainst(const WorkSet& set, const Whole& whole)
 } // namespace
 
 WorkSet::WorkSet(Whole whole, int group, std::vector<Row> rows, QString currency, RateTable rates)
-    : whole_(whole), group_(group), rows_(std::move(rows)), currency_(std::move(currency)), rates_(std::move(rates))
+    : whole_(whole), group_(group), rows_(std::move(rows)), currency_(std::move(currency)),
+      rates_(std::move(rates))
 {
 }
 
@@ -67,7 +68,8 @@ Outcome WorkSet::check() const
 
 WorkSet::Row& WorkSet::row(const QString& costCenter)
 {
-    const auto found = std::ranges::find(rows_, costCenter, [](const Row& row) { return row.share.costCenter; });
+    const auto found =
+        std::ranges::find(rows_, costCenter, [](const Row& row) { return row.share.costCenter; });
     if (found == rows_.end())
         throw core::Error(Outcome(Refusal::NoCostCenter).sentence());
     return *found;

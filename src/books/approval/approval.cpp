@@ -30,18 +30,20 @@ Sql isRow(const Document& document)
 
 bool headerMeets(db::Database& db, const Document& document, const Sql& condition)
 {
-    return db.exists(sql(document.kind, "SELECT 1 FROM {headers} h WHERE ?", isHeader(document) && condition));
+    return db.exists(
+        sql(document.kind, "SELECT 1 FROM {headers} h WHERE ?", isHeader(document) && condition));
 }
 
 Sql groupMayApprove(const DocumentKind& kind, const Sql& group)
 {
-    return sql(kind,
-               "NOT EXISTS (SELECT 1 FROM KXApprovalSetDtl r, {rows} waiting "
-               "WHERE r.AppSetDtlID = {rule} AND r.Sequential_ = 1 AND r.ByGroup_ = 1 "
-               "AND waiting.SiteID = h.SiteID AND waiting.{id} = h.{id} AND waiting.Approved = 0 AND waiting.GroupNo < ? "
-               "AND (r.Partial_ = 0 OR NOT EXISTS (SELECT 1 FROM {rows} given WHERE given.SiteID = h.SiteID "
-               "AND given.{id} = h.{id} AND given.GroupNo = waiting.GroupNo AND given.Approved = 1)))",
-               group);
+    return sql(
+        kind,
+        "NOT EXISTS (SELECT 1 FROM KXApprovalSetDtl r, {rows} waiting "
+        "WHERE r.AppSetDtlID = {rule} AND r.Sequential_ = 1 AND r.ByGroup_ = 1 "
+        "AND waiting.SiteID = h.SiteID AND waiting.{id} = h.{id} AND waiting.Approved = 0 AND waiting.GroupNo < ? "
+        "AND (r.Partial_ = 0 OR NOT EXISTS (SELECT 1 FROM {rows} given WHERE given.SiteID = h.SiteID "
+        "AND given.{id} = h.{id} AND given.GroupNo = waiting.GroupNo AND given.Approved = 1)))",
+        group);
 }
 
 Sql userMayApprove(const DocumentKind& kind, const Sql& approverNo)
@@ -55,7 +57,8 @@ Sql userMayApprove(const DocumentKind& kind, const Sql& approverNo)
 
 bool hasApprovedRow(db::Database& db, const Document& document, const Sql& condition)
 {
-    return db.exists(sql(document.kind, "SELECT 1 FROM {rows} WHERE Approved = 1 AND ?", isRow(document) && condition));
+    return db.exists(
+        sql(document.kind, "SELECT 1 FROM {rows} WHERE Approved = 1 AND ?", isRow(document) && condition));
 }
 
 /// A document without a rule is approved in any order.
@@ -71,7 +74,8 @@ bool belongsTo(const ApprovalRow& row, const QString& login)
 
 void writeRow(db::Database& db, const Document& document, int approverNo, bool approved)
 {
-    db.execute(sql(document.kind, "UPDATE {rows} SET Approved = ?, ApprovedDate = ? WHERE ? AND ApproverNo = ?",
+    db.execute(sql(document.kind,
+                   "UPDATE {rows} SET Approved = ?, ApprovedDate = ? WHERE ? AND ApproverNo = ?",
                    int(approved), approved ? core::today() : QDate(), isRow(document), approverNo));
     recomputeApproved(db, document.kind, isHeader(document));
 }
@@ -80,9 +84,10 @@ void writeRow(db::Database& db, const Document& document, int approverNo, bool a
 
 std::vector<ApprovalRow> approvalRows(db::Database& db, const Document& document)
 {
-    const Sql select = sql(document.kind,
-                           "SELECT ApproverNo, ApproverID, GroupNo, Approved FROM {rows} WHERE ? ORDER BY ApproverNo",
-                           isRow(document));
+    const Sql select =
+        sql(document.kind,
+            "SELECT ApproverNo, ApproverID, GroupNo, Approved FROM {rows} WHERE ? ORDER BY ApproverNo",
+            isRow(document));
     std::vector<ApprovalRow> result;
     for (db::Cursor rows = db.query(select); rows.next();)
         result.push_back({rows.get<int>(0), rows.get<QString>(1), rows.get<int>(2), rows.get<bool>(3)});
@@ -110,8 +115,8 @@ int GetPK_Approval(db::Database& db, const Document& document)
 
 int approvalRuleForAmount(db::Database& db, const QString& approvalSet, core::Decimal amount)
 {
-    const auto rule = db.first<KXApprovalSetDtl>(Sql("AppSetID = ? AND FromAmount <= ?", approvalSet, amount.abs()),
-                                                 "FromAmount DESC, AppSetDtlID");
+    const auto rule = db.first<KXApprovalSetDtl>(
+        Sql("AppSetID = ? AND FromAmount <= ?", approvalSet, amount.abs()), "FromAmount DESC, AppSetDtlID");
     return rule ? rule->AppSetDtlID : 0;
 }
 
@@ -130,14 +135,16 @@ void createApprovalRows(db::Database& db, const Document& document)
     if (headerMeets(db, document, "h.Approved = 1") || GETDETAILAPPROVED(db, document))
         return;
     db.execute(sql(document.kind, "DELETE FROM {rows} WHERE ?", isRow(document)));
-    db.execute(sql(document.kind,
-                   "INSERT INTO {rows} (SiteID, {id}, ApproverNo, ApproverID, GroupNo) "
-                   "SELECT h.SiteID, h.{id}, row_number() OVER (ORDER BY u.GroupNo, u.SeqNo, u.LoginID), u.LoginID, u.GroupNo "
-                   "FROM {headers} h, KXApprovalSetUsers u WHERE u.AppSetDtlID = {rule} AND ?",
-                   isHeader(document)));
+    db.execute(sql(
+        document.kind,
+        "INSERT INTO {rows} (SiteID, {id}, ApproverNo, ApproverID, GroupNo) "
+        "SELECT h.SiteID, h.{id}, row_number() OVER (ORDER BY u.GroupNo, u.SeqNo, u.LoginID), u.LoginID, u.GroupNo "
+        "FROM {headers} h, KXApprovalSetUsers u WHERE u.AppSetDtlID = {rule} AND ?",
+        isHeader(document)));
 }
 
-Outcome checkApprovalOrder(db::Database& db, const Document& document, const ApprovalRow& row, OrderCheck check)
+Outcome checkApprovalOrder(db::Database& db, const Document& document, const ApprovalRow& row,
+                           OrderCheck check)
 {
     const bool byUser = !ruleOf(db, document).ByGroup_ || check == OrderCheck::AlwaysByUser;
     if (byUser && !headerMeets(db, document, userMayApprove(document.kind, Sql("?", row.ApproverNo))))
@@ -154,7 +161,8 @@ Outcome checkUnapprovalOrder(db::Database& db, const Document& document, const A
     if (!rule.Sequential_)
         return {};
     if (rule.ByGroup_)
-        return KX_AllowedToUnapprove(db, document, row.GroupNo) ? Refusal::None : Refusal::GroupMustUnapproveFirst;
+        return KX_AllowedToUnapprove(db, document, row.GroupNo) ? Refusal::None
+                                                                : Refusal::GroupMustUnapproveFirst;
     const bool nextHasApproved = hasApprovedRow(db, document, Sql("ApproverNo = ?", row.ApproverNo + 1));
     return nextHasApproved ? Refusal::UserMustUnapproveFirst : Refusal::None;
 }
@@ -185,7 +193,8 @@ Outcome unapproveRow(db::Database& db, const Document& document, int approverNo,
         return inTurn;
 
     writeRow(db, document, approverNo, false);
-    const QString who = belongsTo(*row, actor.login) ? "User " + actor.login : "Supervisor (" + actor.login + ")";
+    const QString who =
+        belongsTo(*row, actor.login) ? "User " + actor.login : "Supervisor (" + actor.login + ")";
     KXInsert_KXExceptionLog(db, 0, who + " unapprove " + document.kind.numberLabel + ": " + number,
                             document.kind.module, "Transactions", "Approve", actor.login);
     return {};
@@ -204,14 +213,15 @@ Sql userMayApprove(const DocumentKind& kind)
 void recomputeApproved(db::Database& db, const DocumentKind& kind, const Sql& headers)
 {
     const Sql ownRows = sql(kind, "FROM {rows} a WHERE a.SiteID = h.SiteID AND a.{id} = h.{id}");
-    db.execute(sql(kind,
-                   "UPDATE {headers} AS h SET Approved = CASE "
-                   "WHEN {void} OR NOT EXISTS (SELECT 1 ? AND a.Approved = 1) THEN 0 "
-                   "WHEN NOT EXISTS (SELECT 1 ? AND a.Approved = 0) THEN 1 "
-                   "WHEN EXISTS (SELECT 1 FROM KXApprovalSetDtl r WHERE r.AppSetDtlID = {rule} AND r.Partial_ = 1 "
-                   "AND r.Minimal <= (SELECT count(*) ? AND a.Approved = 1)) THEN 1 "
-                   "ELSE 0 END WHERE (?) AND EXISTS (SELECT 1 ?)",
-                   ownRows, ownRows, ownRows, headers, ownRows));
+    db.execute(
+        sql(kind,
+            "UPDATE {headers} AS h SET Approved = CASE "
+            "WHEN {void} OR NOT EXISTS (SELECT 1 ? AND a.Approved = 1) THEN 0 "
+            "WHEN NOT EXISTS (SELECT 1 ? AND a.Approved = 0) THEN 1 "
+            "WHEN EXISTS (SELECT 1 FROM KXApprovalSetDtl r WHERE r.AppSetDtlID = {rule} AND r.Partial_ = 1 "
+            "AND r.Minimal <= (SELECT count(*) ? AND a.Approved = 1)) THEN 1 "
+            "ELSE 0 END WHERE (?) AND EXISTS (SELECT 1 ?)",
+            ownRows, ownRows, ownRows, headers, ownRows));
 }
 
 } // namespace books

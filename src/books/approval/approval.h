@@ -19,7 +19,8 @@ struct DocumentKind {
     QString headers;
     QString rows;
     QString id;
-    /// SQL over the header `h`: the key of the rule that governs it, or NULL; and the condition that it is void.
+    /// SQL over the header `h`: the key of the rule that governs it, or NULL; and the condition that it is
+    /// void.
     QString rule;
     QString isVoid;
 };
@@ -86,7 +87,8 @@ Outcome approveRow(db::Database& db, const Document& document, const QString& lo
                    OrderCheck check = OrderCheck::AsRuled);
 
 /// Withdraws the approval of that row, lets the header follow, and enters it in the exception log under the
-/// document's `number`. Refuses with NotApprover and as checkUnapprovalOrder() does. A pending row stays as it is.
+/// document's `number`. Refuses with NotApprover and as checkUnapprovalOrder() does. A pending row stays as
+/// it is.
 Outcome unapproveRow(db::Database& db, const Document& document, int approverNo, const Actor& actor,
                      const QString& number);
 

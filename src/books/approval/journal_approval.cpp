@@ -33,9 +33,10 @@ Outcome checkAllocated(db::Database& db, const JournalKey& journal)
 /// checkAllocated() as a condition on the header `h`.
 Sql isAllocated()
 {
-    return Sql("NOT EXISTS (SELECT 1 FROM GLTRDtl l WHERE l.SiteID = h.SiteID AND l.GLTRSys = h.GLTRSys AND ?) AND "
-               "NOT EXISTS (SELECT 1 FROM GLTRCCDtl s WHERE s.SiteID = h.SiteID AND s.GLTRSys = h.GLTRSys AND s.CC_ID = ?)",
-               lineIsMisallocated(journalSplits()), defaultCostCenter);
+    return Sql(
+        "NOT EXISTS (SELECT 1 FROM GLTRDtl l WHERE l.SiteID = h.SiteID AND l.GLTRSys = h.GLTRSys AND ?) AND "
+        "NOT EXISTS (SELECT 1 FROM GLTRCCDtl s WHERE s.SiteID = h.SiteID AND s.GLTRSys = h.GLTRSys AND s.CC_ID = ?)",
+        lineIsMisallocated(journalSplits()), defaultCostCenter);
 }
 
 struct SiteJournals {
@@ -61,12 +62,13 @@ std::vector<SiteJournals> lockPending(db::Database& db, const Sql& condition)
 int approveLocked(db::Database& db, const SiteJournals& journals, const QString& login)
 {
     const Sql ids = Sql::list(journals.ids);
-    const int approved = db.execute(
-        Sql("UPDATE GLTrHdrApproval AS a SET Approved = 1, ApprovedDate = ? WHERE a.SiteID = ? AND a.GLTRsys IN (?) "
-            "AND a.ApproverID = ? AND EXISTS (SELECT 1 FROM GLTRHdr h WHERE ?)",
-            core::today(), journals.site, ids, login,
-            isPending() && userMayApprove(journalDocuments()) && isAllocated()));
-    recomputeApproved(db, journalDocuments(), Sql("h.SiteID = ? AND h.GLTRSys IN (?) AND h.Approved = 0", journals.site, ids));
+    const int approved = db.execute(Sql(
+        "UPDATE GLTrHdrApproval AS a SET Approved = 1, ApprovedDate = ? WHERE a.SiteID = ? AND a.GLTRsys IN (?) "
+        "AND a.ApproverID = ? AND EXISTS (SELECT 1 FROM GLTRHdr h WHERE ?)",
+        core::today(), journals.site, ids, login,
+        isPending() && userMayApprove(journalDocuments()) && isAllocated()));
+    recomputeApproved(db, journalDocuments(),
+                      Sql("h.SiteID = ? AND h.GLTRSys IN (?) AND h.Approved = 0", journals.site, ids));
     return approved;
 }
 
@@ -80,8 +82,9 @@ const DocumentKind& journalDocuments()
         .headers = "GLTRHdr",
         .rows = "GLTrHdrApproval",
         .id = "GLTRSys",
-        .rule = "(SELECT d.AppSetDtlID FROM KXApprovalSetDtl d JOIN GLJournalType t ON t.AppSetID = d.AppSetID "
-                "WHERE t.JournalType = h.JournalType ORDER BY d.FromAmount, d.AppSetDtlID LIMIT 1)",
+        .rule =
+            "(SELECT d.AppSetDtlID FROM KXApprovalSetDtl d JOIN GLJournalType t ON t.AppSetID = d.AppSetID "
+            "WHERE t.JournalType = h.JournalType ORDER BY d.FromAmount, d.AppSetDtlID LIMIT 1)",
         .isVoid = "h.Void_ = 1",
     };
     return kind;
@@ -127,15 +130,17 @@ const db::Table& PendingApproval::table()
     using R = PendingApproval;
     static const db::Table table = GLTRHdr::table().joined(
         "PendingApproval",
-        "SELECT h.*, a.ApproverNo, a.ApproverID, a.GroupNo FROM GLTRHdr h, GLTrHdrApproval a WHERE " + isPending().text(),
+        "SELECT h.*, a.ApproverNo, a.ApproverID, a.GroupNo FROM GLTRHdr h, GLTrHdrApproval a WHERE " +
+            isPending().text(),
         {COLUMN(ApproverNo).key(), COLUMN(ApproverID).width(12), COLUMN(GroupNo)});
     return table;
 }
 
 Sql PendingScope::condition() const
 {
-    return db::between(&GLTRHdr::SiteID, firstSite, lastSite) && db::between(&GLTRHdr::EntityID, firstEntity, lastEntity) &&
-           db::is(&GLTRHdr::PeriodID, period) && db::is(&PendingApproval::ApproverID, login);
+    return db::between(&GLTRHdr::SiteID, firstSite, lastSite) &&
+           db::between(&GLTRHdr::EntityID, firstEntity, lastEntity) && db::is(&GLTRHdr::PeriodID, period) &&
+           db::is(&PendingApproval::ApproverID, login);
 }
 
 int GL_ApproveAll(db::Database& db, const PendingScope& scope, const Sql& locator)

@@ -48,7 +48,8 @@ struct PendingScope {
 };
 
 /// Approves the pending rows of the scope that also meet `locator`, the list's own search condition, and
-/// skips those that approveJournal() would refuse. In a closed period it does nothing. Returns how many it approved.
+/// skips those that approveJournal() would refuse. In a closed period it does nothing. Returns how many it
+/// approved.
 int GL_ApproveAll(db::Database& db, const PendingScope& scope, const db::Sql& locator = {});
 
 } // namespace books

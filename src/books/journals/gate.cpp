@@ -33,7 +33,8 @@ bool JournalState::datedInPeriod() const
 Refusal JournalState::whyReadOnly() const
 {
     const Refusal refusal = whyNotDeletable();
-    return header.Void_ && (refusal == Refusal::None || refusal == Refusal::PeriodClosed) ? Refusal::Void : refusal;
+    return header.Void_ && (refusal == Refusal::None || refusal == Refusal::PeriodClosed) ? Refusal::Void
+                                                                                          : refusal;
 }
 
 Refusal JournalState::whyNotDeletable() const

@@ -10,8 +10,8 @@ namespace books {
 
 namespace {
 
-void writeLines(db::Database& db, const GLTRHdr& header, const std::vector<DraftLine>& lines, OpenGroups openGroups,
-                const QString& login)
+void writeLines(db::Database& db, const GLTRHdr& header, const std::vector<DraftLine>& lines,
+                OpenGroups openGroups, const QString& login)
 {
     db.removeAll<GLTRDtl>(JournalKey(header).rows());
     int id = 0;
@@ -75,7 +75,8 @@ GLTRHdr lockUnposted(db::Database& db, const JournalKey& journal)
 
 } // namespace
 
-DraftLine draftLine(int account, const QString& currency, Decimal signedAmount, const RateTable& rates, Side side)
+DraftLine draftLine(int account, const QString& currency, Decimal signedAmount, const RateTable& rates,
+                    Side side)
 {
     GLTRDtl line{.COAID = account,
                  .CurrencyID = currency,
@@ -101,7 +102,8 @@ GLTRHdr createJournal(db::Database& db, const JournalDraft& draft, const QString
     });
 }
 
-GLTRHdr overwriteJournal(db::Database& db, const JournalKey& journal, const JournalDraft& draft, const QString& login)
+GLTRHdr overwriteJournal(db::Database& db, const JournalKey& journal, const JournalDraft& draft,
+                         const QString& login)
 {
     return db.transact([&] {
         const GLTRHdr stored = lockUnposted(db, journal);

@@ -98,7 +98,8 @@ private:
         line = withDerivedAmounts(line, wanted_.header.XRStdRate);
         db_.update(stored, line);
 
-        Allocation allocation{.whole = store::wholeOf(line, wanted_.header.XRStdRate), .shares = store::sharesOf(db_, line)};
+        Allocation allocation{.whole = store::wholeOf(line, wanted_.header.XRStdRate),
+                              .shares = store::sharesOf(db_, line)};
         allocation.rederive();
         allocation.settleRounding();
         store::replaceShares(db_, line, allocation.shares);
@@ -148,7 +149,8 @@ void carryNumber(db::Database& db, const GLTRHdr& before, const QString& number)
                        before.SiteID, before.GLTRSys));
     // A recurring definition knows only a number. While another journal has the old one, it means that one.
     if (!before.JournalNo.isEmpty() && !db.any<GLTRHdr>(db::is(&GLTRHdr::JournalNo, before.JournalNo)))
-        db.execute(db::Sql("UPDATE GLJournalToRecur SET JournalNo = ? WHERE JournalNo = ?", number, before.JournalNo));
+        db.execute(db::Sql("UPDATE GLJournalToRecur SET JournalNo = ? WHERE JournalNo = ?", number,
+                           before.JournalNo));
 }
 
 } // namespace
@@ -194,9 +196,10 @@ GLTRHdr withRatePeriod(db::Database& db, GLTRHdr header, int ratePeriod)
 
 bool hasOpeningJournal(db::Database& db, const QString& entity, const JournalKey& except)
 {
-    return db.any<GLTRHdr>(db::Sql("EntityID = ? AND Void_ = 0 AND NOT (?) AND "
-                                   "JournalType IN (SELECT JournalType FROM GLJournalType WHERE OpeningBalance_ = 1)",
-                                   entity, except.rows()));
+    return db.any<GLTRHdr>(
+        db::Sql("EntityID = ? AND Void_ = 0 AND NOT (?) AND "
+                "JournalType IN (SELECT JournalType FROM GLJournalType WHERE OpeningBalance_ = 1)",
+                entity, except.rows()));
 }
 
 Outcome saveHeader(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& edited)
@@ -265,7 +268,8 @@ Outcome deleteJournal(db::Database& db, const JournalKey& journal, const QString
     });
 }
 
-Outcome GL_ChangeTRNo(db::Database& db, const JournalKey& journal, const QString& number, const QString& login)
+Outcome GL_ChangeTRNo(db::Database& db, const JournalKey& journal, const QString& number,
+                      const QString& login)
 {
     const QString newNumber = withoutTrailingBlanks(number);
     if (newNumber.isEmpty())

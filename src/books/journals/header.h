@@ -30,7 +30,8 @@ bool hasOpeningJournal(db::Database& db, const QString& entity, const JournalKey
 /// splits. Also refuses with DateOutsidePeriod and OpeningJournalExists, and, when there are lines to
 /// re-rate, with NoRatePeriod, NoStandardRate or NoRate.
 ///
-/// A form calls it before the first line of a new journal and before approving, and then reads the header again.
+/// A form calls it before the first line of a new journal and before approving, and then reads the header
+/// again.
 Outcome saveHeader(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& edited);
 
 enum class Completing { NewJournal, ChangedJournal };
@@ -54,7 +55,8 @@ Outcome deleteJournal(db::Database& db, const JournalKey& journal, const QString
 
 /// Gives an editable journal another number, and carries it into its reversals and recurring definitions.
 /// Refuses with EmptyNumber, and with DuplicateNumber when any journal has it, this one included.
-Outcome GL_ChangeTRNo(db::Database& db, const JournalKey& journal, const QString& number, const QString& login);
+Outcome GL_ChangeTRNo(db::Database& db, const JournalKey& journal, const QString& number,
+                      const QString& login);
 
 /// In any state.
 void markPrinted(db::Database& db, const JournalKey& journal);

@@ -79,7 +79,8 @@ bool mayEnterAccount(const GLCOA& account, bool openingBalance, const QString& j
         return false;
     if (openingBalance)
         return account.EntityID == journalEntity;
-    return account.SystemAcc_ == SystemAccount::None && firstEntity <= account.EntityID && account.EntityID <= lastEntity;
+    return account.SystemAcc_ == SystemAccount::None && firstEntity <= account.EntityID &&
+           account.EntityID <= lastEntity;
 }
 
 QString usualSide(const GLCOA& account)
@@ -98,13 +99,15 @@ Outcome addLine(db::Database& db, GLTRDtl& line, const QString& login)
 {
     const JournalKey journal = line;
     return writeLine(db, journal, line, [&](const GLTRHdr& header, GLTRDtl& added) -> Outcome {
-        added = withLineEdits({.SiteID = header.SiteID, .GLTRSys = header.GLTRSys, .PeriodID = header.PeriodID}, {}, line);
+        added = withLineEdits(
+            {.SiteID = header.SiteID, .GLTRSys = header.GLTRSys, .PeriodID = header.PeriodID}, {}, line);
         if (Outcome known = takeAccount(db, added); !known)
             return known;
         if (Outcome rated = takeRate(db, header, added); !rated)
             return rated;
         added = withDerivedAmounts(added, header.XRStdRate);
-        added.GLDetSys = 1 + db.value<int>(db::Sql("SELECT max(GLDetSys) FROM GLTRDtl WHERE ?", journal.rows()));
+        added.GLDetSys =
+            1 + db.value<int>(db::Sql("SELECT max(GLDetSys) FROM GLTRDtl WHERE ?", journal.rows()));
         added.Changed_by = login;
         db.insert(added);
         return {};

@@ -51,7 +51,8 @@ Allocation allocationOf(db::Database& db, const GLTRDtl& line);
 /// Hands the stored line's allocation to `change` behind the gate, and stores the shares unless it refuses.
 ///
 ///     changeSplits(db, line, [&](Allocation& allocation) { return KX_CopyCCID(workSet, allocation); });
-Outcome changeSplits(db::Database& db, const GLTRDtl& line, const std::function<Outcome(Allocation&)>& change);
+Outcome changeSplits(db::Database& db, const GLTRDtl& line,
+                     const std::function<Outcome(Allocation&)>& change);
 
 /// Adds a split, or changes that of the cost center `replacing`. Refuses as Allocation::put() does, against
 /// the splits as they are stored now, and with NoCostCenter for a new one that is unknown or closed.

@@ -74,17 +74,18 @@ JournalDraft reversalOf(db::Database& db, const GLTRHdr& source, QDate date, con
     return draft;
 }
 
-GLTRHdr overwriteEarlier(db::Database& db, const JournalKey& earlier, const JournalDraft& draft, bool keepApproved,
-                         const QString& login)
+GLTRHdr overwriteEarlier(db::Database& db, const JournalKey& earlier, const JournalDraft& draft,
+                         bool keepApproved, const QString& login)
 {
     const JournalState state = lockJournal(db, earlier);
     const bool hasApprovals = state.header.Approved || state.underApproval;
     if (hasApprovals && keepApproved)
-        throw core::Error("The reversing journal " + state.header.JournalNo + " has been approved and is kept.");
+        throw core::Error("The reversing journal " + state.header.JournalNo +
+                          " has been approved and is kept.");
     const GLTRHdr header = overwriteJournal(db, earlier, draft, login);
     if (hasApprovals) {
-        KXInsert_KXExceptionLog(db, 0, "User " + login + " unapprove journalno: " + state.header.JournalNo, "GL",
-                                "Transactions", "Approve", login);
+        KXInsert_KXExceptionLog(db, 0, "User " + login + " unapprove journalno: " + state.header.JournalNo,
+                                "GL", "Transactions", "Approve", login);
     }
     return header;
 }

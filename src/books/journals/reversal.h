@@ -22,7 +22,8 @@ bool hasApprovedReversal(db::Database& db, const JournalKey& journal, QDate date
 struct ReversalOptions {
     /// A general type that is meant for reversals.
     QString journalType;
-    /// When an earlier reversal of that date has approvals: true gives up, false unapproves and overwrites it.
+    /// When an earlier reversal of that date has approvals: true gives up, false unapproves and overwrites
+    /// it.
     bool keepApproved = false;
     /// Takes the reversal mark off the source.
     bool clearMark = false;

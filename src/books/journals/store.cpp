@@ -23,8 +23,8 @@ void refreshOpeningFlag(db::Database& db, const GLTRHdr& header)
 GLTRHdr withHeaderEdits(const GLTRHdr& stored, const GLTRHdr& asRead, const GLTRHdr& edited)
 {
     using H = GLTRHdr;
-    return withEdits(stored, asRead, edited, &H::TRDate, &H::JournalType, &H::BatchID, &H::JournalNo, &H::ManualRef,
-                     &H::Remarks, &H::EntityID, &H::XRPeriod, &H::XRStdRate);
+    return withEdits(stored, asRead, edited, &H::TRDate, &H::JournalType, &H::BatchID, &H::JournalNo,
+                     &H::ManualRef, &H::Remarks, &H::EntityID, &H::XRPeriod, &H::XRStdRate);
 }
 
 GLTRHdr insertHeader(db::Database& db, const GLTRHdr& proposed, const QString& login)
@@ -45,7 +45,8 @@ GLTRHdr insertHeader(db::Database& db, const GLTRHdr& proposed, const QString& l
 void updateHeader(db::Database& db, const GLTRHdr& before, const GLTRHdr& after)
 {
     db.update(before, after);
-    if (before.JournalType != after.JournalType || before.EntityID != after.EntityID || before.Void_ != after.Void_) {
+    if (before.JournalType != after.JournalType || before.EntityID != after.EntityID ||
+        before.Void_ != after.Void_) {
         refreshOpeningFlag(db, before);
         refreshOpeningFlag(db, after);
     }
@@ -60,11 +61,13 @@ void removeHeader(db::Database& db, const GLTRHdr& header)
 void refreshBalances(db::Database& db, const JournalKey& journal)
 {
     const auto total = [&](const QString& column) {
-        return db::Sql(QString("(SELECT coalesce(sum(CASE DC WHEN 'D' THEN %1 ELSE -%1 END), 0) FROM GLTRDtl WHERE ?)").arg(column),
-                       journal.rows());
+        return db::Sql(
+            QString("(SELECT coalesce(sum(CASE DC WHEN 'D' THEN %1 ELSE -%1 END), 0) FROM GLTRDtl WHERE ?)")
+                .arg(column),
+            journal.rows());
     };
-    db.execute(db::Sql("UPDATE GLTRHdr SET Balance1 = ?, Balance2 = ? WHERE ?", total("Amount1"), total("Amount2"),
-                       journal.rows()));
+    db.execute(db::Sql("UPDATE GLTRHdr SET Balance1 = ?, Balance2 = ? WHERE ?", total("Amount1"),
+                       total("Amount2"), journal.rows()));
 }
 
 Whole wholeOf(const GLTRDtl& line, double standardRate)
@@ -88,7 +91,8 @@ std::vector<Share> sharesOf(db::Database& db, const GLTRDtl& line)
 void insertShares(db::Database& db, const GLTRDtl& line, const std::vector<Share>& shares)
 {
     for (const Share& share : shares) {
-        GLTRCCDtl split{line.SiteID, line.GLTRSys, line.GLDetSys, share.group, share.costCenter, share.byPercent, share.percent};
+        GLTRCCDtl split{line.SiteID,      line.GLTRSys,    line.GLDetSys, share.group,
+                        share.costCenter, share.byPercent, share.percent};
         setAmounts(split, share.amounts);
         db.insert(split);
     }

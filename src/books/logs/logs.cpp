@@ -8,7 +8,8 @@ void KXInsert_KXExceptionLog(db::Database& db, int status, const QString& event,
                              const QString& menu, const QString& submenu, const QString& login)
 {
     db.transact([&] {
-        db.insert(KXExceptionLog{db.nextId("KXExceptionLog"), db.now(), status, event, module, menu, submenu, login});
+        db.insert(KXExceptionLog{db.nextId("KXExceptionLog"), db.now(), status, event, module, menu, submenu,
+                                 login});
     });
 }
 
@@ -20,7 +21,8 @@ int KX_InsertTempExceptionLog(db::Database& db, QDate from, QDate to, const QStr
         const int id = db.nextId("KXTempExceptionLog");
         for (const KXExceptionLog& entry : db.all<KXExceptionLog>(inRange)) {
             db.insert(KXTempExceptionLog{id, entry.Sys, entry.EventDate.date(), entry.EventDate.time(),
-                                         entry.EventStatus, entry.EventStr, entry.Menu, entry.Submenu, entry.UserID});
+                                         entry.EventStatus, entry.EventStr, entry.Menu, entry.Submenu,
+                                         entry.UserID});
         }
         return id;
     });
@@ -34,7 +36,9 @@ void removeTempExceptionLog(db::Database& db, int id)
 void KX_EditDeleteLog(db::Database& db, const QString& module, const QString& type, const QString& number,
                       const QString& login)
 {
-    db.transact([&] { db.insert(KXDeleteLog{db.nextId("KXDeleteLog"), db.now(), module, type, number, login}); });
+    db.transact([&] {
+        db.insert(KXDeleteLog{db.nextId("KXDeleteLog"), db.now(), module, type, number, login});
+    });
 }
 
 } // namespace books

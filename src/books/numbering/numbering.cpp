@@ -47,8 +47,9 @@ NewNumber takeFromCounter(db::Database& db, const GLJournalType& type, const QSt
         return first;
 
     // Of two who start a series at once, the second waits here for the first and then finds its row.
-    db.execute(db::Sql("INSERT INTO GLNumbering (JournalType, SeqSet, NextNo) VALUES (?, ?, 1) ON CONFLICT DO NOTHING",
-                       type.JournalType, sequenceSet));
+    db.execute(db::Sql(
+        "INSERT INTO GLNumbering (JournalType, SeqSet, NextNo) VALUES (?, ?, 1) ON CONFLICT DO NOTHING",
+        type.JournalType, sequenceSet));
     const GLNumbering counter = db.reread(fresh, db::Lock::Exclusive);
     NewNumber taken = numberOf(type, counter);
     if (taken.outcome)
@@ -75,9 +76,10 @@ bool GL_CheckNumbering(db::Database& db, const QString& journalType, const QStri
 {
     const QString prefix = journalType + sequenceSet;
     const int length = int(prefix.size());
-    return db.any<GLTRHdr>(db::Sql("JournalType = ? AND substr(JournalNo, 1, ?) = ? AND length(JournalNo) > ? "
-                                   "AND ltrim(substr(JournalNo, ?), '0123456789') = ''",
-                                   journalType, length, prefix, length, length + 1));
+    return db.any<GLTRHdr>(
+        db::Sql("JournalType = ? AND substr(JournalNo, 1, ?) = ? AND length(JournalNo) > ? "
+                "AND ltrim(substr(JournalNo, ?), '0123456789') = ''",
+                journalType, length, prefix, length, length + 1));
 }
 
 } // namespace books

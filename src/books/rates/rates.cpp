@@ -13,13 +13,16 @@ WorkingCurrencies workingCurrencies(db::Database& db)
 
 int ratePeriodFor(db::Database& db, const QString& rateType, QDate date)
 {
-    return db.value<int>(db::Sql("SELECT min(XRPeriod) FROM KXXRPeriod WHERE XRType = ? AND Date1 <= ? AND Date2 >= ?",
-                                 rateType, date, date));
+    return db.value<int>(
+        db::Sql("SELECT min(XRPeriod) FROM KXXRPeriod WHERE XRType = ? AND Date1 <= ? AND Date2 >= ?",
+                rateType, date, date));
 }
 
-RateTable::RateTable(db::Database& db, int ratePeriod) : ratePeriod_(ratePeriod), currencies_(workingCurrencies(db))
+RateTable::RateTable(db::Database& db, int ratePeriod)
+    : ratePeriod_(ratePeriod), currencies_(workingCurrencies(db))
 {
-    const db::Sql ofPeriod = db::is(&KXXRate::XRPeriod, ratePeriod) && db::is(&KXXRate::Ccy1, currencies_.first);
+    const db::Sql ofPeriod =
+        db::is(&KXXRate::XRPeriod, ratePeriod) && db::is(&KXXRate::Ccy1, currencies_.first);
     for (const KXXRate& row : db.all<KXXRate>(ofPeriod))
         rates_[row.Ccy2] = row.Rate;
 }
