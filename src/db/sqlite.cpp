@@ -124,6 +124,13 @@ public:
         // SQLite would take a file of one byte for an empty database, and overwrite it.
         if (file.size() == 1)
             throw explain({Cause::Foreign}, {});
+        // Reading a read-only file leaves read-only side files, which would outlast the file's own
+        // protection.
+        const QString path = file.canonicalFilePath();
+        for (const QString& side : QStringList{path + "-wal", path + "-shm"}) {
+            if (QFile::exists(side) && !QFileInfo(side).isWritable())
+                QFile::setPermissions(side, file.permissions());
+        }
         handle.setDatabaseName(file.absoluteFilePath());
         handle.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
     }
