@@ -4,6 +4,8 @@
 #include "books/logs/logs.h"
 #include "books/records/rates.h"
 
+#include <set>
+
 namespace books {
 
 namespace {

@@ -93,7 +93,7 @@ private:
         const double width = width_ / 4;
         const double signing = line.top + line.height - 3 * faces_.body.lineHeight();
         for (qsizetype i = 0; i < cells.size(); i += 3) {
-            const Box box{double(i / 3) * width + page::padding, width - 5 * page::padding};
+            const Box box{double(i) / 3 * width + page::padding, width - 5 * page::padding};
             write(cells[i], faces_.small, mutedInk, box, line.top + page::padding);
             rule(box.left, box.left + box.width, signing, mutedInk);
             write(cells[i + 2], faces_.small, mutedInk, box,
