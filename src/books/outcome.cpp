@@ -22,6 +22,9 @@ QString Outcome::sentence() const
     case Refusal::OpeningJournalExists:
         return "Entity " + subject + " already has an opening balance journal.";
     case Refusal::OpeningJournal: return "An opening balance journal cannot be reversed.";
+    case Refusal::NotApproved: return "The journal is not approved.";
+    case Refusal::Budget: return "A budget journal is not posted.";
+    case Refusal::NoInterEntityAccounts: return "The journal's entities have no accounts for each other.";
     case Refusal::NoPeriod: return "There is no accounting period " + subject + ".";
     case Refusal::NoRatePeriod: return "There is no exchange rate period for the date.";
     case Refusal::NoStandardRate:

@@ -25,6 +25,11 @@ enum class Refusal {
     OpeningJournalExists, ///< subject: the entity
     OpeningJournal,       ///< an opening balance is not reversed
 
+    // Posting
+    NotApproved,
+    Budget,
+    NoInterEntityAccounts,
+
     // Periods and rates
     NoPeriod,       ///< subject: its id, or "for" and the date
     NoRatePeriod,   ///< subject: the rate type, when it is known

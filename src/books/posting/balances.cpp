@@ -1,0 +1,80 @@
+#include "books/posting/balances.h"
+
+namespace books {
+
+using db::Sql;
+
+namespace {
+
+const BalanceTable::Measure ownCurrency{"Begin_", "Dr", "Cr", "Amount"};
+const BalanceTable::Measure firstCurrency{"Begin1", "Dr1", "Cr1", "Amount1"};
+const BalanceTable::Measure secondCurrency{"Begin2", "Dr2", "Cr2", "Amount2"};
+const BalanceTable::Measure statistical{"StatBeg", "StatDr", "StatCr", "STAT"};
+
+} // namespace
+
+QString BalanceTable::each(const QString& pattern, const QString& separator) const
+{
+    QStringList parts;
+    for (const Measure& measure : measures) {
+        parts << QString(pattern)
+                     .replace("{begin}", measure.beginning)
+                     .replace("{dr}", measure.debit)
+                     .replace("{cr}", measure.credit)
+                     .replace("{source}", measure.source);
+    }
+    return parts.join(separator);
+}
+
+QString BalanceTable::key(const QString& prefix) const
+{
+    return prefix + "PeriodID, " + prefix + holder.join(", " + prefix);
+}
+
+Sql BalanceTable::movementsOf(const Sql& journals) const
+{
+    // CROSS JOIN keeps SQLite to this order, so that the work follows the journals and not the size of the
+    // books.
+    const QString rowKey = fedBySplits ? "j.PeriodID, l.COAID, c.CC_No, c.CC_ID" : "j.PeriodID, l.COAID";
+    const QString sums = each(QString("sum(CASE WHEN l.DC = 'D' THEN %1.{source} ELSE 0 END) AS {dr}, "
+                                      "sum(CASE WHEN l.DC = 'C' THEN %1.{source} ELSE 0 END) AS {cr}")
+                                  .arg(fedBySplits ? "c" : "l"));
+    const QString rows = fedBySplits
+                             ? "CROSS JOIN GLTRCCDtl c CROSS JOIN GLTRDtl l "
+                               "WHERE c.SiteID = j.SiteID AND c.GLTRSys = j.GLTRSys "
+                               "AND l.SiteID = c.SiteID AND l.GLTRSys = c.GLTRSys AND l.GLDetSys = c.GLDetSys"
+                             : "CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys";
+    return Sql("SELECT " + rowKey + ", " + sums + " FROM ? j " + rows + " GROUP BY " + rowKey, journals);
+}
+
+void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) const
+{
+    database.execute(Sql("DELETE FROM " + name + " WHERE ?",
+                         where && Sql(each("{begin} = 0 AND {dr} = 0 AND {cr} = 0", " AND "))));
+}
+
+const BalanceTable& accountBalances()
+{
+    static const BalanceTable table{
+        "GLBalance", {"COAID"}, {ownCurrency, firstCurrency, secondCurrency, statistical}};
+    return table;
+}
+
+const BalanceTable& costCenterBalances()
+{
+    static const BalanceTable table{
+        "GLTransCCBalance", {"COAID", "CC_No", "CC_ID"}, {ownCurrency, firstCurrency, secondCurrency}, true};
+    return table;
+}
+
+std::array<const BalanceTable*, 2> bothBalanceTables()
+{
+    return {&accountBalances(), &costCenterBalances()};
+}
+
+QString netOfLines(const QString& column)
+{
+    return QString("sum(CASE WHEN l.DC = 'D' THEN l.%1 ELSE -l.%1 END)").arg(column);
+}
+
+} // namespace books

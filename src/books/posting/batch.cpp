@@ -1,0 +1,106 @@
+#include "books/posting/batch.h"
+
+#include "books/journals/kinds.h"
+#include "books/periods/transfer.h"
+#include "books/posting/post.h"
+#include "books/posting/posting_set.h"
+
+namespace books {
+
+using db::Sql;
+
+Sql KX_CheckTrType(const QString& login)
+{
+    return Sql("JournalType IN (SELECT JournalType FROM GLJournalTypeUsers WHERE LoginID = ?)", login);
+}
+
+Sql KX_CheckBatch(const QString& login)
+{
+    return Sql("BatchID IN (SELECT BatchID FROM GLBatchUsers WHERE LoginID = ?)", login);
+}
+
+Sql PostingRange::condition() const
+{
+    return db::between(&GLTRHdr::TRDate, firstDate, lastDate) &&
+           Sql("BatchID BETWEEN ? AND ?", firstBatch, lastBatch) &&
+           Sql("JournalType BETWEEN ? AND ?", firstType, lastType) &&
+           Sql("EntityID BETWEEN ? AND ?", firstEntity, lastEntity) &&
+           db::inTypedRange(db::col(&GLTRHdr::JournalNo), firstNumber, lastNumber) && Sql("Void_ = 0") &&
+           !isBudgetJournal() && KX_CheckTrType(login) && KX_CheckBatch(login);
+}
+
+QStringList postableTypes(db::Database& db, const QString& login)
+{
+    const auto types = db.values<QString>(Sql(
+        "SELECT JournalType FROM GLJournalType WHERE Budget_ = 0 AND ? ORDER BY 1", KX_CheckTrType(login)));
+    return {types.begin(), types.end()};
+}
+
+QStringList postableBatches(db::Database& db, const QString& login)
+{
+    const auto batches =
+        db.values<QString>(Sql("SELECT BatchID FROM GLBatch WHERE ? ORDER BY 1", KX_CheckBatch(login)));
+    return {batches.begin(), batches.end()};
+}
+
+PostingRange proposedRange(db::Database& db, int period, const QString& firstEntity,
+                           const QString& lastEntity, const QString& login)
+{
+    const KXPeriod dates = db.find<KXPeriod>(period).value_or(KXPeriod{});
+    const QStringList batches = postableBatches(db, login);
+    const QStringList types = postableTypes(db, login);
+    return {.firstDate = dates.StartDate,
+            .lastDate = dates.EndDate,
+            .firstBatch = batches.value(0),
+            .lastBatch = batches.value(batches.size() - 1),
+            .firstType = types.value(0),
+            .lastType = types.value(types.size() - 1),
+            .firstEntity = firstEntity,
+            .lastEntity = lastEntity,
+            .login = login};
+}
+
+namespace {
+
+/// Locks the periods of these journals exclusively, which keeps every other writer from their headers too.
+/// Gives the condition for a journal of a locked period, since others may appear in the range meanwhile.
+Sql lockPeriodsOf(db::Database& db, const Sql& journals, bool withNext)
+{
+    const auto periods = db.values<int>(Sql(
+        "SELECT p.PeriodID FROM KXPeriod p WHERE EXISTS (SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) "
+        "ORDER BY 1",
+        journals));
+    if (periods.empty())
+        return db::never();
+    lockPeriods(db, periods.front(), periods.back() + (withNext ? 1 : 0), db::Lock::Exclusive);
+    return db::between(&GLTRHdr::PeriodID, periods.front(), periods.back());
+}
+
+BatchResult runBatch(db::Database& db, const PostingRange& range, Direction direction, bool transfer)
+{
+    const bool posting = direction == Direction::Post;
+    const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") && range.condition();
+    return db.transact([&] {
+        const Sql locked = waiting && lockPeriodsOf(db, waiting, transfer);
+        const SetResult result = posting ? postSet(db, locked, range.login) : unpostSet(db, locked);
+        if (transfer) {
+            for (const int period : result.periods)
+                transferIfAllowed(db, period);
+        }
+        return BatchResult{result.journals, db.count<GLTRHdr>(waiting)};
+    });
+}
+
+} // namespace
+
+BatchResult GL_BatchPostJournal(db::Database& db, const PostingRange& range, bool transfer)
+{
+    return runBatch(db, range, Direction::Post, transfer);
+}
+
+BatchResult GL_BatchUnPostJournal(db::Database& db, const PostingRange& range, bool transfer)
+{
+    return runBatch(db, range, Direction::Unpost, transfer);
+}
+
+} // namespace books

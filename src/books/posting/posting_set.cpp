@@ -1,0 +1,185 @@
+#include "books/posting/posting_set.h"
+
+#include "books/allocation/allocation.h"
+#include "books/allocation/split_check.h"
+#include "books/journals/kinds.h"
+#include "books/posting/balances.h"
+#include "books/posting/inter_entity.h"
+#include "books/posting/work_tables.h"
+
+namespace books {
+
+using db::Sql;
+
+namespace {
+
+struct Rule {
+    Refusal refusal;
+    /// For a header rule the condition that breaks it; for a line rule a query for the journals that do.
+    Sql broken;
+};
+
+Sql inOpenPeriod()
+{
+    return "PeriodID IN (SELECT PeriodID FROM KXPeriod WHERE GLStatus = 0)";
+}
+
+/// An expression over a header: the first reason why it cannot be posted.
+Sql headerRefusal()
+{
+    const Rule rules[] = {
+        {Refusal::Posted, "Posted = 1"},
+        {Refusal::Void, "Void_ = 1"},
+        {Refusal::NotApproved, "Approved = 0"},
+        {Refusal::Budget, isBudgetJournal()},
+        {Refusal::PeriodClosed, !inOpenPeriod()},
+        {Refusal::NoBatch, "BatchID IS NULL"},
+        {Refusal::DateOutsidePeriod,
+         "NOT EXISTS (SELECT 1 FROM KXPeriod p WHERE p.PeriodID = GLTRHdr.PeriodID AND TRDate BETWEEN p.StartDate AND p.EndDate)"},
+    };
+    Sql cases = "CASE";
+    for (const Rule& rule : rules)
+        cases = cases + Sql("WHEN ? THEN " + QString::number(static_cast<int>(rule.refusal)), rule.broken);
+    return cases + Sql("ELSE 0 END");
+}
+
+std::vector<Rule> lineRules()
+{
+    const QString journals = "SELECT j.SiteID, j.GLTRSys FROM ";
+    const QString lines = journals + ofPostingSet("GLTRDtl", "l");
+    return {
+        {Refusal::NoLines,
+         journals +
+             "PostingSet j WHERE NOT EXISTS (SELECT 1 FROM GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys)"},
+        {Refusal::Unbalanced, lines + " GROUP BY j.SiteID, j.GLTRSys HAVING " + netOfLines("Amount1") +
+                                  " <> 0 OR " + netOfLines("Amount2") + " <> 0"},
+        {Refusal::SplitsIncomplete, Sql(lines + " AND ?", lineIsMisallocated(journalSplits()))},
+        {Refusal::DefaultCostCenter,
+         Sql(journals + ofPostingSet("GLTRCCDtl", "c") + " AND j.Forex = 0 AND c.CC_ID = ?",
+             defaultCostCenter)},
+    };
+}
+
+Sql isIn(const Sql& journals)
+{
+    return Sql("(SiteID, GLTRSys) IN (?)", journals);
+}
+
+Sql inSet()
+{
+    return isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+}
+
+int chooseJournals(db::Database& db, const Sql& where)
+{
+    return postingSet.fill(
+        db,
+        Sql("SELECT SiteID, GLTRSys, PeriodID, EntityID, CASE WHEN ? THEN 1 ELSE 0 END FROM GLTRHdr WHERE ?",
+            isForexJournal(), where));
+}
+
+int dropJournals(db::Database& db, const Sql& journals)
+{
+    return db.execute(Sql("DELETE FROM PostingSet WHERE ?", isIn(journals)));
+}
+
+SetResult resultOfSet(db::Database& db, int journals)
+{
+    return {journals, db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1")};
+}
+
+enum class Effect { Add, Subtract };
+
+/// Rows are written in key order, so that two runs cannot deadlock on them.
+void moveBalances(db::Database& db, const BalanceTable& table, Effect effect)
+{
+    const QString movements = table.each(effect == Effect::Add ? "{dr}, {cr}" : "-{dr}, -{cr}");
+    db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT %2, %4 FROM (?) m WHERE %5 ORDER BY %2 "
+                           "ON CONFLICT (%2) DO UPDATE SET %6")
+                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), movements,
+                            table.each("{dr} <> 0 OR {cr} <> 0", " OR "),
+                            table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
+                   table.movementsOf("PostingSet")));
+}
+
+/// Revaluation is cumulative, so a change makes it stale from the journal's period on. Posting a forex
+/// journal is what brings its own period up to date.
+void markForexStale(db::Database& db, Effect effect)
+{
+    db.execute(QString(R"(
+        WITH Touched AS MATERIALIZED (
+            SELECT EntityID, min(%1) AS Since FROM PostingSet GROUP BY EntityID
+            UNION ALL
+            SELECT n.EntityID, min(%1) FROM PostingNet n CROSS JOIN PostingSet j
+            WHERE j.SiteID = n.SiteID AND j.GLTRSys = n.GLTRSys GROUP BY n.EntityID)
+        UPDATE KXCalculateUFXLog AS u SET Reprocess_ = 1
+        WHERE AppID = 'GL' AND Reprocess_ = 0
+            AND EXISTS (SELECT 1 FROM Touched t WHERE t.EntityID = u.EntityID AND t.Since <= u.PeriodID))")
+                   .arg(effect == Effect::Add ? "PeriodID + Forex" : "PeriodID"));
+}
+
+/// All of unposting but the balances.
+void markUnposted(db::Database& db)
+{
+    if (findForeignNets(db))
+        removeInterEntityLines(db);
+    markForexStale(db, Effect::Subtract);
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet()));
+}
+
+} // namespace
+
+SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
+{
+    int left = chooseJournals(db, journals && Sql("? = 0", headerRefusal()));
+    if (left == 0)
+        return {.refusal = db.value<Refusal>(
+                    Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
+
+    for (const Rule& rule : lineRules()) {
+        left -= dropJournals(db, rule.broken);
+        if (left == 0)
+            return {.refusal = rule.refusal};
+    }
+    if (findForeignNets(db)) {
+        left -= dropJournals(db, lackingInterEntityAccounts());
+        if (left == 0)
+            return {.refusal = Refusal::NoInterEntityAccounts};
+        addInterEntityLines(db, login);
+    }
+
+    for (const BalanceTable* table : bothBalanceTables())
+        moveBalances(db, *table, Effect::Add);
+    markForexStale(db, Effect::Add);
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet()));
+    return resultOfSet(db, left);
+}
+
+SetResult unpostSet(db::Database& db, const Sql& journals)
+{
+    const int chosen = chooseJournals(db, journals && Sql("Posted = 1") && inOpenPeriod());
+    if (chosen == 0)
+        return {};
+
+    for (const BalanceTable* table : bothBalanceTables()) {
+        moveBalances(db, *table, Effect::Subtract);
+        table->removeEmptyRows(db, "(COAID, PeriodID) IN (SELECT l.COAID, j.PeriodID FROM " +
+                                       ofPostingSet("GLTRDtl", "l") + ")");
+    }
+    markUnposted(db);
+    return resultOfSet(db, chosen);
+}
+
+void unpostAndClear(db::Database& db, int period)
+{
+    const Sql inPeriod("PeriodID = ?", period);
+    chooseJournals(db, inPeriod && Sql("Posted = 1"));
+    for (const BalanceTable* table : bothBalanceTables()) {
+        db.execute(Sql("UPDATE " + table->name + " SET " + table->each("{dr} = 0, {cr} = 0") + " WHERE ?",
+                       inPeriod));
+        table->removeEmptyRows(db, inPeriod);
+    }
+    markUnposted(db);
+}
+
+} // namespace books
