@@ -1,0 +1,233 @@
+#include "books/posting/ledger_fixture.h"
+
+#include "books/journals/reversal.h"
+#include "books/periods/transfer.h"
+#include "books/posting/signs.h"
+
+namespace books {
+namespace {
+
+using support::Line;
+
+const std::vector<Line> rent{{"Rent", "500"}, {"Bank", "-500"}};
+const std::vector<Line> rentOfAnother{{"Rent 02", "500"}, {"Bank", "-500"}};
+
+class Posting : public LedgerFixture {
+protected:
+    void expectRefusal(const GLTRHdr& journal, Refusal refusal)
+    {
+        EXPECT_EQ(attempt([&] { return GL_PostJournal(db, journal, "SUPER"); }), refusal);
+    }
+
+    /// Stands for a row that changed behind the routines' backs; the journal is taken away afterwards.
+    void expectRefusalAfter(const QString& damage, Refusal refusal)
+    {
+        SCOPED_TRACE(damage.toStdString());
+        const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+        db.execute(db::Sql(damage, JournalKey(journal).rows()));
+        expectRefusal(journal, refusal);
+        db.remove(journal);
+    }
+};
+ON_BOTH_ENGINES(Posting);
+
+TEST_P(Posting, AddsLinesAndSplitsAndUnpostingTakesThemBack)
+{
+    posted({{"Bank", "70000"}, {"Capital", "-70000"}});
+    const GLTRHdr journal = company.approved({{.account = "Travel",
+                                               .amount = "9",
+                                               .currency = "USD",
+                                               .splits = {{1, "ADM", "60"}, {1, "OPS", "40"}},
+                                               .statistical = "3"},
+                                              {"Bank", "-90000"}});
+    const QString before = company.snapshot();
+
+    ASSERT_TRUE(GL_PostJournal(db, journal, "SUPER"));
+    EXPECT_EQ(movement("Travel"), "9 / 90000 / 9");
+    EXPECT_EQ(balance("Travel").StatDr, 3);
+    EXPECT_EQ(balance("Bank").Dr1, 70000);
+    EXPECT_EQ(balance("Bank").Cr1, 90000);
+    EXPECT_EQ(departmentBalance("Travel", "ADM").Dr1, 54000);
+    EXPECT_EQ(departmentBalance("Travel", "OPS").Dr2, Decimal::of("3.6"));
+    expectRefusal(journal, Refusal::Posted);
+
+    ASSERT_TRUE(GL_UnPostJournal(db, journal));
+    EXPECT_EQ(company.snapshot(), before);
+    EXPECT_EQ(GL_UnPostJournal(db, journal), Refusal::NotPosted);
+}
+
+TEST_P(Posting, EachRefusalChangesNothing)
+{
+    expectRefusal(company.journal(rent), Refusal::NotApproved);
+    expectRefusal(company.approved(rent, {.type = "BJ"}), Refusal::Budget);
+
+    db.execute("INSERT INTO GLCostCenter (CC_No, CC_ID) VALUES (1, '0') ON CONFLICT DO NOTHING");
+    expectRefusalAfter("UPDATE GLTRHdr SET Void_ = 1 WHERE ?", Refusal::Void);
+    expectRefusalAfter("UPDATE GLTRHdr SET BatchID = NULL WHERE ?", Refusal::NoBatch);
+    expectRefusalAfter("UPDATE GLTRHdr SET TRDate = '2017-04-01' WHERE ?", Refusal::DateOutsidePeriod);
+    expectRefusalAfter("DELETE FROM GLTRDtl WHERE ?", Refusal::NoLines);
+    expectRefusalAfter("UPDATE GLTRDtl SET Amount1 = 0 WHERE DC = 'C' AND ?", Refusal::Unbalanced);
+    expectRefusalAfter("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?", Refusal::Unbalanced);
+    expectRefusalAfter("DELETE FROM GLTRCCDtl WHERE ?", Refusal::SplitsIncomplete);
+    expectRefusalAfter("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?", Refusal::DefaultCostCenter);
+
+    const GLTRHdr waiting = company.approved(rent, {.period = 4});
+    const GLTRHdr done = posted(rent, {.period = 4});
+    company.setPeriodStatus(4, 1);
+    expectRefusal(waiting, Refusal::PeriodClosed);
+    EXPECT_EQ(GL_UnPostJournal(db, done), Refusal::PeriodClosed);
+    company.setPeriodStatus(4, 0);
+}
+
+TEST_P(Posting, AJournalAcrossThreeEntitiesBalancesInEach)
+{
+    const GLTRHdr journal =
+        company.approved({{"Rent 02", "300000"}, {"Bank 03", "-100000"}, {"Bank", "-200000"}});
+    const QString before = company.snapshot();
+
+    ASSERT_TRUE(GL_PostJournal(db, journal, "SUPER"));
+    EXPECT_THAT(linesOf(journal, "InterEntity_ = 1"),
+                ElementsAre("02.2900 C B 300000 / 300000 / 30", "01.1900 D B 300000 / 300000 / 30",
+                            "03.1900 D B 100000 / 100000 / 10", "01.2900 C B 100000 / 100000 / 10"));
+    EXPECT_EQ(movement("Due To 02"), "-300000 / -300000 / -30");
+
+    ASSERT_TRUE(GL_UnPostJournal(db, journal));
+    EXPECT_EQ(company.snapshot(), before);
+}
+
+TEST_P(Posting, InterEntityNetsOnOppositeSidesGetALineEach)
+{
+    const GLTRHdr journal = posted({{.account = "Rent 02", .amount = "700", .side = "1"},
+                                    {.account = "Bank", .amount = "-700", .side = "1"},
+                                    {.account = "Rent 02", .amount = "-2", .side = "2"},
+                                    {.account = "Bank", .amount = "2", .side = "2"}});
+    EXPECT_THAT(linesOf(journal, "InterEntity_ = 1"),
+                ElementsAre("02.2900 C 1 0 / 700 / 0", "01.1900 D 1 0 / 700 / 0", "02.1900 D 2 0 / 0 / 2",
+                            "01.2900 C 2 0 / 0 / 2"));
+}
+
+TEST_P(Posting, InterEntityAccountsMustBeOwnAndUnblockedBothWays)
+{
+    const GLTRHdr journal = company.approved(rentOfAnother);
+    const auto pair = db.get<GLXEntity>("02", "01");
+
+    company.change(company.account("Due From"), [](GLCOA& account) { account.Blocked = true; });
+    expectRefusal(journal, Refusal::NoInterEntityAccounts);
+    company.change(company.account("Due From"), [](GLCOA& account) { account.Blocked = false; });
+
+    company.change(pair, [&](GLXEntity& row) { row.COAID_CR = company.account("Due To").COAID; });
+    expectRefusal(journal, Refusal::NoInterEntityAccounts);
+
+    db.remove(pair);
+    expectRefusal(journal, Refusal::NoInterEntityAccounts);
+    EXPECT_THAT(linesOf(posted({{"Rent 02", "500"}, {"Bank 02", "-500"}}), "InterEntity_ = 1"), IsEmpty());
+}
+
+TEST_P(Posting, AReversalCancelsInAllThreeCurrencies)
+{
+    const GLTRHdr journal =
+        posted({{.account = "Travel 02", .amount = "80", .currency = "EUR", .splits = {{1, "OPS", "100"}}},
+                {"Bank EUR", "-80"}});
+    EXPECT_EQ(movement("Travel 02"), "80 / 1000000 / 100");
+
+    company.setRate(4, "EUR", 13000);
+    company.setRate(4, "USD", 9000);
+    const GLTRHdr reversal = GL_RevJournal(db, journal, QDate(2017, 4, 1), {"RV"}, "CLERK");
+    ASSERT_TRUE(GL_PostJournal(db, company.approve(reversal), "SUPER"));
+    EXPECT_EQ(movement("Travel 02", 4), "-80 / -1000000 / -100");
+
+    GLCreate_TransferBalance(db, 3);
+    GLCreate_TransferBalance(db, 4);
+    for (const char* account : {"Travel 02", "Bank EUR"})
+        EXPECT_EQ(beginning(account, 5), "0 / 0 / 0") << account;
+    EXPECT_EQ(departmentBalance("Travel 02", "OPS", 5), GLTransCCBalance{});
+    // Each direction has its own inter-entity account, so these two cancel each other.
+    EXPECT_EQ(beginning("Due From", 5), beginning("Due To", 5));
+}
+
+TEST_P(Posting, AnOverflowingBalanceTakesTheWholePostingBack)
+{
+    const std::vector<Line> huge{{"Rent", "600000000000000"}, {"Bank", "-600000000000000"}};
+    posted(huge);
+    const GLTRHdr second = company.approved(huge);
+    EXPECT_NE(refusalOf([&] { (void)GL_PostJournal(db, second, "SUPER"); }), "(no error)");
+}
+
+TEST_P(Posting, TheTransferFollowsWheneverTheJournalEndsUpPosted)
+{
+    const GLTRHdr journal = company.approved(rent);
+    EXPECT_TRUE(postAndTransfer(db, journal, Direction::Post, 3, "SUPER").posted);
+    EXPECT_EQ(balance("Rent", 4).Begin1, 500);
+
+    EXPECT_FALSE(postAndTransfer(db, journal, Direction::Unpost, 3, "SUPER").posted);
+    EXPECT_EQ(balance("Rent", 4).Begin1, 500);
+
+    const PostingResult last =
+        postAndTransfer(db, company.approved(rent, {.period = 24}), Direction::Post, 24, "SUPER");
+    EXPECT_TRUE(last.posted && last.nextPeriodMissing);
+
+    company.change(company.period(5), [](KXPeriod& period) { period.GLTransfer_ = false; });
+    EXPECT_TRUE(
+        postAndTransfer(db, company.approved(rent, {.period = 5}), Direction::Post, 5, "SUPER").posted);
+    EXPECT_EQ(balance("Rent", 6), GLBalance{});
+}
+
+TEST_P(Posting, ABatchSkipsWhatIsRefusedAndCountsItAsFailed)
+{
+    db.remove(db.get<GLXEntity>("01", "03"));
+    company.approved(rent);
+    company.approved(rentOfAnother, {.site = "BR"});
+    company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
+    company.journal(rent);
+    company.approved(rent, {.type = "BJ"});
+    company.approved(rent, {.period = 4});
+
+    EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), true), (BatchResult{2, 2}));
+    EXPECT_EQ(movement("Bank"), "-1000 / -1000 / -0.1");
+    EXPECT_EQ(beginning("Due To 02", 4), "500 / 500 / 0.05");
+    EXPECT_EQ(movement("Bank", 4), "0 / 0 / 0");
+
+    EXPECT_EQ(GL_BatchUnPostJournal(db, wholePeriod(3), true), (BatchResult{2, 0}));
+    EXPECT_EQ(db.count<GLBalance>(), 0);
+}
+
+TEST_P(Posting, EveryBoundOfARangeAndTheLoginsListsNarrowIt)
+{
+    company.approved(rent, {.type = "GM", .number = "m7"});
+    const std::vector<std::function<void(PostingRange&)>> narrowings{
+        [](auto& range) { range.lastDate = QDate(2017, 3, 14); },
+        [](auto& range) { range.lastBatch = "AUX"; },
+        [](auto& range) { range.firstType = "GS"; },
+        [](auto& range) { range.firstEntity = "02"; },
+        [](auto& range) { range.lastNumber = "M6"; },
+    };
+    for (const auto& narrow : narrowings) {
+        PostingRange range = wholePeriod(3);
+        narrow(range);
+        EXPECT_EQ(GL_BatchPostJournal(db, range, false), BatchResult{});
+    }
+
+    db.remove(GLJournalTypeUsers{"GM", "ANI"});
+    db.remove(GLBatchUsers{"MAIN", "BUDI"});
+    for (const auto& [login, done] : {std::pair("ANI", 0), {"BUDI", 0}, {"CLERK", 1}}) {
+        PostingRange range = wholePeriod(3);
+        range.login = login;
+        EXPECT_EQ(GL_BatchPostJournal(db, range, false), (BatchResult{done, 0})) << login;
+    }
+    EXPECT_FALSE(postableTypes(db, "CLERK").contains("BJ"));
+}
+
+TEST_P(Posting, BeginningsKeepTheirMeaningWhenAnAccountChangesSides)
+{
+    posted({{"Travel", "500"}, {"Bank", "-500"}});
+    GLCreate_TransferBalance(db, 3);
+
+    const GLCOA travel =
+        company.change(company.account("Travel"), [](GLCOA& account) { account.AccType = "R"; });
+    followAccountType(db, travel.COAID, "X", "R");
+    EXPECT_EQ(db.get<vGLBalanceSummary>(travel.COAID, 4).Ending1, 500);
+    EXPECT_EQ(departmentBalance("Travel", "ADM", 4).Begin1, -500);
+}
+
+} // namespace
+} // namespace books
