@@ -1,0 +1,46 @@
+#include "run.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace {
+
+void measure(const QCommandLineParser& arguments)
+{
+    const double scale = arguments.value("scale").toFloat();
+    bench::require(scale > 0, "The scale must be a positive number.");
+
+    const QStringList families = arguments.positionalArguments();
+    for (const QString& name : families)
+        bench::require(bench::Family::all().contains(name), "There is no family " + name + ".");
+
+    const QStringList engines{"sqlite", "postgresql"};
+    for (const QString& engine : arguments.isSet("engine") ? arguments.values("engine") : engines) {
+        bench::require(engines.contains(engine), "There is no engine " + engine + ".");
+        for (const auto& [name, measureFamily] : bench::Family::all()) {
+            if (families.isEmpty() || families.contains(name))
+                measureFamily({engine == "sqlite" ? db::Engine::SQLite : db::Engine::PostgreSQL, scale});
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QCoreApplication application(argc, argv);
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addOption({"scale", "Size of the books, as a fraction of the full size.", "fraction", "1"});
+    arguments.addOption({"engine", "Only sqlite, or only postgresql.", "name"});
+    arguments.addPositionalArgument("family", "Only these families of figures, such as posting.",
+                                    "[family...]");
+    arguments.process(application);
+
+    try {
+        measure(arguments);
+    } catch (const core::Error& error) {
+        qCritical("%s %s", error.what(), qPrintable(error.detail()));
+        return 1;
+    }
+}

@@ -1,0 +1,119 @@
+#include "generated_books.h"
+#include "run.h"
+
+#include "books/forex/forex.h"
+#include "books/periods/close.h"
+#include "books/posting/post.h"
+
+// Posting and closing one period of a million lines.
+
+namespace bench {
+namespace {
+
+using namespace books;
+
+constexpr int period = 1;
+
+/// The least that any posting must do, in bare SQL that knows that every journal is to be posted.
+void postByBareSql(db::Database& db)
+{
+    const auto sums = [](const QString& amount) {
+        return QString(
+                   "sum(CASE WHEN l.DC = 'D' THEN %1 ELSE 0 END), sum(CASE WHEN l.DC = 'C' THEN %1 ELSE 0 END)")
+            .arg(amount);
+    };
+    db.transact([&] {
+        require(!db.exists(R"(
+            SELECT 1 FROM GLTRDtl GROUP BY SiteID, GLTRSys
+            HAVING sum(CASE WHEN DC = 'D' THEN Amount1 ELSE -Amount1 END) <> 0
+                OR sum(CASE WHEN DC = 'D' THEN Amount2 ELSE -Amount2 END) <> 0)"),
+                "A generated journal does not balance.");
+        // The "+" keeps SQLite from reading through the index by account, which is the slower way.
+        db.execute(QString(R"(
+            INSERT INTO GLBalance (COAID, PeriodID, Dr, Cr, Dr1, Cr1, Dr2, Cr2, StatDr, StatCr)
+            SELECT +COAID, PeriodID, %1, %2, %3, %4 FROM GLTRDtl l GROUP BY +COAID, PeriodID)")
+                       .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), sums("STAT")));
+        db.execute(QString(R"(
+            INSERT INTO GLTransCCBalance (COAID, PeriodID, CC_No, CC_ID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
+            SELECT l.COAID, l.PeriodID, c.CC_No, c.CC_ID, %1, %2, %3 FROM GLTRCCDtl c CROSS JOIN GLTRDtl l
+            WHERE l.SiteID = c.SiteID AND l.GLTRSys = c.GLTRSys AND l.GLDetSys = c.GLDetSys
+            GROUP BY l.COAID, l.PeriodID, c.CC_No, c.CC_ID)")
+                       .arg(sums("c.Amount"), sums("c.Amount1"), sums("c.Amount2")));
+        db.execute(db::Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ?", db.now()));
+    });
+}
+
+double secondsToPost(const GeneratedBooks& books)
+{
+    const PostingRange range = books.range(period);
+    return secondsOf([&] {
+        require(GL_BatchPostJournal(books.db(), range, false) == BatchResult{books.journals(), 0},
+                "Not every journal was posted.");
+    });
+}
+
+/// In posted books, of journals from all over them.
+double secondsToPostOne(const GeneratedBooks& books)
+{
+    const int repetitions = std::min(101, books.journals());
+    const auto journal = [&](int repetition) {
+        return JournalKey(GeneratedBooks::site, 1 + repetition * (books.journals() / repetitions));
+    };
+    for (int repetition = 0; repetition < repetitions; ++repetition)
+        GL_UnPostJournal(books.db(), journal(repetition)).orThrow();
+    return medianSecondsOf(repetitions, [&](int repetition) {
+        GL_PostJournal(books.db(), journal(repetition), GeneratedBooks::login).orThrow();
+    });
+}
+
+/// Every call that closing makes, in its order.
+void checkAndClose(db::Database& db)
+{
+    require(!hasUnpostedJournals(db, period) && GL_CheckEndBalAllEntity(db, period).isEmpty() &&
+                GLCheckSumBal(db, period) == 1 && GL_CheckCCBal(db, period) == 0 &&
+                !hasUnpostedSystemJournals(db, period),
+            "The posted books fail the checks of the close.");
+    require(forexIsOutOfDate(db, period) &&
+                fUFX_CurrencyList(db, period, db.get<KXPeriod>(period).ClosingRateID).isEmpty() &&
+                !anEntityLacksForexSettings(db) &&
+                Create_UFXAllEntity(db, GeneratedBooks::site, period, GeneratedBooks::login) > 0,
+            "No forex was booked.");
+    GLCreate_ClosePeriod(db, period, PeriodStatus::Closed);
+}
+
+void measurePosting(const Run& run)
+{
+    const double tenth = secondsToPost(GeneratedBooks(run.engine, run.scaled(100'000)));
+    const double oneInSmall = [&] {
+        const GeneratedBooks small(run.engine, run.scaled(10'000));
+        secondsToPost(small);
+        return secondsToPostOne(small);
+    }();
+
+    GeneratedBooks books(run.engine, run.scaled(1'000'000));
+    const double floor = [&] {
+        const GeneratedBooks copy(books);
+        return secondsOf([&] { postByBareSql(copy.db()); });
+    }();
+    double post = 0;
+    const double peak = peakMegabytesOf([&] { post = secondsToPost(books); });
+    const double oneInLarge = secondsToPostOne(books);
+    const double close = secondsOf([&] { checkAndClose(books.db()); });
+
+    run.report("post_seconds", post);
+    run.report("post_floor_seconds", floor);
+    run.report("post_vs_floor", post / floor);
+    run.report("post_tenth_seconds", tenth);
+    run.report("post_growth", post / tenth);
+    run.report("post_one_seconds", oneInLarge);
+    run.report("post_one_small_seconds", oneInSmall);
+    run.report("post_one_growth", oneInLarge / oneInSmall);
+    run.report("close_seconds", close);
+    run.report("close_vs_post", close / post);
+    run.report("post_peak_mb", peak);
+}
+
+const Family posting("posting", measurePosting);
+
+} // namespace
+} // namespace bench

@@ -1,0 +1,70 @@
+#include "run.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace bench {
+
+int Run::scaled(int count) const
+{
+    return std::max(1, qRound(count * scale));
+}
+
+void Run::report(const QString& name, double value) const
+{
+    std::printf("%s%s %.4g\n", engine == db::Engine::PostgreSQL ? "pg_" : "", qPrintable(name), value);
+    std::fflush(stdout);
+}
+
+Family::Family(const QString& name, Measure measure)
+{
+    all()[name] = measure;
+}
+
+std::map<QString, Family::Measure>& Family::all()
+{
+    static std::map<QString, Measure> families;
+    return families;
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
+double medianSecondsOf(int repetitions, const std::function<void(int)>& work)
+{
+    std::vector<double> seconds;
+    for (int repetition = 0; repetition < repetitions; ++repetition)
+        seconds.push_back(secondsOf([&] { work(repetition); }));
+    std::ranges::sort(seconds);
+    return seconds[seconds.size() / 2];
+}
+
+double peakMegabytesOf(const std::function<void()>& work)
+{
+    // Linux sets its high-water mark back to the present size when it is told "5".
+    QFile reset("/proc/self/clear_refs");
+    if (!reset.open(QFile::WriteOnly | QFile::Unbuffered) || reset.write("5") != 1)
+        qWarning("The peak memory includes all that ran before.");
+    work();
+
+    QFile status("/proc/self/status");
+    require(status.open(QFile::ReadOnly), "The peak memory cannot be read.");
+    const QRegularExpression peak(R"(VmHWM:\s*(\d+) kB)");
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toInt() / 1024.0;
+}
+
+void require(bool condition, const QString& otherwise)
+{
+    if (!condition)
+        throw core::Error(otherwise);
+}
+
+} // namespace bench
