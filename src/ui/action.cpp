@@ -1,0 +1,99 @@
+#include "ui/action.h"
+
+#include "ui/look.h"
+#include "ui/translator.h"
+#include "ui/window.h"
+
+#include <QPushButton>
+#include <QToolButton>
+
+namespace ui {
+
+Action::Action(Window& window, Text text) : Declared(window), text_(std::move(text)) {}
+
+Action& Action::does(Handler handler)
+{
+    handler_ = std::move(handler);
+    return *this;
+}
+
+Action& Action::failsAs(FailureStyle style)
+{
+    failureStyle_ = std::move(style);
+    return *this;
+}
+
+Action& Action::key(const QString& sequence)
+{
+    key_ = sequence;
+    return *this;
+}
+
+Action& Action::icon(const QString& name)
+{
+    icon_ = name;
+    return *this;
+}
+
+Action& Action::text(Text text)
+{
+    text_ = std::move(text);
+    return *this;
+}
+
+Action& Action::byDefault()
+{
+    isDefault_ = true;
+    return *this;
+}
+
+Action& Action::leavesEditPending()
+{
+    acceptsEdit_ = false;
+    return *this;
+}
+
+void Action::trigger()
+{
+    if (acceptsEdit_ && !window().acceptPendingEdit())
+        return;
+    window().perform([this] {
+        if (isUsable())
+            failingAs(failureStyle_, handler_);
+    });
+}
+
+QString Action::caption() const
+{
+    return translated(text_());
+}
+
+QWidget* Action::createWidget(QWidget* parent)
+{
+    QAbstractButton* button = nullptr;
+    if (icon_.isEmpty()) {
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(false);
+        push->setProperty("primary", isDefault_);
+        button = push;
+    } else {
+        button = new QToolButton(parent);
+        button->setIcon(ui::icon(icon_));
+        if (tip_.isEmpty())
+            tip_ = text_();
+    }
+    // A click leaves the focus where it is, so the action alone decides what becomes of a pending edit.
+    button->setFocusPolicy(icon_.isEmpty() ? Qt::TabFocus : Qt::NoFocus);
+    QObject::connect(button, &QAbstractButton::clicked, button, [this] { trigger(); });
+    return button;
+}
+
+void Action::showState()
+{
+    auto* button = static_cast<QAbstractButton*>(widget());
+    button->setText(caption());
+    if (name_.isEmpty())
+        button->setObjectName(withoutAltKey(text_()).trimmed());
+}
+
+} // namespace ui

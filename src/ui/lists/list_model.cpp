@@ -1,0 +1,93 @@
+#include "ui/lists/list_model.h"
+
+#include "ui/lists/list_header.h"
+#include "ui/look.h"
+#include "ui/translator.h"
+
+namespace ui {
+namespace {
+
+int alignmentOf(const ListColumn& column)
+{
+    const bool isNumber = column.picture.kind() == Picture::Kind::Number;
+    return (Qt::AlignVCenter | (column.mark ? Qt::AlignHCenter : isNumber ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+}
+
+} // namespace
+
+ListModel::ListModel(RowSource& source, const std::deque<ListColumn>& columns, QObject* parent)
+    : QAbstractTableModel(parent), source_(source), columns_(columns),
+      marks_{icon("tick"), icon("cross"), icon("printer")}
+{
+}
+
+int ListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(source_.rows().size());
+}
+
+int ListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QString ListModel::text(const ListColumn& column, int row) const
+{
+    // A computed cell can fail, and an exception must not pass through the toolkit's painting.
+    try {
+        const Value value = column.value(source_.rows()[row].get());
+        if (column.mark)
+            return value.isNone() ? "" : "x";
+        return column.hidesZero && value.isNone() ? QString() : column.picture.format(value).replace('\n', ' ');
+    } catch (const core::Error&) {
+        return "?";
+    }
+}
+
+QVariant ListModel::data(const QModelIndex& index, int role) const
+{
+    const ListColumn& column = columns_[index.column()];
+    switch (role) {
+    case Qt::DisplayRole: return column.mark ? QString() : text(column, index.row());
+    case Qt::AccessibleTextRole: return text(column, index.row());
+    case Qt::TextAlignmentRole: return alignmentOf(column);
+    case Qt::DecorationRole:
+        if (column.mark && !text(column, index.row()).isEmpty())
+            return marks_.at(static_cast<std::size_t>(*column.mark));
+        return {};
+    default: return {};
+    }
+}
+
+QVariant ListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0)
+        return {};
+    const ListColumn& column = columns_[section];
+    switch (role) {
+    case Qt::DisplayRole: return withoutAltKey(translated(column.title()));
+    case Qt::AccessibleTextRole: return column.title();
+    case Qt::ToolTipRole: return translated(column.tipText);
+    case Qt::TextAlignmentRole: return alignmentOf(column);
+    case ListHeader::groupRole: return translated(column.group());
+    default: return {};
+    }
+}
+
+int ListModel::extend(bool forwards)
+{
+    const Rows page = source_.readMore(forwards);
+    const auto added = static_cast<int>(page.size());
+    if (added == 0)
+        return 0;
+    const int first = forwards ? rowCount() : 0;
+    beginInsertRows({}, first, first + added - 1);
+    if (forwards)
+        source_.append(page);
+    else
+        source_.prepend(page);
+    endInsertRows();
+    return added;
+}
+
+} // namespace ui

@@ -1,0 +1,326 @@
+#include "ui/lists/list_view.h"
+
+#include "ui/lists/list_header.h"
+#include "ui/lists/list_model.h"
+#include "ui/lists/list_state.h"
+#include "ui/widgets/metrics.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+#include <numeric>
+
+namespace ui {
+namespace {
+
+constexpr int cellPadding = 16;
+constexpr int narrowestText = 110;
+constexpr int widestText = 340;
+
+} // namespace
+
+ListView::Reset::Reset(ListView* view) : view_(view)
+{
+    if (!view_)
+        return;
+    rowsAbove_ = view_->currentIndex().row() - view_->verticalScrollBar()->value();
+    scrolledAcross_ = view_->horizontalScrollBar()->value();
+    view_->isUpdating_ = true;
+    view_->model_->beginResetModel();
+}
+
+ListView::Reset::~Reset()
+{
+    if (!view_)
+        return;
+    view_->model_->endResetModel();
+    view_->updateGeometries();
+    const int position = view_->state_.position;
+    view_->setCurrentIndex(view_->model_->index(position, view_->horizontalHeader()->logicalIndexAt(0)));
+    if (position >= 0) {
+        view_->selectRow(position);
+        view_->verticalScrollBar()->setValue(position - std::clamp(rowsAbove_, 0, view_->visibleRows() - 1));
+    }
+    view_->horizontalScrollBar()->setValue(scrolledAcross_);
+    view_->isUpdating_ = false;
+    view_->isMeasured_ = false;
+}
+
+ListView::ListView(ListBase& list, QWidget* parent)
+    : QTableView(parent), list_(list), state_(*list.state_),
+      model_(new ListModel(*state_.source, state_.columns, this)), wantedWidths_(state_.columns.size())
+{
+    auto* header = new ListHeader(this);
+    setHorizontalHeader(header);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (list_.window().acceptPendingEdit())
+            list_.window().perform([&] { list_.toggleSort(column); });
+    });
+    connect(header, &QHeaderView::sectionResized, this, [this] { hasOwnWidths_ |= !isUpdating_; });
+    connect(header, &QHeaderView::sectionMoved, this, [this] { hasOwnOrder_ = true; });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { readOnNearEnds(); });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { readOnNearEnds(); });
+}
+
+void ListView::showState()
+{
+    const QScopedValueRollback updating(isUpdating_, true);
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        const bool hidden = state_.columns[i].visible && !state_.columns[i].visible();
+        isMeasured_ &= isColumnHidden(i) == hidden;
+        setColumnHidden(i, hidden);
+    }
+    horizontalHeader()->setSortIndicator(state_.sortedColumn, state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    horizontalHeader()->viewport()->update();
+    viewport()->update();
+    if (!std::exchange(isMeasured_, true)) {
+        measureColumns();
+        updateGeometries();
+        fitColumns();
+    }
+}
+
+/// Widths only grow, so that the columns keep still while the user works.
+void ListView::measureColumns()
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int first = std::max(0, state_.position - 30);
+    const int last = std::min(model_->rowCount(), first + 60);
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        const ListColumn& column = state_.columns[i];
+        const int title = metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
+        if (column.mark) {
+            wantedWidths_[i] = std::max(28, title + 12);
+            continue;
+        }
+        const int usual = usualWidth(column.picture, metrics);
+        const bool isAmount = column.type == core::Type::Amount;
+        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
+        for (int row = first; row < last; ++row)
+            width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
+        wantedWidths_[i] = std::max({wantedWidths_[i], std::min(width, widestText) + cellPadding, title + 26});
+    }
+}
+
+/// Texts give or take what the other columns leave; numbers, dates and codes are never squeezed.
+void ListView::fitColumns()
+{
+    if (hasOwnWidths_)
+        return;
+    const QScopedValueRollback updating(isUpdating_, true);
+    std::vector<int> shown;
+    std::vector<int> flexible;
+    int spare = viewport()->width();
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        if (isColumnHidden(i))
+            continue;
+        spare -= wantedWidths_[i];
+        if (!state_.columns[i].mark)
+            (isLongText(state_.columns[i].picture) ? flexible : shown).push_back(i);
+        setColumnWidth(i, wantedWidths_[i]);
+    }
+    if (flexible.empty() && spare > 0)
+        flexible = shown;
+    int weight = std::accumulate(flexible.begin(), flexible.end(), 0, [&](int sum, int i) { return sum + wantedWidths_[i]; });
+    for (const int i : flexible) {
+        const int share = spare * wantedWidths_[i] / weight;
+        const int width = std::max(wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText));
+        setColumnWidth(i, width);
+        spare -= width - wantedWidths_[i];
+        weight -= wantedWidths_[i];
+    }
+}
+
+QSize ListView::sizeHint() const
+{
+    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    for (int i = 0; i < model_->columnCount(); ++i)
+        width += isColumnHidden(i) ? 0 : wantedWidths_[i];
+    const int rows = state_.height * verticalHeader()->defaultSectionSize();
+    return {std::max(width, state_.height > 10 ? 560 : 320), rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
+}
+
+QSize ListView::minimumSizeHint() const
+{
+    return {240, 3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
+}
+
+int ListView::visibleRows() const
+{
+    return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
+}
+
+QString ListView::savedLayout() const
+{
+    QStringList columns;
+    for (int place = 0; place < model_->columnCount(); ++place) {
+        const int column = horizontalHeader()->logicalIndex(place);
+        const int width = isColumnHidden(column) ? wantedWidths_[column] : columnWidth(column);
+        columns << QString("%1:%2").arg(column).arg(hasOwnWidths_ ? width : 0);
+    }
+    return columns.join(' ');
+}
+
+void ListView::restoreLayout(const QString& layout)
+{
+    const QStringList columns = layout.split(' ', Qt::SkipEmptyParts);
+    if (columns.size() != model_->columnCount())
+        return;
+    for (int place = 0; place < columns.size(); ++place) {
+        const int column = std::clamp(columns[place].section(':', 0, 0).toInt(), 0, model_->columnCount() - 1);
+        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), place);
+        if (const int width = columns[place].section(':', 1, 1).toInt(); width > 0)
+            setColumnWidth(column, width);
+    }
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    fitColumns();
+}
+
+void ListView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (isUpdating_ || !current.isValid() || current.row() == state_.position)
+        return;
+    state_.position = current.row();
+    // Queued, because a refresh may read these very rows again.
+    QMetaObject::invokeMethod(
+        this, [this] { list_.userMovedHighlight(); }, Qt::QueuedConnection);
+}
+
+void ListView::reading(const Handler& read)
+{
+    try {
+        read();
+    } catch (const core::Error& error) {
+        list_.window().showNotice(error.message());
+    }
+}
+
+void ListView::readOnNearEnds()
+{
+    QScrollBar& bar = *verticalScrollBar();
+    if (isUpdating_ || bar.isSliderDown())
+        return;
+    const QScopedValueRollback updating(isUpdating_, true);
+    reading([&] {
+        if (!state_.source->reachesEnd() && bar.maximum() - bar.value() < visibleRows())
+            model_->extend(true);
+        if (!state_.source->reachesStart() && bar.value() < visibleRows()) {
+            const int top = bar.value();
+            const int added = model_->extend(false);
+            state_.position += added;
+            updateGeometries();
+            bar.setValue(top + added);
+        }
+    });
+}
+
+void ListView::jump(const std::function<int()>& read)
+{
+    reading([&] {
+        const Reset reset(this);
+        if (const int found = read(); found >= 0 || state_.source->rows().empty())
+            state_.position = std::min(found, static_cast<int>(state_.source->rows().size()) - 1);
+    });
+    list_.userMovedHighlight();
+}
+
+bool ListView::runAction(const QKeyEvent& event)
+{
+    const int key = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
+    const QKeySequence pressed(key | (event.modifiers() & ~Qt::KeypadModifier).toInt());
+    Action* action = pressed == QKeySequence(Qt::Key_Return) ? state_.opens : nullptr;
+    for (const auto& [sequence, bound] : state_.keys) {
+        // Enter falls back on what a double click does, where its own action is not to be had.
+        if (QKeySequence(sequence) == pressed && (!action || bound->isUsable()))
+            action = bound;
+    }
+    if (action) {
+        list_.userMovedHighlight();
+        action->trigger();
+    }
+    return action != nullptr;
+}
+
+void ListView::type(const QKeyEvent& event)
+{
+    const Control* searchField = state_.searchField;
+    if (QWidget* entry = searchField ? list_.window().focusWidgetOf(*searchField) : nullptr) {
+        entry->setFocus(Qt::TabFocusReason);
+        QKeyEvent copy(event.type(), event.key(), event.modifiers(), event.text());
+        QApplication::sendEvent(entry, &copy);
+        return;
+    }
+    if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(1500))
+        typed_.clear();
+    sinceTyped_.start();
+    typed_ += event.text();
+    if (const int column = list_.searchedColumn(); column >= 0)
+        jump([&] { return state_.source->readAt(state_.columns[column], typed_); });
+}
+
+void ListView::keyPressEvent(QKeyEvent* event)
+{
+    if (runAction(*event))
+        return;
+    const bool isText = !event->text().isEmpty() && event->text().front().isPrint() &&
+                        !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+    if (!isText && event->key() != Qt::Key_Shift)
+        typed_.clear();
+    if (isText)
+        type(*event);
+    else if (event->key() == Qt::Key_Home)
+        jump([this] { return state_.source->readStart(); });
+    else if (event->key() == Qt::Key_End)
+        jump([this] { return state_.source->readEnd(); });
+    else
+        QTableView::keyPressEvent(event);
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (state_.opens && event->button() == Qt::LeftButton && indexAt(event->pos()).isValid()) {
+        list_.userMovedHighlight();
+        state_.opens->trigger();
+    }
+}
+
+void ListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::vector<Action*> actions{state_.opens};
+    for (const auto& binding : state_.keys)
+        actions.push_back(binding.second);
+    QMenu menu(this);
+    std::map<QAction*, Action*> offered;
+    for (auto action = actions.begin(); action != actions.end(); ++action) {
+        if (*action && (*action)->isVisible() && std::find(actions.begin(), action, *action) == action) {
+            QAction* entry = menu.addAction((*action)->caption());
+            entry->setEnabled((*action)->isEnabled());
+            offered[entry] = *action;
+        }
+    }
+    if (QAction* chosen = offered.empty() ? nullptr : menu.exec(event->globalPos()))
+        offered[chosen]->trigger();
+}
+
+} // namespace ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/list.h"
+
+#include <QElapsedTimer>
+#include <QTableView>
+
+namespace ui {
+
+class ListModel;
+
+/// The widget of a list. It reads on when the user nears either end of the rows read so far.
+class ListView : public QTableView {
+public:
+    /// Spans a reading of the rows, and then shows the highlight at the height where it was.
+    class Reset {
+    public:
+        explicit Reset(ListView* view);
+        ~Reset();
+        Reset(const Reset&) = delete;
+        Reset& operator=(const Reset&) = delete;
+
+    private:
+        ListView* view_;
+        int rowsAbove_ = 0;
+        int scrolledAcross_ = 0;
+    };
+
+    ListView(ListBase& list, QWidget* parent);
+
+    void showState();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    bool isArrangedByUser() const { return hasOwnWidths_ || hasOwnOrder_; }
+    QString savedLayout() const;
+    void restoreLayout(const QString& layout);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool runAction(const QKeyEvent& event);
+    void type(const QKeyEvent& event);
+    void jump(const std::function<int()>& read);
+    void readOnNearEnds();
+    void reading(const Handler& read);
+    void measureColumns();
+    void fitColumns();
+    int visibleRows() const;
+
+    ListBase& list_;
+    ListBase::State& state_;
+    ListModel* model_;
+    std::vector<int> wantedWidths_;
+    QString typed_;
+    QElapsedTimer sinceTyped_;
+    bool isUpdating_ = false;
+    bool isMeasured_ = false;
+    bool hasOwnWidths_ = false;
+    bool hasOwnOrder_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,100 @@
+#include "ui/message.h"
+
+#include "ui/look.h"
+#include "ui/translator.h"
+#include "ui/widgets/window_stack.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QString iconName(Icon icon)
+{
+    switch (icon) {
+    case Icon::Information: return "information";
+    case Icon::Exclamation: return "exclamation";
+    case Icon::Stop: return "stop";
+    case Icon::Question: return "question";
+    case Icon::None: break;
+    }
+    return {};
+}
+
+/// Returns the position of the button pressed. Esc presses the last one.
+int showBox(const Message& message, const QStringList& buttons, int byDefault)
+{
+    expectNoTransaction();
+    QMessageBox box(frontWidget());
+    box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationDisplayName()
+                                                 : translated(message.caption));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(translated(message.text).replace('|', '\n'));
+    box.setDetailedText(message.detail);
+    box.setProperty("caption", message.caption);
+    if (message.icon != Icon::None)
+        box.setIconPixmap(icon(iconName(message.icon)).pixmap(QSize(36, 36), box.devicePixelRatio()));
+
+    QList<QPushButton*> added;
+    for (const QString& text : buttons) {
+        added << box.addButton(translated(text), QMessageBox::AcceptRole);
+        added.back()->setObjectName(withoutAltKey(text));
+    }
+    box.setDefaultButton(added[byDefault]);
+    box.setEscapeButton(added.back());
+    box.exec();
+    const auto pressed = added.indexOf(box.clickedButton());
+    return static_cast<int>(pressed < 0 ? added.size() - 1 : pressed);
+}
+
+} // namespace
+
+Message warning(const QString& text, Icon icon)
+{
+    return {text, "Warning", icon};
+}
+
+Message information(const QString& text)
+{
+    return {text, "Information", Icon::Information};
+}
+
+void tell(const Message& message)
+{
+    showBox(message, {"OK"}, 0);
+}
+
+bool ask(const Message& question, Answer byDefault)
+{
+    return showBox(question, {"&Yes", "&No"}, byDefault == Answer::Yes ? 0 : 1) == 0;
+}
+
+Answer askOrCancel(const Message& question, Answer byDefault)
+{
+    return static_cast<Answer>(showBox(question, {"&Yes", "&No", "Cancel"}, static_cast<int>(byDefault)));
+}
+
+Message FailureStyle::messageFor(const core::Error& error) const
+{
+    return {prefix + error.message(), caption, icon, error.detail()};
+}
+
+bool guarded(const std::function<void()>& action)
+{
+    std::optional<Message> message;
+    try {
+        failingAs(FailureStyle::fileError(), action);
+        return true;
+    } catch (const Refusal& refusal) {
+        message = refusal.message;
+    } catch (const std::exception& error) {
+        message = Message{"The action failed unexpectedly.|" + QString::fromUtf8(error.what()), "Error", Icon::Stop};
+    }
+    if (message)
+        tell(*message);
+    return false;
+}
+
+} // namespace ui

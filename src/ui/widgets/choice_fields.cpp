@@ -1,0 +1,190 @@
+// The fields that are accepted by one click: check box, drop list and radio buttons.
+
+#include "ui/translator.h"
+#include "ui/widgets/metrics.h"
+#include "ui/window.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+
+namespace ui {
+namespace {
+
+int positionOf(const Choices& choices, const Value& key)
+{
+    const auto found =
+        std::find_if(choices.begin(), choices.end(), [&](const Choice& choice) { return choice.key == key; });
+    return found == choices.end() ? -1 : static_cast<int>(found - choices.begin());
+}
+
+class CheckBox : public Field {
+public:
+    CheckBox(Window& window, Text text, Variable variable)
+        : Field(window, std::move(variable)), text_(std::move(text))
+    {
+    }
+
+private:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        box_ = new QCheckBox(parent);
+        QObject::connect(box_, &QCheckBox::clicked, box_, [this] { editFinished(); });
+        return box_;
+    }
+
+    std::optional<Value> entered() const override { return Value(box_->isChecked()).to(variable_.type); }
+
+    void showValue(const Value& value, bool readOnly) override
+    {
+        box_->setText(translated(text_()).trimmed());
+        if (name_.isEmpty() && !text_().isEmpty())
+            box_->setObjectName(withoutAltKey(text_()).trimmed());
+        box_->setChecked(value.as<int>() != 0);
+        box_->setEnabled(isEnabled() && !readOnly);
+    }
+
+    Text text_;
+    QCheckBox* box_ = nullptr;
+};
+
+/// Scrolling past a drop list must not change the books.
+class SteadyComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    QSize sizeHint() const override
+    {
+        const QSize natural = QComboBox::sizeHint();
+        return {std::clamp(natural.width() + 8, count() == 0 ? 180 : 80, 360), natural.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+class DropList : public Field {
+public:
+    DropList(Window& window, Variable variable, std::function<Choices()> read)
+        : Field(window, std::move(variable)), read_(std::move(read))
+    {
+    }
+
+    bool isListed() const override { return positionOf(read_(), variable_.get()) >= 0; }
+
+private:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        box_ = new SteadyComboBox(parent);
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box_->setFocusPolicy(Qt::StrongFocus);
+        box_->setMaxVisibleItems(16);
+        box_->setItemDelegate(new QStyledItemDelegate(box_));
+        QObject::connect(box_, &QComboBox::activated, box_, [this] { editFinished(); });
+        return box_;
+    }
+
+    void reload() override { offered_ = read_(); }
+
+    std::optional<Value> entered() const override
+    {
+        const int position = box_->currentIndex();
+        return position < 0 ? std::nullopt : std::optional(shown_[position].key.to(variable_.type));
+    }
+
+    void showValue(const Value& value, bool readOnly) override
+    {
+        Choices choices = offered_;
+        if (!value.isNone() && positionOf(choices, value) < 0)
+            choices.push_back({value, describeUnlisted_ ? describeUnlisted_() : value.toString()});
+        if (choices != shown_) {
+            shown_ = std::move(choices);
+            box_->clear();
+            for (const Choice& choice : shown_)
+                box_->addItem(choice.text);
+        }
+        box_->setCurrentIndex(positionOf(shown_, value));
+        box_->setEnabled(isEnabled() && !readOnly);
+    }
+
+    std::function<Choices()> read_;
+    Choices offered_;
+    Choices shown_;
+    QComboBox* box_ = nullptr;
+};
+
+class Radios : public Field {
+public:
+    Radios(Window& window, Variable variable, Choices choices, Direction direction)
+        : Field(window, std::move(variable)), choices_(std::move(choices)), direction_(direction)
+    {
+    }
+
+private:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        auto* box = new QWidget(parent);
+        const bool across = direction_ == Direction::Across;
+        auto* layout = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
+        layout->setContentsMargins(0, 3, 0, 3);
+        layout->setSpacing(across ? 2 * spacing : spacing);
+        group_ = new QButtonGroup(box);
+        for (const Choice& choice : choices_) {
+            auto* button = new QRadioButton(translated(choice.text), box);
+            button->setObjectName(withoutAltKey(choice.text).trimmed());
+            group_->addButton(button, static_cast<int>(group_->buttons().size()));
+            layout->addWidget(button);
+        }
+        box->setFocusProxy(group_->button(0));
+        QObject::connect(group_, &QButtonGroup::idClicked, box, [this] { editFinished(); });
+        return box;
+    }
+
+    std::optional<Value> entered() const override { return choices_[group_->checkedId()].key.to(variable_.type); }
+
+    void showValue(const Value& value, bool readOnly) override
+    {
+        const int chosen = positionOf(choices_, value);
+        group_->setExclusive(false);
+        for (QAbstractButton* button : group_->buttons())
+            button->setChecked(group_->id(button) == chosen);
+        group_->setExclusive(true);
+        widget()->setFocusProxy(group_->button(std::max(chosen, 0)));
+        widget()->setEnabled(isEnabled() && !readOnly);
+    }
+
+    Choices choices_;
+    Direction direction_;
+    QButtonGroup* group_ = nullptr;
+};
+
+} // namespace
+
+Field& Window::checkBox(Text text, Variable variable)
+{
+    return add(std::make_unique<CheckBox>(*this, std::move(text), std::move(variable)));
+}
+
+Field& Window::dropList(Variable variable, std::function<Choices()> read)
+{
+    return add(std::make_unique<DropList>(*this, std::move(variable), std::move(read)));
+}
+
+Field& Window::dropList(Variable variable, Choices choices)
+{
+    for (Choice& choice : choices)
+        choice.text = translated(choice.text);
+    return dropList(std::move(variable), [choices] { return choices; });
+}
+
+Field& Window::radios(Variable variable, Choices choices, Direction direction)
+{
+    return add(std::make_unique<Radios>(*this, std::move(variable), std::move(choices), direction));
+}
+
+} // namespace ui

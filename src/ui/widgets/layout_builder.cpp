@@ -1,0 +1,191 @@
+#include "ui/widgets/layout_builder.h"
+
+#include "ui/translator.h"
+#include "ui/widgets/metrics.h"
+#include "ui/window.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace ui {
+namespace {
+
+/// The text before a row of Fields.
+class Prompt : public Control {
+public:
+    Prompt(Window& window, Text text, Control* subject) : Control(window), text_(std::move(text))
+    {
+        if (subject)
+            visibleRules_.emplace_back([subject] { return subject->isVisible(); });
+    }
+
+    QWidget* createWidget(QWidget* parent) override
+    {
+        label_ = new QLabel(parent);
+        label_->setTextFormat(Qt::PlainText);
+        label_->setContentsMargins(0, 5, 0, 0);
+        return label_;
+    }
+
+    void showState() override
+    {
+        QWidget* buddy = label_->buddy();
+        label_->setText(buddy ? translated(text_()) : withoutAltKey(translated(text_())));
+        if (buddy && !text_().isEmpty()) {
+            buddy->setAccessibleName(withoutAltKey(label_->text()));
+            if (buddy->objectName().isEmpty() || buddy->objectName() == givenName_)
+                buddy->setObjectName(givenName_ = withoutAltKey(text_()).trimmed());
+        }
+    }
+
+private:
+    Text text_;
+    QString givenName_;
+    QLabel* label_ = nullptr;
+};
+
+} // namespace
+
+LayoutBuilder::LayoutBuilder(Window& window, QWidget* parent, Control* holder)
+    : window_(window), parent_(parent), holder_(holder)
+{
+}
+
+LayoutBuilder::Growth LayoutBuilder::fill(const Item& item, int margin)
+{
+    const Built built = box({item}, Direction::Down);
+    built.layout->setContentsMargins(margin, margin, margin, margin);
+    parent_->setLayout(built.layout);
+    return built.growth;
+}
+
+QWidget* LayoutBuilder::create(Control& control)
+{
+    if (control.widget_)
+        throw std::logic_error("A control stands twice in one window.");
+    control.holder_ = holder_;
+    window_.placed_.push_back(&control);
+    control.widget_ = control.createWidget(parent_);
+    return control.widget_;
+}
+
+LayoutBuilder::Built LayoutBuilder::build(const Item& item)
+{
+    switch (item.kind) {
+    case Item::Kind::Control: return {create(*item.control), nullptr, item.control->growth()};
+    case Item::Kind::Stack: return box(item.children, Direction::Down);
+    case Item::Kind::Row: return box(item.children, Direction::Across, true);
+    case Item::Kind::Fields: return fields(item);
+    case Item::Kind::Grid: return grid(item);
+    case Item::Kind::Nothing:
+    case Item::Kind::Stretch: break;
+    }
+    return {};
+}
+
+LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Direction direction, bool startsOnTheLeft)
+{
+    const bool across = direction == Direction::Across;
+    auto* layout = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    layout->setContentsMargins({});
+    layout->setSpacing(across ? spacing : spacing + 2);
+    Growth growth;
+    bool isFilled = false;
+    for (const Item& item : items) {
+        if (item.kind == Item::Kind::Stretch) {
+            layout->addStretch(1);
+            isFilled = true;
+            growth.across |= across;
+            continue;
+        }
+        if (across && item.kind == Item::Kind::Fields && layout->count() > 0)
+            layout->addSpacing(2 * spacing);
+        const Built built = build(item);
+        const bool grows = across ? built.growth.across : built.growth.down;
+        if (built.widget)
+            layout->addWidget(built.widget, grows ? 1 : 0);
+        else if (built.layout)
+            layout->addLayout(built.layout, grows ? 1 : 0);
+        isFilled |= grows;
+        growth = {growth.across || built.growth.across, growth.down || built.growth.down};
+    }
+    // A stretch of 0 takes only the room that nothing else wants, as when what would grow is hidden.
+    if (startsOnTheLeft || !across)
+        layout->addSpacerItem(new QSpacerItem(0, 0, across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                                              !across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum));
+    return {nullptr, layout, growth};
+}
+
+LayoutBuilder::Built LayoutBuilder::fields(const Item& item)
+{
+    auto* layout = new QGridLayout;
+    layout->setHorizontalSpacing(spacing + 4);
+    layout->setVerticalSpacing(spacing - 2);
+    layout->setColumnStretch(1, 1);
+    Growth growth;
+    int row = 0;
+    for (const Item& line : item.children) {
+        const Built built = box(line.kind == Item::Kind::Row ? line.children : std::vector{line}, Direction::Across, true);
+        layout->addWidget(createLabel(line), row, 0, Qt::AlignTop);
+        layout->addLayout(built.layout, row, 1);
+        layout->setRowStretch(row++, built.growth.down ? 1 : 0);
+        growth = {growth.across || built.growth.across, growth.down || built.growth.down};
+    }
+    if (!growth.down)
+        layout->setAlignment(Qt::AlignTop);
+    return {nullptr, layout, growth};
+}
+
+QWidget* LayoutBuilder::createLabel(const Item& line)
+{
+    Control* subject = firstControl(line);
+    auto* label = static_cast<QLabel*>(create(window_.add(std::make_unique<Prompt>(window_, line.label, subject))));
+    if (subject)
+        label->setBuddy(subject->focusWidget());
+    return label;
+}
+
+LayoutBuilder::Built LayoutBuilder::grid(const Item& item)
+{
+    auto* layout = new QGridLayout;
+    layout->setHorizontalSpacing(spacing);
+    layout->setVerticalSpacing(spacing - 2);
+    Growth growth;
+    int row = 0;
+    for (const Item& line : item.children) {
+        int column = 0;
+        for (const Item& cell : line.children) {
+            const Built built = build(cell);
+            if (built.widget)
+                layout->addWidget(built.widget, row, column);
+            else if (built.layout)
+                layout->addLayout(built.layout, row, column);
+            if (built.growth.across || cell.kind == Item::Kind::Stretch) {
+                layout->setColumnStretch(column, 1);
+                growth.across = true;
+            }
+            growth.down |= built.growth.down;
+            ++column;
+        }
+        ++row;
+    }
+    layout->setAlignment((growth.across ? Qt::Alignment() : Qt::AlignLeft) |
+                         (growth.down ? Qt::Alignment() : Qt::AlignTop));
+    return {nullptr, layout, growth};
+}
+
+/// The first field of the item, or else its first control of any kind.
+Control* LayoutBuilder::firstControl(const Item& item)
+{
+    Control* first = item.control;
+    for (const Item& child : item.children) {
+        Control* control = firstControl(child);
+        if (dynamic_cast<Field*>(control))
+            return control;
+        first = first ? first : control;
+    }
+    return first;
+}
+
+} // namespace ui

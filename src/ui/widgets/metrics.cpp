@@ -1,0 +1,30 @@
+#include "ui/widgets/metrics.h"
+
+#include <QFontMetrics>
+
+namespace ui {
+
+using Kind = core::Picture::Kind;
+
+int usualWidth(const core::Picture& picture, const QFontMetrics& metrics)
+{
+    const int digit = metrics.horizontalAdvance('0');
+    const int characters = picture.width() > 0 ? picture.width() : 30;
+    switch (picture.kind()) {
+    case Kind::Number: return digit * std::clamp(characters, 3, picture.decimals() > 0 ? 17 : 9);
+    case Kind::Date: return digit * 10;
+    case Kind::Time: return digit * 8;
+    case Kind::Stamp: return digit * 18;
+    case Kind::Pattern:
+    case Kind::Text: break;
+    }
+    // Codes are mostly capitals, which are wider than the letters of a description.
+    return characters <= 15 ? (digit + 2) * std::max(characters, 2) + 4 : digit * std::clamp(characters, 20, 34);
+}
+
+bool isLongText(const core::Picture& picture)
+{
+    return picture.kind() == Kind::Text && (picture.width() == 0 || picture.width() > 20);
+}
+
+} // namespace ui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/picture.h"
+
+class QFontMetrics;
+
+namespace ui {
+
+constexpr int spacing = 8;
+constexpr int margin = 14;
+
+/// The room that the values of a picture usually need, in pixels. Long texts get less than their most.
+int usualWidth(const core::Picture& picture, const QFontMetrics& metrics);
+
+/// Whether it holds descriptions or long codes, which can use any room that is left over.
+bool isLongText(const core::Picture& picture);
+
+} // namespace ui

@@ -1,0 +1,388 @@
+// A window's life: opening, the user's actions with the refresh after each, and closing.
+
+#include "ui/window.h"
+
+#include "ui/list.h"
+#include "ui/translator.h"
+#include "ui/widgets/window_dialog.h"
+#include "ui/widgets/window_stack.h"
+
+#include <QApplication>
+#include <QScopedValueRollback>
+#include <QShortcut>
+#include <QStyle>
+
+namespace ui {
+namespace {
+
+bool lastWasRefused = false;
+
+} // namespace
+
+Window::Window(Host& host, QString name, Text title) : host_(host), name_(std::move(name)), title_(std::move(title)) {}
+
+Window::~Window() = default;
+
+Response Window::run()
+{
+    const WatchedConnection watched(db());
+    expectNoTransaction();
+    if (!admit())
+        return Response::Cancelled;
+    if (open())
+        dialog_->exec();
+    finish();
+    lastWasRefused = false;
+    return response_;
+}
+
+void Window::runBeside(std::unique_ptr<Window> window, std::shared_ptr<void> companion)
+{
+    if (!window->admit())
+        return;
+    if (!window->open()) {
+        window->finish();
+        return;
+    }
+    // The window owns itself from here on, and goes once its last event has been handled.
+    Window* running = window.release();
+    QObject::connect(
+        running->dialog_.get(), &QDialog::finished, qApp,
+        [running, companion = std::move(companion)] {
+            const std::shared_ptr<void> untilTheEnd = companion;
+            std::unique_ptr<Window>(running)->finish();
+        },
+        Qt::QueuedConnection);
+    running->dialog_->show();
+}
+
+bool Window::wasLastRefused()
+{
+    return lastWasRefused;
+}
+
+bool Window::admit()
+{
+    const bool admitted = rightsList_.isEmpty() || has(rightsList_.front());
+    if (!admitted)
+        tell({"Access is restricted.|You have no right to open this window.", "Access Restricted", Icon::Stop});
+    lastWasRefused = !admitted;
+    return admitted;
+}
+
+/// Says whether there is a window to show.
+bool Window::open()
+{
+    const QScopedValueRollback busy(runningActions_, 1);
+    const bool opened = guarded([this] {
+        prepare();
+        if (response_ != Response::None)
+            return;
+        readState();
+        opening();
+        if (response_ != Response::None)
+            return;
+        createDialog();
+        refresh();
+        dialog_->fitToContent();
+        moveFocus();
+    });
+    wasShown_ = opened && response_ == Response::None;
+    if (wasShown_ && isCounted_)
+        host_.countWindow(name_, true);
+    return wasShown_;
+}
+
+void Window::createDialog()
+{
+    helpButton();
+    if (!rightsList_.isEmpty()) {
+        action("Rights").key("Ctrl+F8").evenInView().leavesEditPending().does([this] {
+            host_.editRights(accessName_, rightsList_);
+        });
+    }
+    dialog_ = std::make_unique<WindowDialog>(*this);
+    for (const auto& control : controls_) {
+        auto* action = dynamic_cast<Action*>(control.get());
+        if (action && !action->key_.isEmpty())
+            new QShortcut(QKeySequence(action->key_), dialog_.get(), dialog_.get(), [action] { action->trigger(); });
+    }
+}
+
+void Window::finish()
+{
+    const QScopedValueRollback busy(runningActions_, 1);
+    if (response_ == Response::None)
+        response_ = Response::Cancelled;
+    QWidget* caller = dialog_ ? dialog_->parentWidget() : nullptr;
+    if (wasShown_) {
+        guarded([this] {
+            for (ListBase* list : lists_)
+                list->saveLayout();
+        });
+    }
+    for (Control* control : placed_)
+        control->widget_ = nullptr;
+    pendingEdit_ = nullptr;
+    dialog_.reset();
+    if (caller)
+        caller->activateWindow();
+    guarded([this] { cleanUp(response_); });
+    guarded([this] { closed(response_); });
+    if (wasShown_ && isCounted_)
+        host_.countWindow(name_, false);
+}
+
+bool Window::perform(const Handler& action)
+{
+    // Inside another action, a refusal ends that one too.
+    if (runningActions_ > 0) {
+        action();
+        return true;
+    }
+    if (response_ != Response::None)
+        return false;
+    const WatchedConnection watched(db());
+    const QScopedValueRollback busy(runningActions_, 1);
+    mark(nullptr);
+    showNotice({});
+    const bool done = guarded(action);
+    if (response_ != Response::None) {
+        dialog_->done(QDialog::Accepted);
+    } else {
+        refreshQuietly(true);
+        moveFocus();
+    }
+    return done;
+}
+
+bool Window::acceptPendingEdit()
+{
+    return !pendingEdit_ || perform([this] { pendingEdit_->takeEdit(); });
+}
+
+void Window::startEdit(Field& field)
+{
+    if (runningActions_ > 0 || !acceptPendingEdit())
+        return;
+    pendingEdit_ = &field;
+    mark(nullptr);
+}
+
+void Window::focusLeftEdit()
+{
+    if (runningActions_ == 0 && pendingEdit_ && dialog_->focusWidget() != pendingEdit_->focusWidget())
+        acceptPendingEdit();
+}
+
+void Window::pressEnter()
+{
+    if (Field* field = focusedField(); field && field->onEnter_) {
+        if (acceptPendingEdit())
+            perform(field->onEnter_);
+        return;
+    }
+    if (!acceptPendingEdit())
+        return;
+    for (Control* control : placed_) {
+        auto* action = dynamic_cast<Action*>(control);
+        if (action && action->isDefault_ && action->isUsable()) {
+            action->trigger();
+            return;
+        }
+    }
+}
+
+void Window::pressOk()
+{
+    if (isViewing_) {
+        response_ = Response::Cancelled;
+        return;
+    }
+    {
+        const QScopedValueRollback pass(inOkPass_, true);
+        check();
+        for (Control* control : placed_) {
+            if (auto* field = dynamic_cast<Field*>(control))
+                field->checkForOk();
+        }
+        confirm();
+        checkClose(Response::Completed);
+    }
+    complete();
+}
+
+void Window::complete()
+{
+    if (onOk_)
+        onOk_();
+    response_ = Response::Completed;
+}
+
+void Window::close(Response response)
+{
+    if (!isViewing_ && wasShown_ && !inOkPass_)
+        checkClose(response);
+    response_ = response;
+}
+
+/// The user's ways out, which a failing check must not bar.
+void Window::dismiss(Response response)
+{
+    try {
+        close(response);
+    } catch (const core::Error& error) {
+        tell(FailureStyle::fileError().messageFor(error));
+        response_ = response;
+    }
+}
+
+void Window::refuse(std::optional<Message> message)
+{
+    throw Refusal{std::move(message)};
+}
+
+void Window::refuse(Control& control, std::optional<Message> message)
+{
+    mark(&control);
+    refuse(std::move(message));
+}
+
+void Window::markUnlessMarked(Control& control)
+{
+    if (!marked_)
+        mark(&control);
+}
+
+void Window::mark(Control* control)
+{
+    for (Control* changed : {std::exchange(marked_, control), control}) {
+        if (changed && changed->widget_) {
+            QWidget* widget = changed->focusWidget();
+            widget->setProperty("refused", changed == control);
+            widget->style()->polish(widget);
+        }
+    }
+    if (control)
+        focus(*control);
+}
+
+void Window::showNotice(const QString& text)
+{
+    if (dialog_)
+        dialog_->showNotice(text);
+}
+
+void Window::activated()
+{
+    if (runningActions_ > 0 || response_ != Response::None)
+        return;
+    const QScopedValueRollback busy(runningActions_, 1);
+    refreshQuietly(true);
+}
+
+void Window::highlightMoved()
+{
+    if (runningActions_ > 0 || response_ != Response::None)
+        return;
+    const QScopedValueRollback busy(runningActions_, 1);
+    refreshQuietly(false);
+}
+
+/// A box would take the focus, whose return would refresh and fail again without end.
+void Window::refreshQuietly(bool reloads)
+{
+    try {
+        if (reloads && !rightsList_.isEmpty())
+            rights_ = host_.rights(accessName_);
+        readAll(reloads);
+        showAll();
+        dialog_->fitToContent();
+    } catch (const Refusal& refusal) {
+        showNotice(refusal.message ? refusal.message->text : QString());
+    } catch (const std::exception& error) {
+        showNotice(QString::fromUtf8(error.what()));
+    }
+}
+
+void Window::refresh()
+{
+    readAll(true);
+    showAll();
+}
+
+void Window::readAll(bool reloads)
+{
+    bool highlightMoved = false;
+    for (ListBase* list : lists_) {
+        list->follow(reloads);
+        highlightMoved |= list->announceHighlight();
+    }
+    readState();
+
+    // A list's condition may rest on the state that has just been read.
+    bool changed = false;
+    for (ListBase* list : lists_) {
+        changed |= list->follow(false);
+        changed |= list->announceHighlight();
+    }
+    if (changed)
+        readState();
+    if (reloads || highlightMoved || changed) {
+        for (Control* control : placed_)
+            control->reload();
+    }
+}
+
+void Window::showAll()
+{
+    if (!dialog_)
+        return;
+    dialog_->setWindowTitle(translated(title_().trimmed()));
+    dialog_->setProperty("title", title_().trimmed());
+    for (Control* control : placed_)
+        control->refresh();
+}
+
+void Window::moveFocus()
+{
+    const auto takesFocus = [](const Control* control) {
+        const QWidget* widget = control->focusWidget();
+        const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
+        return taker->isEnabled() && taker->isVisibleTo(taker->window()) && (taker->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    Control* target = std::exchange(wantedFocus_, nullptr);
+    if (target && target->widget_) {
+        for (Control* inner = target; inner->holder_; inner = inner->holder_)
+            inner->holder_->reveal(*inner);
+        if (takesFocus(target)) {
+            target->focusWidget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    if (wasShown_)
+        return;
+    const auto first = std::find_if(placed_.begin(), placed_.end(), [&](const Control* control) {
+        return !dynamic_cast<const Tabs*>(control) && takesFocus(control);
+    });
+    if (first != placed_.end())
+        (*first)->focusWidget()->setFocus(Qt::TabFocusReason);
+}
+
+QWidget* Window::focusWidgetOf(const Control& control)
+{
+    return control.widget_ ? control.focusWidget() : nullptr;
+}
+
+Field* Window::focusedField() const
+{
+    const QWidget* focused = dialog_->focusWidget();
+    for (Control* control : placed_) {
+        auto* field = dynamic_cast<Field*>(control);
+        if (field && (field->widget_ == focused || field->widget_->isAncestorOf(focused)))
+            return field;
+    }
+    return nullptr;
+}
+
+} // namespace ui
