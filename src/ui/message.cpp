@@ -11,6 +11,9 @@
 namespace ui {
 namespace {
 
+ErrorManager ownErrorManager;
+ErrorManager* errorManager = &ownErrorManager;
+
 QString iconName(Icon icon)
 {
     switch (icon) {
@@ -81,19 +84,26 @@ Message FailureStyle::messageFor(const core::Error& error) const
     return {prefix + error.message(), caption, icon, error.detail()};
 }
 
+void setErrorManager(ErrorManager* manager)
+{
+    errorManager = manager ? manager : &ownErrorManager;
+}
+
 bool guarded(const std::function<void()>& action)
 {
-    std::optional<Message> message;
+    Refusal ending;
     try {
         failingAs(FailureStyle::fileError(), action);
         return true;
     } catch (const Refusal& refusal) {
-        message = refusal.message;
+        ending = refusal;
     } catch (const std::exception& error) {
-        message = Message{"The action failed unexpectedly.|" + QString::fromUtf8(error.what()), "Error", Icon::Stop};
+        ending = {Message{"The action failed unexpectedly.|" + QString::fromUtf8(error.what()), "Error", Icon::Stop}, true};
     }
-    if (message)
-        tell(*message);
+    if (ending.isFailure)
+        errorManager->report(*ending.message);
+    else if (ending.message)
+        tell(*ending.message);
     return false;
 }
 

@@ -34,7 +34,19 @@ Answer askOrCancel(const Message& question, Answer byDefault = Answer::Cancel);
 /// message is shown. Inside a window, use Window::refuse().
 struct Refusal {
     std::optional<Message> message;
+    /// The message tells of an error, and so goes to the error manager.
+    bool isFailure = false;
 };
+
+/// Reports failures. This one shows each in a box; a main program may put its own in force.
+class ErrorManager {
+public:
+    virtual ~ErrorManager() = default;
+    virtual void report(const Message& failure) { tell(failure); }
+};
+
+/// Null brings the frame's own back.
+void setErrorManager(ErrorManager* manager);
 
 /// How a core::Error is shown: its sentence behind the prefix, and the driver's text as detail.
 struct FailureStyle {
@@ -58,7 +70,7 @@ auto failingAs(const FailureStyle& style, Work&& work)
     try {
         return work();
     } catch (const core::Error& error) {
-        throw Refusal{style.messageFor(error)};
+        throw Refusal{style.messageFor(error), true};
     }
 }
 

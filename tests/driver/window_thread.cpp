@@ -1,0 +1,84 @@
+#include "driver/window_thread.h"
+
+#include "ui/long_work.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include <memory>
+
+namespace driver {
+namespace {
+
+/// Counts what the windows' thread delivers, apart from the questions put to this very object.
+class EventCounter : public QObject {
+public:
+    long count = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent*) override
+    {
+        count += receiver == this ? 0 : 1;
+        return false;
+    }
+};
+
+EventCounter& counter()
+{
+    static EventCounter* const instance = [] {
+        EventCounter* created = nullptr;
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                created = new EventCounter;
+                created->setParent(qApp);
+                qApp->installEventFilter(created);
+            },
+            Qt::BlockingQueuedConnection);
+        return created;
+    }();
+    return *instance;
+}
+
+/// Each question is answered in a new turn of the event loop. Two quiet turns in a row mean that nothing is
+/// left in any of its queues.
+void waitUntilIdle()
+{
+    long seen = -1;
+    for (int quietTurns = 0; quietTurns < 2;) {
+        long count = 0;
+        bool isWorking = false;
+        QMetaObject::invokeMethod(
+            &counter(),
+            [&] {
+                count = counter().count;
+                isWorking = ui::isLongWorkRunning();
+            },
+            Qt::BlockingQueuedConnection);
+        quietTurns = std::exchange(seen, count) == count && !isWorking ? quietTurns + 1 : 0;
+        if (isWorking)
+            QThread::msleep(1);
+    }
+}
+
+} // namespace
+
+void step(std::function<void()> work)
+{
+    const auto failure = std::make_shared<std::exception_ptr>();
+    QMetaObject::invokeMethod(
+        &counter(),
+        [work = std::move(work), failure] {
+            try {
+                work();
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+        },
+        Qt::QueuedConnection);
+    waitUntilIdle();
+    if (*failure)
+        std::rethrow_exception(*failure);
+}
+
+} // namespace driver
