@@ -50,7 +50,8 @@ void exportForm(Arguments... arguments)
 {
     using R = typename FormClass::Record;
     exportRecord([&](Context& context, ui::Request request) {
-        return FormClass(context, request, request == ui::Request::Insert ? R{} : buffer<R>(), arguments...).run();
+        return FormClass(context, request, request == ui::Request::Insert ? R{} : buffer<R>(), arguments...)
+            .run();
     });
 }
 

@@ -13,9 +13,12 @@ public:
     Browse(Host& host, QString name, Text title, Request request = Request::None,
            const db::Table& table = R::table())
         : Window(host, std::move(name), std::move(title)), request_(request), list_(Window::list<R>(table)),
-          select_(action("&Select")), exit_(closeButton("E&xit", selects() ? Response::Cancelled : Response::Completed))
+          select_(action("&Select")),
+          exit_(closeButton("E&xit", selects() ? Response::Cancelled : Response::Completed))
     {
-        select_.byDefault().evenInView().enabledWhen(list_.hasRow()).visibleWhen([this] { return selects(); });
+        select_.byDefault().evenInView().enabledWhen(list_.hasRow()).visibleWhen([this] {
+            return selects();
+        });
         select_.does([this] {
             const R row = list_.highlighted();
             checkSelection(row);

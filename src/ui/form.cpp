@@ -117,8 +117,9 @@ void FormBase::complete()
     }
     isStored_ = false;
     startNextRecord();
-    const auto first = std::find_if(placed_.begin(), placed_.end(),
-                                    [](Control* control) { return dynamic_cast<Field*>(control) != nullptr; });
+    const auto first = std::find_if(placed_.begin(), placed_.end(), [](Control* control) {
+        return dynamic_cast<Field*>(control) != nullptr;
+    });
     if (first != placed_.end())
         focus(**first);
     if (!guarded([this] { prime(); }))
@@ -154,7 +155,8 @@ void FormBase::recallHistory()
 {
     Field* field = focusedField();
     const auto history = lastSaved.find(name());
-    if (!field || !field->hasHistory_ || !field->isUsable() || field->isReadOnly() || history == lastSaved.end())
+    if (!field || !field->hasHistory_ || !field->isUsable() || field->isReadOnly() ||
+        history == lastSaved.end())
         return;
     for (std::size_t i = 0; i < table_.columns.size(); ++i) {
         if (static_cast<char*>(record_) + table_.columns[i].offset == field->variable_.address) {

@@ -12,8 +12,8 @@ public:
     /// Whether the record has a row: always on a change, and on an insert after storeNow().
     bool isStored() const { return isStored_; }
 
-    /// The titles for an insert and a change, in place of "Record Will Be Added" and "Record Will Be Changed".
-    /// A view is "View Record". setTitle() gives one title for all.
+    /// The titles for an insert and a change, in place of "Record Will Be Added" and "Record Will Be
+    /// Changed". A view is "View Record". setTitle() gives one title for all.
     void setTitles(const QString& added, const QString& changed);
     /// "Ctrl+'" unless set. In a field of the record, it brings back the value last saved by this form.
     void setHistoryKey(const QString& sequence) { history_.key(sequence); }
@@ -80,7 +80,8 @@ public:
     /// For an insert, `record` holds what the caller proposes, such as the parent's key. For any other
     /// request only its key counts: the row is read here.
     Form(Host& host, const QString& name, Request request, R record, const db::Table& table = R::table())
-        : FormBase(host, name, request, table), proposed_(std::move(record)), record_(proposed_), stored_(proposed_)
+        : FormBase(host, name, request, table), proposed_(std::move(record)), record_(proposed_),
+          stored_(proposed_)
     {
         attach(&record_, &stored_);
     }

@@ -99,7 +99,8 @@ void Label::showState()
             box->setPlainText(text);
     } else {
         const bool isData = kind_ == Kind::Note;
-        static_cast<QLabel*>(widget())->setText(isData ? text : withoutAltKey(translated(text)).replace('|', '\n'));
+        static_cast<QLabel*>(widget())->setText(isData ? text
+                                                       : withoutAltKey(translated(text)).replace('|', '\n'));
     }
 }
 
@@ -118,7 +119,8 @@ QWidget* Pane::createWidget(QWidget* parent)
     QWidget* box = kind_ == Kind::Group ? new QGroupBox(parent) : new QWidget(parent);
     growth_ = LayoutBuilder(window(), box, this).fill(content_, kind_ == Kind::Plain ? 0 : spacing + 2);
     growth_.across |= kind_ == Kind::Group;
-    box->setSizePolicy(QSizePolicy::Preferred, growth_.down ? QSizePolicy::Expanding : QSizePolicy::Preferred);
+    box->setSizePolicy(QSizePolicy::Preferred,
+                       growth_.down ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     return box;
 }
 
@@ -135,7 +137,8 @@ void Pane::showState()
         static_cast<QGroupBox*>(widget())->setTitle(translated(title_()).trimmed());
 }
 
-Tabs::Tabs(Window& window, std::vector<std::reference_wrapper<Pane>> tabs) : Declared(window), tabs_(std::move(tabs))
+Tabs::Tabs(Window& window, std::vector<std::reference_wrapper<Pane>> tabs)
+    : Declared(window), tabs_(std::move(tabs))
 {
 }
 
@@ -190,7 +193,8 @@ void Tabs::showState()
         bar->setTabVisible(i, tab.isVisible());
         bar->setTabEnabled(i, tab.isEnabled());
     }
-    const auto usable = std::find_if(tabs_.begin(), tabs_.end(), [](const Pane& tab) { return tab.isUsable(); });
+    const auto usable =
+        std::find_if(tabs_.begin(), tabs_.end(), [](const Pane& tab) { return tab.isUsable(); });
     if (usable != tabs_.end() && !tabs_[current_].get().isUsable())
         current_ = static_cast<int>(usable - tabs_.begin());
     bar->setCurrentIndex(current_);

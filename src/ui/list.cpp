@@ -251,12 +251,15 @@ int ListBase::searchedColumn() const
         return state_->sortedColumn;
     const auto& columns = state_->columns;
     const auto isOffered = [this](const ListColumn& column) {
-        return column.inSortChoice && (column.stored || state_->isInMemory) && (!column.visible || column.visible());
+        return column.inSortChoice && (column.stored || state_->isInMemory) &&
+               (!column.visible || column.visible());
     };
     const auto keys = table_ ? table_->keyColumns() : std::vector<const db::Column*>();
-    for (const db::Column* stored : state_->order.empty() && !keys.empty() ? std::vector{keys.back()} : state_->order) {
-        const auto found = std::find_if(columns.begin(), columns.end(),
-                                        [&](const ListColumn& column) { return column.stored == stored && isOffered(column); });
+    for (const db::Column* stored :
+         state_->order.empty() && !keys.empty() ? std::vector{keys.back()} : state_->order) {
+        const auto found = std::find_if(columns.begin(), columns.end(), [&](const ListColumn& column) {
+            return column.stored == stored && isOffered(column);
+        });
         if (found != columns.end())
             return static_cast<int>(found - columns.begin());
     }
@@ -281,7 +284,8 @@ bool ListBase::follow(bool reloads)
     const bool startsOver = !state.wasRead || state.wantsFirst || query != source.query();
     if (!startsOver && !reloads && !state.wantedKey)
         return false;
-    const std::vector<Value> currentKey = table_ && !isEmpty() ? table_->keyOf(currentRow()) : std::vector<Value>();
+    const std::vector<Value> currentKey =
+        table_ && !isEmpty() ? table_->keyOf(currentRow()) : std::vector<Value>();
     const int position = std::exchange(state.position, -1);
     const auto wantedKey = std::exchange(state.wantedKey, std::nullopt);
     source.setQuery(std::move(query));

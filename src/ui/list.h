@@ -148,8 +148,8 @@ public:
             stored = storedAt(db::offsetOf(static_cast<T R::*>(shown)));
         return addColumn(
             std::move(title), core::typeOf<T>(),
-            [shown](const void* row) { return Value(std::invoke(shown, *static_cast<const R*>(row))); }, stored,
-            picture);
+            [shown](const void* row) { return Value(std::invoke(shown, *static_cast<const R*>(row))); },
+            stored, picture);
     }
 
     /// Shows the mark where the value is not 0.

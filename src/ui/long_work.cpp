@@ -69,6 +69,7 @@ void runLongWork(db::Database& database, const QString& text,
     ++running;
     thread->start();
     dialog.exec();
+    returnTo(dialog.parentWidget());
     thread->wait();
     --running;
     if (failure)

@@ -30,8 +30,9 @@ auto longWork(db::Database& database, const QString& text, Work&& work)
         runLongWork(database, text, call);
     } else {
         std::optional<Result> result;
-        runLongWork(database, text,
-                    [&](db::Database& own, const Progress& progress) { result.emplace(call(own, progress)); });
+        runLongWork(database, text, [&](db::Database& own, const Progress& progress) {
+            result.emplace(call(own, progress));
+        });
         return std::move(*result);
     }
 }

@@ -48,6 +48,7 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
     box.setDefaultButton(added[byDefault]);
     box.setEscapeButton(added.back());
     box.exec();
+    returnTo(box.parentWidget());
     const auto pressed = added.indexOf(box.clickedButton());
     return static_cast<int>(pressed < 0 ? added.size() - 1 : pressed);
 }
@@ -98,7 +99,9 @@ bool guarded(const std::function<void()>& action)
     } catch (const Refusal& refusal) {
         ending = refusal;
     } catch (const std::exception& error) {
-        ending = {Message{"The action failed unexpectedly.|" + QString::fromUtf8(error.what()), "Error", Icon::Stop}, true};
+        ending = {Message{"The action failed unexpectedly.|" + QString::fromUtf8(error.what()), "Error",
+                          Icon::Stop},
+                  true};
     }
     if (ending.isFailure)
         errorManager->report(*ending.message);

@@ -19,7 +19,10 @@ bool lastWasRefused = false;
 
 } // namespace
 
-Window::Window(Host& host, QString name, Text title) : host_(host), name_(std::move(name)), title_(std::move(title)) {}
+Window::Window(Host& host, QString name, Text title)
+    : host_(host), name_(std::move(name)), title_(std::move(title))
+{
+}
 
 Window::~Window() = default;
 
@@ -65,7 +68,8 @@ bool Window::admit()
 {
     const bool admitted = rightsList_.isEmpty() || has(rightsList_.front());
     if (!admitted)
-        tell({"Access is restricted.|You have no right to open this window.", "Access Restricted", Icon::Stop});
+        tell({"Access is restricted.|You have no right to open this window.", "Access Restricted",
+              Icon::Stop});
     lastWasRefused = !admitted;
     return admitted;
 }
@@ -97,15 +101,15 @@ void Window::createDialog()
 {
     helpButton();
     if (!rightsList_.isEmpty()) {
-        action("Rights").key("Ctrl+F8").evenInView().leavesEditPending().does([this] {
-            host_.editRights(accessName_, rightsList_);
-        });
+        action("Rights").key("Ctrl+F8").evenInView().leavesEditPending().does(
+            [this] { host_.editRights(accessName_, rightsList_); });
     }
     dialog_ = std::make_unique<WindowDialog>(*this);
     for (const auto& control : controls_) {
         auto* action = dynamic_cast<Action*>(control.get());
         if (action && !action->key_.isEmpty())
-            new QShortcut(QKeySequence(action->key_), dialog_.get(), dialog_.get(), [action] { action->trigger(); });
+            new QShortcut(QKeySequence(action->key_), dialog_.get(), dialog_.get(),
+                          [action] { action->trigger(); });
     }
 }
 
@@ -125,8 +129,7 @@ void Window::finish()
         control->widget_ = nullptr;
     pendingEdit_ = nullptr;
     dialog_.reset();
-    if (caller)
-        caller->activateWindow();
+    returnTo(caller);
     guarded([this] { cleanUp(response_); });
     guarded([this] { closed(response_); });
     if (wasShown_ && isCounted_)
@@ -349,7 +352,8 @@ void Window::moveFocus()
     const auto takesFocus = [](const Control* control) {
         const QWidget* widget = control->focusWidget();
         const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
-        return taker->isEnabled() && taker->isVisibleTo(taker->window()) && (taker->focusPolicy() & Qt::TabFocus) != 0;
+        return taker->isEnabled() && taker->isVisibleTo(taker->window()) &&
+               (taker->focusPolicy() & Qt::TabFocus) != 0;
     };
     Control* target = std::exchange(wantedFocus_, nullptr);
     if (target && target->widget_) {

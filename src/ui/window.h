@@ -83,7 +83,8 @@ public:
     {
         const auto type = core::typeOf<std::decay_t<std::invoke_result_t<F>>>();
         return add(std::make_unique<Label>(
-            *this, Label::Kind::Display, [value] { return Value(value()); }, picture.value_or(Picture::of(type))));
+            *this, Label::Kind::Display, [value] { return Value(value()); },
+            picture.value_or(Picture::of(type))));
     }
     /// The same for a variable.
     Label& display(Variable variable, std::optional<Picture> picture = {});
@@ -131,7 +132,8 @@ public:
     bool inOkPass() const { return inOkPass_; }
     /// Closes the window when the running action has ended, unless checkClose() refuses.
     void close(Response response);
-    /// Reads lists and state now, for an action that goes on to use them. The frame does it after each action.
+    /// Reads lists and state now, for an action that goes on to use them. The frame does it after each
+    /// action.
     void refresh();
     /// A line of red text above the buttons, until the next action.
     void showNotice(const QString& text);

@@ -9,7 +9,10 @@ namespace {
 
 class CustomControl : public Control {
 public:
-    CustomControl(Window& window, std::function<QWidget*()> create) : Control(window), create_(std::move(create)) {}
+    CustomControl(Window& window, std::function<QWidget*()> create)
+        : Control(window), create_(std::move(create))
+    {
+    }
 
 private:
     QWidget* createWidget(QWidget* parent) override
@@ -122,7 +125,8 @@ Action& Window::okButton()
 Action& Window::cancelButton()
 {
     if (!cancel_)
-        cancel_ = &action("Cancel").evenInView().leavesEditPending().does([this] { dismiss(Response::Cancelled); });
+        cancel_ =
+            &action("Cancel").evenInView().leavesEditPending().does([this] { dismiss(Response::Cancelled); });
     return *cancel_;
 }
 
@@ -135,7 +139,8 @@ Action& Window::closeButton(Text text, Response response)
 Action& Window::helpButton()
 {
     if (!help_)
-        help_ = &action("Help").key("F1").evenInView().leavesEditPending().does([this] { host_.showHelp(name_); });
+        help_ = &action("Help").key("F1").evenInView().leavesEditPending().does(
+            [this] { host_.showHelp(name_); });
     return *help_;
 }
 
@@ -169,7 +174,8 @@ Dialog::Dialog(Host& host, QString name, Text title) : Window(host, std::move(na
     setButtons({}, Row{okButton(), cancelButton()});
 }
 
-ProcessDialog::ProcessDialog(Host& host, QString name, Text title) : Dialog(host, std::move(name), std::move(title))
+ProcessDialog::ProcessDialog(Host& host, QString name, Text title)
+    : Dialog(host, std::move(name), std::move(title))
 {
     setRights("Access");
     setCounted();

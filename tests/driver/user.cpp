@@ -2,6 +2,7 @@
 
 #include "books/schema/schema.h"
 #include "driver/widgets.h"
+#include "suite/calling.h"
 #include "suite/sign_on.h"
 #include "ui/message.h"
 #include "ui/translator.h"
@@ -74,7 +75,8 @@ User::~User()
 {
     const auto closeFront = [](bool isFirst) {
         auto* dialog = qobject_cast<QDialog*>(front());
-        if (const auto* box = qobject_cast<QMessageBox*>(dialog); box && isFirst && !testing::Test::HasFailure())
+        if (const auto* box = qobject_cast<QMessageBox*>(dialog);
+            box && isFirst && !testing::Test::HasFailure())
             ADD_FAILURE() << "Unread message: " << box->text().toStdString();
         if (dialog)
             dialog->done(QDialog::Rejected);
@@ -91,6 +93,7 @@ User::~User()
 void User::signOff()
 {
     step([this] {
+        suite::GLOBALREQUEST = ui::Request::None;
         suite::putInForce(nullptr);
         context_.reset();
         database_.reset();
@@ -160,7 +163,8 @@ User& User::key(const QString& sequence)
         const QKeyCombination combination = QKeySequence(sequence)[0];
         sendKey(combination.key(), combination.keyboardModifiers(), {});
         // An Alt key shows its button pressed for a moment before it acts.
-        for (QAbstractButton* button : front() ? widgetsOf<QAbstractButton>(*front()) : QList<QAbstractButton*>()) {
+        for (QAbstractButton* button :
+             front() ? widgetsOf<QAbstractButton>(*front()) : QList<QAbstractButton*>()) {
             if (combination.keyboardModifiers() == Qt::AltModifier && button->isDown()) {
                 button->setDown(false);
                 button->setEnabled(false);
@@ -185,7 +189,8 @@ User& User::press(const QString& button)
 User& User::lookUp(const QString& label)
 {
     return act([label] {
-        auto* button = find(label).parentWidget()->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* button =
+            find(label).parentWidget()->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
         if (!button || !button->isEnabled())
             fail('"' + label + "\" has no usable lookup");
         turnToTabOf(*button);
@@ -198,7 +203,8 @@ User& User::choose(const QString& label, const QString& choice)
     focus(label);
     const auto position = static_cast<int>(choices(label).indexOf(choice));
     if (position < 0)
-        throw std::runtime_error(("No \"" + choice + "\" among (" + choices(label).join(", ") + ")").toStdString());
+        throw std::runtime_error(
+            ("No \"" + choice + "\" among (" + choices(label).join(", ") + ")").toStdString());
     return act([label, position] {
         auto& box = dynamic_cast<QComboBox&>(reach(label));
         box.setCurrentIndex(position);
@@ -236,8 +242,8 @@ User& User::doubleClick(const QString& cell, const QString& list)
     return highlight(cell, list).act([cell, list] {
         QTableView& view = findList(list);
         const QPoint place = placeOf(view, cell);
-        QMouseEvent event(QEvent::MouseButtonDblClick, place, view.viewport()->mapToGlobal(place), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonDblClick, place, view.viewport()->mapToGlobal(place),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &event);
     });
 }
@@ -247,7 +253,8 @@ User& User::clickHeader(const QString& title, const QString& list)
     return act([title, list] {
         const QTableView& view = findList(list);
         for (int i = 0; i < view.model()->columnCount(); ++i) {
-            if (!view.isColumnHidden(i) && view.model()->headerData(i, Qt::Horizontal, Qt::AccessibleTextRole) == title) {
+            if (!view.isColumnHidden(i) &&
+                view.model()->headerData(i, Qt::Horizontal, Qt::AccessibleTextRole) == title) {
                 Q_EMIT view.horizontalHeader()->sectionClicked(i);
                 return;
             }
@@ -288,7 +295,8 @@ User& User::answer(const QString& button, const QString& text)
             fail("Expected the message \"" + text + "\" but there is none");
         auto* pressed = box->findChild<QAbstractButton*>(button);
         if (!box->text().replace('\n', '|').contains(text) || !pressed)
-            fail("Expected \"" + text + "\" with " + button + " but saw \"" + box->text() + "\" " + box->detailedText());
+            fail("Expected \"" + text + "\" with " + button + " but saw \"" + box->text() + "\" " +
+                 box->detailedText());
         pressed->click();
     });
 }

@@ -52,7 +52,8 @@ QWidget* front()
     if (QWidget* widget = ui::frontWidget())
         return widget;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const auto open = std::find_if(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
+    const auto open =
+        std::find_if(windows.begin(), windows.end(), [](const QWidget* w) { return w->isVisible(); });
     return open == windows.end() ? nullptr : *open;
 }
 

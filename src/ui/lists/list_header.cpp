@@ -84,7 +84,8 @@ void ListHeader::paintSection(QPainter* painter, const QRect& rect, int section)
     }
     const QString title = model()->headerData(section, Qt::Horizontal).toString();
     painter->setPen(isSorted ? palette().color(QPalette::Highlight) : ink);
-    painter->drawText(text, alignment, painter->fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
+    painter->drawText(text, alignment,
+                      painter->fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
 }
 
 } // namespace ui

@@ -10,14 +10,17 @@ namespace {
 int alignmentOf(const ListColumn& column)
 {
     const bool isNumber = column.picture.kind() == Picture::Kind::Number;
-    return (Qt::AlignVCenter | (column.mark ? Qt::AlignHCenter : isNumber ? Qt::AlignRight : Qt::AlignLeft)).toInt();
+    return (Qt::AlignVCenter | (column.mark ? Qt::AlignHCenter
+                                : isNumber  ? Qt::AlignRight
+                                            : Qt::AlignLeft))
+        .toInt();
 }
 
 } // namespace
 
 ListModel::ListModel(RowSource& source, const std::deque<ListColumn>& columns, QObject* parent)
-    : QAbstractTableModel(parent), source_(source), columns_(columns),
-      marks_{icon("tick"), icon("cross"), icon("printer")}
+    : QAbstractTableModel(parent), source_(source),
+      columns_(columns), marks_{icon("tick"), icon("cross"), icon("printer")}
 {
 }
 
@@ -38,7 +41,8 @@ QString ListModel::text(const ListColumn& column, int row) const
         const Value value = column.value(source_.rows()[row].get());
         if (column.mark)
             return value.isNone() ? "" : "x";
-        return column.hidesZero && value.isNone() ? QString() : column.picture.format(value).replace('\n', ' ');
+        return column.hidesZero && value.isNone() ? QString()
+                                                  : column.picture.format(value).replace('\n', ' ');
     } catch (const core::Error&) {
         return "?";
     }

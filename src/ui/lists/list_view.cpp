@@ -86,7 +86,8 @@ void ListView::showState()
         isMeasured_ &= isColumnHidden(i) == hidden;
         setColumnHidden(i, hidden);
     }
-    horizontalHeader()->setSortIndicator(state_.sortedColumn, state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicator(state_.sortedColumn,
+                                         state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     horizontalHeader()->viewport()->update();
     viewport()->update();
     if (!std::exchange(isMeasured_, true)) {
@@ -104,7 +105,8 @@ void ListView::measureColumns()
     const int last = std::min(model_->rowCount(), first + 60);
     for (int i = 0; i < model_->columnCount(); ++i) {
         const ListColumn& column = state_.columns[i];
-        const int title = metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int title =
+            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
         if (column.mark) {
             wantedWidths_[i] = std::max(28, title + 12);
             continue;
@@ -114,7 +116,8 @@ void ListView::measureColumns()
         int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
         for (int row = first; row < last; ++row)
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
-        wantedWidths_[i] = std::max({wantedWidths_[i], std::min(width, widestText) + cellPadding, title + 26});
+        wantedWidths_[i] =
+            std::max({wantedWidths_[i], std::min(width, widestText) + cellPadding, title + 26});
     }
 }
 
@@ -137,7 +140,8 @@ void ListView::fitColumns()
     }
     if (flexible.empty() && spare > 0)
         flexible = shown;
-    int weight = std::accumulate(flexible.begin(), flexible.end(), 0, [&](int sum, int i) { return sum + wantedWidths_[i]; });
+    int weight = std::accumulate(flexible.begin(), flexible.end(), 0,
+                                 [&](int sum, int i) { return sum + wantedWidths_[i]; });
     for (const int i : flexible) {
         const int share = spare * wantedWidths_[i] / weight;
         const int width = std::max(wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText));
@@ -153,7 +157,8 @@ QSize ListView::sizeHint() const
     for (int i = 0; i < model_->columnCount(); ++i)
         width += isColumnHidden(i) ? 0 : wantedWidths_[i];
     const int rows = state_.height * verticalHeader()->defaultSectionSize();
-    return {std::max(width, state_.height > 10 ? 560 : 320), rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
+    return {std::max(width, state_.height > 10 ? 560 : 320),
+            rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
 }
 
 QSize ListView::minimumSizeHint() const
@@ -183,7 +188,8 @@ void ListView::restoreLayout(const QString& layout)
     if (columns.size() != model_->columnCount())
         return;
     for (int place = 0; place < columns.size(); ++place) {
-        const int column = std::clamp(columns[place].section(':', 0, 0).toInt(), 0, model_->columnCount() - 1);
+        const int column =
+            std::clamp(columns[place].section(':', 0, 0).toInt(), 0, model_->columnCount() - 1);
         horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), place);
         if (const int width = columns[place].section(':', 1, 1).toInt(); width > 0)
             setColumnWidth(column, width);

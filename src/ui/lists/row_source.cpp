@@ -56,8 +56,8 @@ int positionOfKey(const db::Table* table, const Rows& rows, const std::vector<Va
 {
     if (!table || key.empty())
         return -1;
-    const auto found =
-        std::find_if(rows.begin(), rows.end(), [&](const RowPointer& row) { return table->keyOf(row.get()) == key; });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](const RowPointer& row) { return table->keyOf(row.get()) == key; });
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 
@@ -75,7 +75,8 @@ QString leastValue(Type type)
 
 bool canBeNull(const db::Column& column)
 {
-    const bool isMoment = column.type == Type::Date || column.type == Type::Time || column.type == Type::Stamp;
+    const bool isMoment =
+        column.type == Type::Date || column.type == Type::Time || column.type == Type::Stamp;
     return column.noneIsNull || (isMoment && !column.isKey);
 }
 
@@ -108,7 +109,8 @@ public:
             if (const int found = positionOfKey(&table_, rows_, key); found >= 0 || reachesEnd_)
                 return found >= 0 ? found : position;
         }
-        if (const Rows stored = key.empty() ? Rows() : read(db::Database::hasKey(table_, key), true, 1); !stored.empty())
+        if (const Rows stored = key.empty() ? Rows() : read(db::Database::hasKey(table_, key), true, 1);
+            !stored.empty())
             anchor = stored.front();
         return anchor ? readAround(anchor.get()) : readStart();
     }
@@ -165,9 +167,11 @@ private:
         for (const db::Column* column : orderColumns()) {
             const Value value = column->get(row);
             expressions << expression(*column);
-            values.push_back(canBeNull(*column) && value.isNone() ? Sql(leastValue(column->type)) : Sql("?", value));
+            values.push_back(canBeNull(*column) && value.isNone() ? Sql(leastValue(column->type))
+                                                                  : Sql("?", value));
         }
-        const QString comparison = QString(forwards != query_.descending ? ">" : "<") + (inclusive ? "=" : "");
+        const QString comparison =
+            QString(forwards != query_.descending ? ">" : "<") + (inclusive ? "=" : "");
         return Sql(QString("(%1) %2 (?)").arg(expressions.join(", "), comparison), Sql::join(values, ", "));
     }
 
@@ -176,7 +180,8 @@ private:
         QStringList order;
         for (const db::Column* column : orderColumns())
             order << expression(*column) + (forwards != query_.descending ? "" : " DESC");
-        const db::Selection selection{query_.where && searchCondition(query_) && condition, order.join(", "), limit};
+        const db::Selection selection{query_.where && searchCondition(query_) && condition, order.join(", "),
+                                      limit};
         Rows rows;
         for (db::Cursor cursor = database_.query(table_, selection); cursor.next();) {
             const std::shared_ptr<void> row = newRow_();
@@ -203,14 +208,17 @@ private:
 
 class RowsInMemory : public RowSource {
 public:
-    RowsInMemory(const db::Table* table, std::function<Rows()> read) : table_(table), read_(std::move(read)) {}
+    RowsInMemory(const db::Table* table, std::function<Rows()> read) : table_(table), read_(std::move(read))
+    {
+    }
 
     int readStart() override
     {
         rows_ = read_();
         if (query_.searched) {
             std::erase_if(rows_, [this](const RowPointer& row) {
-                return !isFoundIn(*query_.searched, row.get(), query_.search, !isLongText(query_.searched->picture));
+                return !isFoundIn(*query_.searched, row.get(), query_.search,
+                                  !isLongText(query_.searched->picture));
             });
         }
         std::stable_sort(rows_.begin(), rows_.end(), [this](const RowPointer& a, const RowPointer& b) {
@@ -230,8 +238,9 @@ public:
 
     int readAt(const ListColumn& column, const QString& text) override
     {
-        const auto found = std::find_if(rows_.begin(), rows_.end(),
-                                        [&](const RowPointer& row) { return isFoundIn(column, row.get(), text, true); });
+        const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const RowPointer& row) {
+            return isFoundIn(column, row.get(), text, true);
+        });
         return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
     }
 
@@ -267,7 +276,8 @@ std::unique_ptr<RowSource> rowsInMemory(const db::Table* table, std::function<Ro
 
 db::Sql searchCondition(const RowQuery& query)
 {
-    return query.searched ? searchIn(*query.searched, query.search, !isLongText(query.searched->picture)) : Sql();
+    return query.searched ? searchIn(*query.searched, query.search, !isLongText(query.searched->picture))
+                          : Sql();
 }
 
 } // namespace ui

@@ -145,7 +145,10 @@ private:
         return box;
     }
 
-    std::optional<Value> entered() const override { return choices_[group_->checkedId()].key.to(variable_.type); }
+    std::optional<Value> entered() const override
+    {
+        return choices_[group_->checkedId()].key.to(variable_.type);
+    }
 
     void showValue(const Value& value, bool readOnly) override
     {

@@ -84,7 +84,8 @@ LayoutBuilder::Built LayoutBuilder::build(const Item& item)
     return {};
 }
 
-LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Direction direction, bool startsOnTheLeft)
+LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Direction direction,
+                                        bool startsOnTheLeft)
 {
     const bool across = direction == Direction::Across;
     auto* layout = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -112,8 +113,9 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
     }
     // A stretch of 0 takes only the room that nothing else wants, as when what would grow is hidden.
     if (startsOnTheLeft || !across)
-        layout->addSpacerItem(new QSpacerItem(0, 0, across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum,
-                                              !across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum));
+        layout->addSpacerItem(
+            new QSpacerItem(0, 0, across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum,
+                            !across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum));
     return {nullptr, layout, growth};
 }
 
@@ -126,7 +128,8 @@ LayoutBuilder::Built LayoutBuilder::fields(const Item& item)
     Growth growth;
     int row = 0;
     for (const Item& line : item.children) {
-        const Built built = box(line.kind == Item::Kind::Row ? line.children : std::vector{line}, Direction::Across, true);
+        const Built built =
+            box(line.kind == Item::Kind::Row ? line.children : std::vector{line}, Direction::Across, true);
         layout->addWidget(createLabel(line), row, 0, Qt::AlignTop);
         layout->addLayout(built.layout, row, 1);
         layout->setRowStretch(row++, built.growth.down ? 1 : 0);
@@ -140,7 +143,8 @@ LayoutBuilder::Built LayoutBuilder::fields(const Item& item)
 QWidget* LayoutBuilder::createLabel(const Item& line)
 {
     Control* subject = firstControl(line);
-    auto* label = static_cast<QLabel*>(create(window_.add(std::make_unique<Prompt>(window_, line.label, subject))));
+    auto* label =
+        static_cast<QLabel*>(create(window_.add(std::make_unique<Prompt>(window_, line.label, subject))));
     if (subject)
         label->setBuddy(subject->focusWidget());
     return label;

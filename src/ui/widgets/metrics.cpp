@@ -19,7 +19,8 @@ int usualWidth(const core::Picture& picture, const QFontMetrics& metrics)
     case Kind::Text: break;
     }
     // Codes are mostly capitals, which are wider than the letters of a description.
-    return characters <= 15 ? (digit + 2) * std::max(characters, 2) + 4 : digit * std::clamp(characters, 20, 34);
+    return characters <= 15 ? (digit + 2) * std::max(characters, 2) + 4
+                            : digit * std::clamp(characters, 20, 34);
 }
 
 bool isLongText(const core::Picture& picture)

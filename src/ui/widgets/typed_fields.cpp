@@ -143,7 +143,9 @@ private:
 
 class TextBox : public Field {
 public:
-    TextBox(Window& window, Variable variable, int lines) : Field(window, std::move(variable)), lines_(lines) {}
+    TextBox(Window& window, Variable variable, int lines) : Field(window, std::move(variable)), lines_(lines)
+    {
+    }
 
 private:
     QWidget* createWidget(QWidget* parent) override
@@ -170,7 +172,10 @@ private:
         cursor.removeSelectedText();
     }
 
-    std::optional<Value> entered() const override { return picture_.parse(edit_->toPlainText(), variable_.type); }
+    std::optional<Value> entered() const override
+    {
+        return picture_.parse(edit_->toPlainText(), variable_.type);
+    }
 
     /// Locked as read-only, so that a long text can still be scrolled.
     void applyVisibility(bool visible, bool) override { edit_->setVisible(visible); }

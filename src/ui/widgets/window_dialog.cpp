@@ -19,7 +19,8 @@ constexpr QSize largestAtOpening{1320, 690};
 
 } // namespace
 
-WindowDialog::WindowDialog(Window& window) : QDialog(frontWidget()), window_(window), notice_(new QLabel(this))
+WindowDialog::WindowDialog(Window& window)
+    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this))
 {
     setObjectName(window.name());
     auto* body = new QWidget(this);
@@ -34,7 +35,8 @@ WindowDialog::WindowDialog(Window& window) : QDialog(frontWidget()), window_(win
     auto* bar = new QWidget(this);
     bar->setObjectName("buttonBar");
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    LayoutBuilder(window, bar, nullptr).fill(Row{window.leftButtons_, stretch, Stack{stretch, window.rightButtons_}}, 0);
+    LayoutBuilder(window, bar, nullptr)
+        .fill(Row{window.leftButtons_, stretch, Stack{stretch, window.rightButtons_}}, 0);
     bar->layout()->setContentsMargins(margin, spacing + 2, margin, spacing + 2);
 
     auto* layout = new QVBoxLayout(this);

@@ -20,13 +20,21 @@ QWidget* frontWidget()
     return activeIsUsable ? active : modal;
 }
 
+void returnTo(QWidget* caller)
+{
+    if (caller)
+        caller->activateWindow();
+}
+
 void expectNoTransaction()
 {
     if (watched && watched->inTransaction())
         throw std::logic_error("A window was opened inside a transaction.");
 }
 
-WatchedConnection::WatchedConnection(const db::Database& database) : outer_(std::exchange(watched, &database)) {}
+WatchedConnection::WatchedConnection(const db::Database& database) : outer_(std::exchange(watched, &database))
+{
+}
 
 WatchedConnection::~WatchedConnection()
 {

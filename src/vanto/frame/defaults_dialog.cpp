@@ -17,16 +17,17 @@ public:
         const Fields choices{
             {"Default Journal Type:",
              dropList(edited_.GLDefaultJournalType, [this] { return journalTypes(); }).unlistedAs(nothing)},
-            {"Default Batch ID:", dropList(edited_.DefaultBatchID, [this] { return batches(); }).unlistedAs(nothing)},
+            {"Default Batch ID:",
+             dropList(edited_.DefaultBatchID, [this] { return batches(); }).unlistedAs(nothing)},
             {"Master COA Form Type:",
              dropList(edited_.fGLCOAFormType, {{"L", "Lookup"}, {"D", "Droplist"}}).unlistedAs(nothing)},
             {"Cost Center Form Type:",
              dropList(edited_.CCFormType, {{"1", "Lookup"}, {"2", "DropList"}}).unlistedAs(nothing)},
         };
-        setBody(tabs({tab("General",
-                          Stack{choices, checkBox("Immediate Approve", edited_.GLImmediateApprove),
-                                checkBox("Automatic Transfer Balance after Post and Unpost Journal",
-                                         edited_.Trf_after_Post)})}));
+        setBody(
+            tabs({tab("General", Stack{choices, checkBox("Immediate Approve", edited_.GLImmediateApprove),
+                                       checkBox("Automatic Transfer Balance after Post and Unpost Journal",
+                                                edited_.Trf_after_Post)})}));
     }
 
 private:
@@ -46,7 +47,10 @@ private:
         return choicesOf(types, &T::JournalType, &T::Description);
     }
 
-    Choices batches() const { return choicesOf(db().all<GLBatch>(), &GLBatch::BatchID, &GLBatch::Description); }
+    Choices batches() const
+    {
+        return choicesOf(db().all<GLBatch>(), &GLBatch::BatchID, &GLBatch::Description);
+    }
 
     suite::ModuleDefaults edited_;
 };

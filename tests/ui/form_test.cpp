@@ -1,0 +1,197 @@
+#include "ui/shop.h"
+
+namespace {
+
+using namespace driver;
+using namespace ui;
+using core::Decimal;
+using shop::Article;
+
+/// Notes what the frame does, and lets a test add to its hooks.
+struct Script {
+    QStringList events;
+    std::function<void(Form<Article>&)> opening = [](auto&) {};
+    std::function<void(Form<Article>&)> saving = [](auto&) {};
+    bool vetoes = false;
+};
+
+class ArticleForm : public Form<Article> {
+public:
+    ArticleForm(Host& host, Request request, Script& script)
+        : Form(host, "Article", request, {.Id = 1}), script_(script)
+    {
+        Field& code = entry(record().Code).upperCase().required().onAccept([this] { note("code"); });
+        code.validWhen([this] { return record().Code != "?"; }).lookup([this] {
+            const bool picks = ask({"Pick for " + record().Code});
+            record().Code = picks ? "PICKED" : record().Code;
+            return picks;
+        });
+        Field& price = entry(record().Price, "@n-15.2").putsBack().check([this] {
+            note(inOkPass() ? "price in OK" : "price");
+            if (record().Price > 1000)
+                refuse(warning("Too dear"));
+        });
+        setBody(tabs({
+            tab("General", Fields{{"Code:", code},
+                                  {"Price:", price},
+                                  {"Kind:", dropList(record().Kind, {{"G", "Goods"}, {"S", "Service"}})},
+                                  {"", checkBox("Active", record().Active)}}),
+            tab("More", Fields{{"Name:", entry(record().Name).required().enabledWhen([this] {
+                                    return record().Active;
+                                })},
+                               {"Sold:", entry(record().Sold)}}),
+        }));
+    }
+
+private:
+    void note(const QString& event) { script_.events << event; }
+    void prime() override { record().Id = db().count<Article>() + 1; }
+    void opening() override { script_.opening(*this); }
+    void save() override
+    {
+        Form::save();
+        script_.saving(*this);
+    }
+    void checkClose(Response) override
+    {
+        if (script_.vetoes)
+            refuse(warning("Not yet"));
+    }
+
+    Script& script_;
+};
+
+class Forms : public shop::Test {
+protected:
+    User& open(Request request)
+    {
+        if (request != Request::Insert)
+            scratch->put(Article{.Id = 1, .Code = "A", .Price = Decimal::of("1.2345"), .Kind = "X"});
+        return user.open([this, request] { ArticleForm(*host, request, script).run(); });
+    }
+    Article stored() const { return scratch->get<Article>(1); }
+
+    static inline Script script;
+
+    void SetUp() override { script = {}; }
+};
+ON_BOTH_ENGINES(Forms);
+
+TEST_P(Forms, AcceptAFieldOncePerChangeAndNotOnCancel)
+{
+    open(Request::Insert).type("Code:", "ab").focus("Code:").key("Tab").type("Price:", "2000");
+    user.expectMessage("Too dear", "Warning");
+    EXPECT_EQ(user.focused(), "Price:");
+    EXPECT_EQ(user.value("Price:"), "0.00");
+    EXPECT_EQ(user.value("Code:"), "AB");
+    user.keys("3000").press("Cancel");
+    EXPECT_THAT(script.events, ElementsAre("code", "price"));
+    EXPECT_EQ(scratch->count<Article>(), 0);
+}
+
+TEST_P(Forms, OkAcceptsThePendingEditAndChecksOnlyUsableFields)
+{
+    open(Request::Insert).press("OK");
+    EXPECT_EQ(user.focused(), "Code:");
+    user.type("Code:", "A").tick("Active").press("OK");
+    EXPECT_EQ(user.focused(), "Name:");
+    script.events.clear();
+    user.tick("Active", false).focus("Price:").key("Ctrl+A").keys("5").press("OK");
+    EXPECT_THAT(script.events, ElementsAre("price", "price in OK"));
+    EXPECT_EQ(stored().Price, 5);
+}
+
+TEST_P(Forms, HoldTextThatIsNoValueWithoutTrappingTheUser)
+{
+    open(Request::Change).type("Sold:", "31-02-2017").press("OK");
+    EXPECT_EQ(user.focused(), "Sold:");
+    EXPECT_EQ(user.value("Sold:"), "31-02-2017");
+    EXPECT_THAT(user.texts(), Contains(support::Says("dd-mm-yyyy")));
+    EXPECT_EQ(user.key("Esc").title(), "");
+}
+
+TEST_P(Forms, WriteOnlyWhatTheUserChanged)
+{
+    open(Request::Change);
+    EXPECT_EQ(user.value("Price:"), "1.23");
+    EXPECT_EQ(user.value("Kind:"), "X");
+    scratch->execute("UPDATE Article SET Name = 'Meanwhile'");
+    user.focus("Price:").key("Tab").type("Code:", "B").press("OK");
+    EXPECT_EQ(stored().Code, "B");
+    EXPECT_EQ(stored().Name, "Meanwhile");
+    EXPECT_EQ(stored().Kind, "X");
+    EXPECT_EQ(stored().Price, Decimal::of("1.2345"));
+}
+
+TEST_P(Forms, LookUpAnUnknownValueAndAcceptThePick)
+{
+    open(Request::Insert).type("Code:", "?").answer("No").press("OK").answer("No", "Pick for ?");
+    EXPECT_EQ(user.focused(), "Code:");
+    user.key("Ctrl+A").keys("ty").key("F2").answer("Yes", "Pick for ty");
+    EXPECT_EQ(user.value("Code:"), "PICKED");
+    EXPECT_THAT(script.events, ElementsAre("code"));
+}
+
+TEST_P(Forms, RollAFailedSaveBackAndStayOpen)
+{
+    script.saving = [](Form<Article>& form) {
+        form.record().Code = "NUMBERED";
+        failingAs({"Procedure: X|", "Save Error"}, [] { throw core::Error("No good."); });
+    };
+    open(Request::Insert).type("Code:", "A").press("OK").expectMessage("Procedure: X|No good.", "Save Error");
+    EXPECT_EQ(scratch->count<Article>(), 0);
+    EXPECT_EQ(user.value("Code:"), "A");
+}
+
+TEST_P(Forms, CanVetoEveryWayOutButNotOfAView)
+{
+    script.vetoes = true;
+    open(Request::Change).type("Code:", "B");
+    user.press("OK").expectMessage("Not yet").press("Cancel").expectMessage("Not yet");
+    user.key("Esc").expectMessage("Not yet").closeWindow().expectMessage("Not yet");
+    EXPECT_EQ(stored().Code, "A");
+    script.vetoes = false;
+    user.press("Cancel");
+
+    script.vetoes = true;
+    EXPECT_FALSE(open(Request::View).canUse("Code:"));
+    EXPECT_EQ(user.press("OK").title(), "");
+}
+
+TEST_P(Forms, TakeAnEarlyStoredInsertAwayOnCancel)
+{
+    script.opening = [](Form<Article>& form) { form.storeNow(); };
+    open(Request::Insert);
+    EXPECT_EQ(scratch->count<Article>(), 1);
+    user.press("Cancel");
+    EXPECT_EQ(scratch->count<Article>(), 0);
+}
+
+TEST_P(Forms, OfferTheNextRecordAndTheLastOnesValues)
+{
+    script.opening = [](Form<Article>& form) { form.setQuickReentry(true); };
+    open(Request::Insert).type("Code:", "A").type("Price:", "7").press("OK");
+    EXPECT_EQ(user.focused(), "Code:");
+    EXPECT_EQ(user.value("Price:"), "0.00");
+    user.keys("B").key("Tab").key("Ctrl+'").press("OK").press("Cancel");
+    EXPECT_EQ(scratch->get<Article>(2).Price, 7);
+}
+
+TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
+{
+    user.open([this] {
+        ProcessDialog dialog(*host, "Process", "Process");
+        dialog.onOk([&] {
+            dialog.longWork("Working", [](db::Database& own) { own.insert(Article{.Id = 1}); });
+            tell(information("Done"));
+        });
+        dialog.run();
+    });
+    scratch->insert(Article{.Id = 1});
+    user.press("OK").expectMessage("already exists", "File Error").key("Ctrl+F8").key("F1");
+    scratch->remove(Article{.Id = 1});
+    user.press("OK").expectMessage("Done");
+    EXPECT_THAT(host->calls, ElementsAre("opened", "Process:Access", "help Process", "closed"));
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "ui/shop.h"
+
+namespace {
+
+using namespace driver;
+using namespace ui;
+using shop::Article;
+
+class Lists : public shop::Test {
+protected:
+    /// Codes run from A1000001. Prices repeat, and every third row has no date.
+    void fill(int count)
+    {
+        scratch->execute(
+            {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+             "INSERT INTO Article (Id, Code, Name, Price, Sold) "
+             "SELECT i, 'A' || (1000000 + i), 'Article number ' || i, CASE WHEN i % 2 = 0 THEN ? ELSE ? END, "
+             "CASE WHEN i % 3 = 0 THEN NULL ELSE ? END FROM n",
+             count, core::Decimal(5), core::Decimal(1234), QDate(2017, 3, 1)});
+    }
+
+    User& open(bool plain = false)
+    {
+        return user.open([this, plain] {
+            Browse<Article> window(*host, "Articles", "Articles");
+            window.rows().column("Code", &Article::Code);
+            window.rows().column("Name", &Article::Name);
+            window.rows().column("Price", &Article::Price).under("Sale");
+            window.rows().column("Sold", &Article::Sold).under("Sale");
+            window.rows().markColumn("A", &Article::Active);
+            window.rows().orderBy(&Article::Code).savesLayout();
+            window.setCommands(window.editedBy([&](Request request, Article row) {
+                if (request == Request::Delete)
+                    window.db().remove(row);
+                else
+                    window.db().put(
+                        row = {.Id = request == Request::Insert ? 9999 : row.Id, .Code = "Z" + row.Code});
+                return std::optional(row);
+            }));
+            if (plain)
+                window.setPlain();
+            window.run();
+        });
+    }
+
+    QString code() const { return user.highlighted().section('|', 0, 0); }
+};
+ON_BOTH_ENGINES(Lists);
+
+TEST_P(Lists, OfAMillionRowsReadOnlyPages)
+{
+    fill(engine() == db::Engine::SQLite ? 1'000'000 : 50'000);
+    const QString last = scratch->value<QString>("SELECT max(Code) FROM Article");
+    EXPECT_LE(open().rows().size(), 200);
+    EXPECT_EQ(code(), "A1000001");
+    EXPECT_LE(user.key("End").rows().size(), 200);
+    EXPECT_EQ(code(), last);
+    user.keys("a102345").key("Return");
+    EXPECT_EQ(code(), "A1023450");
+    EXPECT_EQ(user.rows().size(), 10);
+}
+
+TEST_P(Lists, PageThroughEveryRowOnceInAnyOrderAndDirection)
+{
+    fill(350);
+    open();
+    for (const QString title : {"Price", "Sold", "Sold"}) {
+        for (const auto& [start, move] : {std::pair{"Home", "PgDown"}, {"End", "PgUp"}}) {
+            user.clickHeader(title).key(start);
+            for (int page = 0; page < 30; ++page)
+                user.key(move);
+            QStringList codes = user.column("Code");
+            EXPECT_EQ(codes.size(), 350) << qPrintable(title) << start;
+            EXPECT_EQ(codes.removeDuplicates(), 0);
+            EXPECT_EQ(code(), QString(start) == "Home" ? codes.back() : codes.front());
+        }
+    }
+}
+
+TEST_P(Lists, KeepTheHighlightOnItsRowOrInItsPlace)
+{
+    fill(350);
+    open().key("End").highlight("A1000300");
+    scratch->execute("DELETE FROM Article WHERE Id < 280");
+    user.comeBack();
+    EXPECT_EQ(code(), "A1000300");
+    user.key("Del");
+    EXPECT_EQ(code(), "A1000301");
+    user.key("Return");
+    EXPECT_EQ(code(), "ZA1000301");
+    user.key("Ins");
+    EXPECT_EQ(code(), "Z");
+}
+
+TEST_P(Lists, SearchTheSortColumn)
+{
+    fill(30);
+    open().choose("Sort By:", "Name").type("Search:", "NUMBER 2");
+    EXPECT_EQ(user.rows().size(), 11);
+    user.press("Sort").press("Sort");
+    EXPECT_EQ(code(), "A1000029");
+    EXPECT_EQ(user.clickHeader("Price").type("Search:", "1,234").rows().size(), 15);
+    EXPECT_EQ(user.clickHeader("Sold").type("Search:", "2017-03-01").rows().size(), 20);
+    EXPECT_THAT(user.clickHeader("Name").type("Search:", "%").rows(), IsEmpty());
+    EXPECT_FALSE(user.canUse("Change"));
+    EXPECT_EQ(user.press("Clear Locator").rows().size(), 30);
+}
+
+TEST_P(Lists, WithoutASearchBoxStepToWhatIsTyped)
+{
+    fill(350);
+    open(true).keys("a100031");
+    EXPECT_EQ(code(), "A1000310");
+}
+
+TEST_P(Lists, RestoreASavedLayoutAndIgnoreADamagedOne)
+{
+    host->layout = "1:0 0:0 2:0 3:0 4:0";
+    EXPECT_THAT(open().headers(), ElementsAre("Name", "Code", "Price", "Sold", "A"));
+    user.press("Exit");
+    EXPECT_EQ(host->layout, "1:0 0:0 2:0 3:0 4:0");
+    host->layout = "99:x";
+    EXPECT_EQ(open().headers().front(), "Code");
+}
+
+TEST_P(Lists, ADetailFollowsItsMaster)
+{
+    fill(3);
+    user.open([this] {
+        Window window(*host, "Prices", "Prices");
+        auto& prices = window.listOf<core::Decimal>([] { return std::vector<core::Decimal>{5, 1234, 7}; });
+        prices.column("Price", [](core::Decimal price) { return price; });
+        auto& articles = window.list<Article>();
+        articles.column("Code", &Article::Code);
+        articles.where(
+            [&] { return prices.isEmpty() ? db::never() : db::is(&Article::Price, *prices.current()); });
+        window.setBody(Row{prices, articles});
+        window.run();
+    });
+    EXPECT_THAT(user.rows("#2"), ElementsAre("A1000002"));
+    EXPECT_THAT(user.key("Down").rows("#2"), ElementsAre("A1000001", "A1000003"));
+    EXPECT_THAT(user.key("Down").rows("#2"), IsEmpty());
+}
+
+} // namespace
