@@ -10,6 +10,11 @@ namespace {
 QHash<QString, QString> exact;
 QHash<QString, QString> unmarked;
 
+QString withoutColon(const QString& prompt)
+{
+    return prompt.endsWith(':') ? prompt.chopped(1).trimmed() : prompt;
+}
+
 class BlockReader {
 public:
     explicit BlockReader(QByteArray block) : block_(std::move(block)) {}
@@ -42,7 +47,10 @@ void addTranslations(const QByteArray& block)
         if (translation.isEmpty())
             continue;
         exact.insert(english, translation);
-        unmarked.insert(withoutAltKey(english), withoutAltKey(translation).replace("&", "&&"));
+        const QString plain = withoutAltKey(translation).replace("&", "&&");
+        unmarked.insert(withoutAltKey(english), plain);
+        if (const QString bare = withoutColon(withoutAltKey(english)); !unmarked.contains(bare))
+            unmarked.insert(bare, withoutColon(plain));
     }
 }
 
@@ -60,6 +68,8 @@ QString translated(const QString& english)
         return *found;
     if (const auto found = unmarked.constFind(withoutAltKey(english)); found != unmarked.cend())
         return *found;
+    if (const QString bare = withoutColon(english); bare != english && unmarked.contains(withoutAltKey(bare)))
+        return unmarked.value(withoutAltKey(bare)) + ':';
     for (const QString fragment : {"Browse the", "Browse The", "Changing a", "Go to the"}) {
         if (english.startsWith(fragment + ' '))
             return exact.value(fragment, fragment) + english.mid(fragment.size());

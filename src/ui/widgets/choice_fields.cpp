@@ -60,7 +60,7 @@ public:
     QSize sizeHint() const override
     {
         const QSize natural = QComboBox::sizeHint();
-        return {std::clamp(natural.width() + 8, count() == 0 ? 180 : 80, 360), natural.height()};
+        return {std::clamp(natural.width() + 8, count() == 0 ? 180 : 110, 360), natural.height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
