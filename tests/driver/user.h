@@ -80,6 +80,12 @@ public:
     /// Every visible text of the window as it is shown: title, labels, buttons, tabs and values.
     QStringList texts() const;
 
+    /// What the report in the preview says, page after page: a line for each row, with " | " between its
+    /// cells.
+    QStringList reportLines() const;
+    /// Presses "Save as PDF" in the preview and gives this file name. That is a real print.
+    User& savePdf(const QString& path = "report.pdf");
+
     /// Saves a picture of the front window under this name, when TARNE_SCREENSHOTS is set.
     User& screenshot(const QString& name);
 

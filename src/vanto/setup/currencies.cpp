@@ -1,5 +1,7 @@
 #include "vanto/setup/currencies.h"
 
+#include "suite/reports/printing.h"
+
 namespace vanto {
 namespace {
 
@@ -42,7 +44,9 @@ std::optional<KXCurrency> listCurrencies(Context& context, Request request)
     window.rows().column("Description", &KXCurrency::Description);
     window.rows().column("Local Symbol", &KXCurrency::LocalSymbol);
     window.setBody(window.rows());
-    window.setCommands(window.editedIn<CurrencyForm>().needRights(WhenMissing::Disable));
+    window.setCommands(
+        Row{window.editedIn<CurrencyForm>().needRights(WhenMissing::Disable),
+            printButton(window, "5510021", "Master Currency").needs("Print", WhenMissing::Hide)});
     return window.run();
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 using books::KXCurrency;
 
-void listCurrencies(suite::Report& report)
+void printCurrencies(suite::Report& report)
 {
     report.list<KXCurrency>({.columns = {{"Currency ID", &KXCurrency::CurrencyID},
                                          {"Description", &KXCurrency::Description},
@@ -14,7 +14,7 @@ void listCurrencies(suite::Report& report)
                                          {"Local Symbol", &KXCurrency::LocalSymbol}}});
 }
 
-const suite::BuiltInReport currencies({.id = "5510021", .title = "Master Currency", .fill = listCurrencies});
+const suite::BuiltInReport currencies({.id = "5510021", .title = "Master Currency", .fill = printCurrencies});
 
 } // namespace
 } // namespace vanto
