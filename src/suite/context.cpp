@@ -1,5 +1,7 @@
 #include "suite/context.h"
 
+#include "suite/help.h"
+#include "suite/masters/rights_grid.h"
 #include "suite/rights.h"
 
 namespace suite {
@@ -18,9 +20,15 @@ std::uint32_t Context::rights(const QString& accessName)
     return rightsOf(database_, login_, accessName);
 }
 
-void Context::editRights(const QString&, const QStringList&) {}
+void Context::editRights(const QString& accessName, const QStringList& rightsList)
+{
+    suite::editRights(*this, accessName, rightsList);
+}
 
-void Context::showHelp(const QString&) {}
+void Context::showHelp(const QString& windowName)
+{
+    suite::showHelp(*this, windowName);
+}
 
 void Context::countWindow(const QString&, bool opens)
 {

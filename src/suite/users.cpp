@@ -64,6 +64,11 @@ std::vector<KXUser> users(db::Database& db)
     return db.all<KXUser>();
 }
 
+QString describe(const KXUser& user)
+{
+    return user.Name.isEmpty() ? user.LoginID : user.LoginID + " - " + user.Name;
+}
+
 KXUser addUser(db::Database& db, KXUser user, const QString& password)
 {
     user.LoginID = loginOf(user.LoginID);

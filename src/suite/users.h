@@ -14,6 +14,9 @@ QString loginOf(const QString& typed);
 /// Every user, in the order of their logins.
 std::vector<KXUser> users(db::Database& db);
 
+/// "ANI - Ani Wijaya", for a drop list.
+QString describe(const KXUser& user);
+
 // These refuse by throwing core::Error, and then change nothing.
 
 /// Stores the user with a hash of the password, and returns the stored row.
