@@ -1,0 +1,89 @@
+#include "app/first_start.h"
+
+#include "books/company/new_company.h"
+#include "core/clock.h"
+#include "suite/masters/new_password.h"
+#include "suite/users.h"
+#include "suite/windows.h"
+
+#include <QLocale>
+
+namespace app {
+namespace {
+
+using namespace suite::vocabulary;
+
+class FirstStart : public Dialog {
+public:
+    explicit FirstStart(suite::Context& context) : Dialog(context, "FirstStart", "Welcome to Tarne")
+    {
+        widthsFrom(supervisor_);
+        setBody(Stack{
+            paragraph(
+                "These books are empty. Choose the login of their first supervisor, and describe the company."),
+            group("Supervisor", supervisorFields()), group("Company", companyFields())});
+        setButtons({}, Row{okButton(), cancelButton(), helpButton()});
+    }
+
+    const QString& login() const { return company_.supervisor; }
+
+private:
+    Item supervisorFields()
+    {
+        Fields fields{{"Login ID:", entry(supervisor_.LoginID).upperCase().required()},
+                      {"Name:", entry(supervisor_.Name)}};
+        password_.addTo(*this, fields, "Password:");
+        return fields;
+    }
+
+    Item companyFields()
+    {
+        Choices months;
+        for (int month = 1; month <= 12; ++month)
+            months.push_back({month, QLocale::c().monthName(month)});
+        const auto currency = [this](QString& id, const char* role) {
+            return Row{entry(id).width(3).upperCase().required(), note(role)};
+        };
+        return Fields{
+            {"Company Name:", entry(company_.name).width(50).required()},
+            {"Currency 1:", currency(company_.firstCurrency, "The books are kept in this currency,")},
+            {"Currency 2:", currency(company_.secondCurrency, "and every amount also in this one.")},
+            {"Exchange Rate:", Row{entry(company_.rate, "@n18.4"), note([this] {
+                                       return company_.firstCurrency + " for 1 " + company_.secondCurrency;
+                                   })}},
+            {"First Month:", Row{dropList(month_, months),
+                                 entry(year_, "@n_4").named("Year").check([this] { checkYear(); })}}};
+    }
+
+    void checkYear()
+    {
+        if (year_ < 1900 || year_ > 9000)
+            refuse(warning("Type the year with its four digits."));
+    }
+
+    void complete() override
+    {
+        company_.firstMonth = QDate(year_, month_, 1);
+        db().transact([this] {
+            company_.supervisor = suite::addUser(db(), supervisor_, password_.text()).LoginID;
+            books::createCompany(db(), company_);
+        });
+        Dialog::complete();
+    }
+
+    suite::KXUser supervisor_{.SecurityLevel = suite::KXUser::supervisorLevel, .EnterEntity = true};
+    suite::NewPassword password_;
+    books::NewCompany company_{.firstCurrency = "IDR", .secondCurrency = "USD"};
+    int month_ = core::today().month();
+    int year_ = core::today().year();
+};
+
+} // namespace
+
+std::optional<QString> firstStart(suite::Context& context)
+{
+    FirstStart dialog(context);
+    return dialog.run() == Response::Completed ? std::optional(dialog.login()) : std::nullopt;
+}
+
+} // namespace app

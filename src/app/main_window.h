@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/menus.h"
+
+#include <QMainWindow>
+
+class QLabel;
+
+namespace app {
+
+/// The menus, the everyday commands, and a status bar that says who is working where.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(suite::Context& context);
+
+private:
+    void runCommand(const Command& command);
+    /// Reads the login context again and shows it, in the language now in force.
+    void refresh();
+    void buildMenus();
+    void addCommands(QMenu& menu, const std::vector<Command>& commands);
+    QWidget* createHome();
+    QWidget* createTile(const Command& command);
+
+    suite::Context& context_;
+    QLabel* company_ = nullptr;
+    QLabel* period_ = nullptr;
+    std::array<QLabel*, 4> status_{};
+    QString builtInLanguage_;
+};
+
+} // namespace app

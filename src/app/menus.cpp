@@ -1,0 +1,119 @@
+#include "app/menus.h"
+
+#include "app/session_commands.h"
+#include "suite/calling.h"
+#include "suite/masters/masters.h"
+#include "vanto/frame/exports.h"
+#include "vanto/setup/exports.h"
+
+#include <QApplication>
+
+namespace app {
+namespace {
+
+using suite::Context;
+using namespace vanto;
+
+const Command separator;
+
+// clang-format off
+const Menu file{"&File", {
+    Command("&Change Period", changePeriod).onKey("F5"),
+    {"Change &Entity", changeEntity},
+    {"Change &Site ID", changeSite},
+    separator,
+    {"Change &Login", askSignOn},
+    {"Change &Password", changePassword},
+    separator,
+    Command("E&xit", [](Context&) { QApplication::closeAllWindows(); }).onKey("Ctrl+Q"),
+}};
+
+const Menu masters{"&Masters", {
+    // Accounts and their segments
+    separator,
+    // Cost centers
+    separator,
+    // Journal types, batches and numbering
+    separator,
+    // Cash flow
+    separator,
+    {"Currencies", CURRENCIES},
+    {"E&xchange Rate Type", [](Context& context) { suite::TKXXRTYPE(context); }},
+    Command("Exchange &Rate", suite::browseExchangeRates).everyday("The rates of each month"),
+    Command("&Accounting Periods", suite::browsePeriods).everyday("The months of the books"),
+}};
+
+const Menu transactions{"&Transactions", {
+    // Journals
+    separator,
+    // Templates and recurring journals
+    separator,
+    // Approval
+}};
+
+const Menu process{"&Process", {
+    // Posting
+    separator,
+    // The end of a period
+}};
+
+const Menu reports{"&Reports", {
+    // Inquiries
+    separator,
+    // Financial statements
+    separator,
+    // Logs
+}};
+
+const Menu setup{"&Setup", {
+    // The company and its entities
+    separator,
+    {"S&ites", suite::browseSites},
+    {"C&ountries", suite::browseCountries},
+    separator,
+    {"&Users", suite::browseUsers},
+    {"&Approval Set", suite::browseApprovalSets},
+    separator,
+    {"Se&ttings", suite::editSettings},
+    {"Set &Default", CHANGEDEFAULT},
+    {"Set &Language", setLanguage},
+}};
+
+const Menu help{"&Help", {
+    Command("&Contents", [](Context& context) { context.showHelp("MainWindow"); }).onKey("F1"),
+    {"&About...", showAbout},
+}};
+// clang-format on
+
+} // namespace
+
+Command::Command(QString text, void (*exported)())
+    : Command(std::move(text), [exported](Context&) {
+          // A window that was refused leaves its caller's request behind.
+          suite::GLOBALREQUEST = ui::Request::None;
+          exported();
+      })
+{
+}
+
+Command Command::everyday(const QString& words) const
+{
+    Command command = *this;
+    command.purpose = words;
+    return command;
+}
+
+Command Command::onKey(const QString& sequence) const
+{
+    Command command = *this;
+    command.key = sequence;
+    return command;
+}
+
+const std::vector<Menu>& menus()
+{
+    static const std::vector<Menu> all{file, masters, transactions, process, reports, setup, help};
+    return all;
+}
+
+} // namespace app

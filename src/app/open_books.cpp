@@ -1,0 +1,55 @@
+#include "app/open_books.h"
+
+#include "books/schema/schema.h"
+
+#include <QDir>
+#include <QInputDialog>
+#include <QStandardPaths>
+
+namespace app {
+namespace {
+
+QString privateFile()
+{
+    const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    folder.mkpath(".");
+    QFile file(folder.filePath("books.tarne"));
+    // Made here, so that it is never readable by others. If this fails, opening it will say why.
+    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+    return file.fileName();
+}
+
+bool wantsPassword(const db::Location& location, const db::Error& error)
+{
+    return location.engine() == db::Engine::PostgreSQL && error.kind() == db::Error::Kind::Unavailable &&
+           error.detail().contains("password");
+}
+
+bool askPassword(db::Location& location)
+{
+    const QString refusal = location.password.isEmpty() ? "" : "The server did not accept that password.\n\n";
+    bool given = false;
+    location.password = QInputDialog::getText(nullptr, "Database Server",
+                                              refusal + "Password for " + location.displayName() + ':',
+                                              QLineEdit::Password, {}, &given);
+    return given;
+}
+
+} // namespace
+
+std::unique_ptr<db::Database> openBooks(db::Location location)
+{
+    if (location.address.isEmpty())
+        location.address = privateFile();
+    do {
+        try {
+            return books::open(location);
+        } catch (const db::Error& error) {
+            if (!wantsPassword(location, error))
+                throw;
+        }
+    } while (askPassword(location));
+    return nullptr;
+}
+
+} // namespace app

@@ -1,0 +1,208 @@
+#include "app/command_line.h"
+#include "app/program.h"
+#include "books/schema/schema.h"
+#include "driver/user.h"
+#include "driver/widgets.h"
+#include "suite/users.h"
+#include "support/matchers.h"
+#include "support/scratch_database.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace app {
+namespace {
+
+using support::Says;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+TEST(Arguments, AWrongOneIsToldAndOpensNothing)
+{
+    const std::pair<QStringList, const char*> wrong[] = {
+        {{"tarne", "--frobnicate"}, "Unknown option 'frobnicate'"},
+        {{"tarne", "--database"}, "Missing value"},
+        {{"tarne", "--database="}, "Missing value"},
+        {{"tarne", "books.tarne"}, "--database"}};
+    for (const auto& [arguments, reason] : wrong) {
+        EXPECT_TRUE(parseCommandLine(arguments).isWrong);
+        EXPECT_THAT(parseCommandLine(arguments).answer, Says(reason));
+    }
+    EXPECT_FALSE(parseCommandLine({"tarne", "--help"}).isWrong);
+    const CommandLine good = parseCommandLine({"tarne", "--database", "my books"});
+    EXPECT_EQ(good.books.address, "my books");
+    EXPECT_EQ(good.answer, "");
+}
+
+TEST(Opening, BooksThatCannotBeOpenedAreToldAndLeftAlone)
+{
+    const auto errorOf = [](const QString& address) {
+        return driver::onWindowThread([&] { return support::errorOf([&] { Workplace::enter({address}); }); });
+    };
+    const QString unreachable = errorOf("postgresql://ani:hunter2@127.0.0.1:1/books");
+    EXPECT_THAT(unreachable, Says("127.0.0.1:1/books"));
+    EXPECT_THAT(unreachable, testing::Not(Says("hunter2")));
+
+    QTemporaryDir folder;
+    QFile letter(folder.filePath("letter.txt"));
+    ASSERT_TRUE(letter.open(QIODevice::ReadWrite));
+    letter.write("Dear Sirs,");
+    letter.flush();
+    EXPECT_THAT(errorOf(letter.fileName()), Says("not a Tarne"));
+    letter.seek(0);
+    EXPECT_EQ(letter.readAll(), "Dear Sirs,");
+}
+
+class Program : public support::OnBothEngines {
+protected:
+    ~Program() override
+    {
+        visitor.reset();
+        leave();
+    }
+
+    void start()
+    {
+        user.open([this] { workplace = Workplace::enter(place.location()); });
+    }
+
+    void leave()
+    {
+        driver::step([this] { workplace.reset(); });
+    }
+
+    void fillFirstStart()
+    {
+        start();
+        user.type("Login ID:", "boss")
+            .type("Password:", "open sesame")
+            .type("Repeat Password:", "open sesame");
+        user.type("Company Name:", "PT Contoh").choose("First Month:", "March").type("Year", "2017");
+        user.type("Exchange Rate:", "13300");
+    }
+
+    driver::User& menu(const QString& text)
+    {
+        return user.open([text] {
+            auto* action = driver::frontWindow().findChild<QAction*>(text);
+            if (!action)
+                driver::fail("No menu has \"" + text + '"');
+            action->trigger();
+        });
+    }
+
+    driver::User& signOn(const QString& login, const QString& password)
+    {
+        return user.type("Login ID:", login).type("Password:", password).press("OK");
+    }
+
+    support::ScratchLocation place{engine()};
+    std::unique_ptr<Workplace> workplace;
+    /// Goes first, so that no window is open when the books close.
+    std::optional<driver::User> visitor{std::in_place};
+    driver::User& user = *visitor;
+};
+ON_BOTH_ENGINES(Program);
+
+TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
+{
+    fillFirstStart();
+    user.press("OK");
+    menu("Change Period").doubleClick("April 2017");
+    EXPECT_THAT(user.texts(), IsSupersetOf({"Login ID: BOSS", "Site ID: HQ", "Entity ID: 01",
+                                            "Period: April 2017 (Open)"}));
+
+    menu("Users").press("Insert").type("Login ID:", "clerk").type("Password:", "tulips");
+    user.type("Repeat Password:", "tulips").press("OK");
+    user.press("Rights").doubleClick("Currencies").tick("Access").tick("Print").press("OK");
+    EXPECT_EQ(user.highlighted(), "Currencies|Access, Print");
+    user.press("Exit").press("Exit");
+
+    menu("Change Login");
+    signOn("clerk", "tulips");
+    menu("Accounting Periods").expectMessage("restricted");
+    EXPECT_FALSE(menu("Currencies").canUse("Insert"));
+    EXPECT_THAT(user.press("Print").reportLines(),
+                testing::ElementsAre(
+                    "PT Contoh", "Master Currency", "Currency ID | Description | Format Type | Local Symbol",
+                    "IDR | Indonesian Rupiah | Rp", "USD | US Dollar | $", Says("Printed by CLERK")));
+    user.savePdf("currencies.pdf").press("Close").press("Exit");
+    EXPECT_TRUE(QFile::remove("currencies.pdf"));
+
+    leave();
+    QFileInfoList written = QDir().entryInfoList(QDir::Files);
+    if (engine() == db::Engine::SQLite)
+        written << QFileInfo(place.location().address);
+    for (const QFileInfo& each : written) {
+        QFile file(each.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains("open sesame") || bytes.contains("tulips"))
+            << qPrintable(each.fileName());
+    }
+}
+
+TEST_P(Program, ARefusedFirstStartWritesNothing)
+{
+    fillFirstStart();
+    user.type("Exchange Rate:", "0").press("OK").expectMessage("greater than 0").press("Cancel");
+    EXPECT_FALSE(workplace);
+    EXPECT_TRUE(suite::users(*books::open(place.location())).empty());
+}
+
+TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
+{
+    fillFirstStart();
+    user.press("OK");
+    menu("Change Period").doubleClick("May 2017");
+    menu("Change Password").type("Present Password:", "guess").type("New Password:", "roses");
+    user.type("Repeat Password:", "roses").press("OK").expectMessage("present password is wrong");
+    user.type("Present Password:", "open sesame").press("OK").expectMessage("has been changed");
+    menu("Set Language").tick("Bahasa Indonesia").press("OK");
+    EXPECT_THAT(user.texts(), Contains("ID Lokasi: HQ"));
+    leave();
+
+    start();
+    signOn("boss", "open sesame").expectMessage("The login or the password is wrong.");
+    signOn("nobody", "roses").expectMessage("The login or the password is wrong.");
+    EXPECT_FALSE(workplace);
+    signOn("boss", "roses");
+    EXPECT_THAT(user.texts(), Contains(Says("Periode: May 2017")));
+    menu("Change Login").press("Cancel");
+    EXPECT_THAT(user.texts(), Contains("ID Login: BOSS"));
+}
+
+void openEach(const std::vector<Command>& commands, const std::function<void(const Command&)>& open)
+{
+    for (const Command& command : commands) {
+        openEach(command.submenu, open);
+        if (command.run && command.text != "E&xit")
+            open(command);
+    }
+}
+
+TEST_P(Program, EveryMenuEntryOpensSomethingInANewCompany)
+{
+    fillFirstStart();
+    user.press("OK");
+    const auto frontName = [] {
+        return driver::onWindowThread([] { return driver::front()->objectName(); });
+    };
+    for (const Menu& each : menus()) {
+        openEach(each.commands, [&](const Command& command) {
+            SCOPED_TRACE(command.text.toStdString());
+            user.open([&] { command.run(suite::contextInForce()); });
+            EXPECT_NE(frontName(), "MainWindow");
+            const QString caption =
+                driver::onWindowThread([] { return driver::front()->property("caption").toString(); });
+            EXPECT_THAT(caption, testing::Not(testing::AnyOf(QString("Error"), QString("File Error"))));
+            for (int tries = 0; tries < 4 && frontName() != "MainWindow"; ++tries)
+                user.key("Esc");
+            ASSERT_EQ(frontName(), "MainWindow");
+        });
+    }
+}
+
+} // namespace
+} // namespace app
