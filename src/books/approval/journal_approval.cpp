@@ -44,13 +44,12 @@ struct SiteJournals {
     std::vector<core::Value> ids;
 };
 
-std::vector<SiteJournals> lockPending(db::Database& db, const Sql& condition)
+std::vector<SiteJournals> pendingJournals(db::Database& db, const Sql& condition)
 {
-    const Sql select("SELECT SiteID, GLTRSys FROM GLTRHdr WHERE (SiteID, GLTRSys) IN "
-                     "(SELECT SiteID, GLTRSys FROM ? WHERE ?) ORDER BY SiteID, GLTRSys",
+    const Sql select("SELECT SiteID, GLTRSys FROM ? WHERE ? ORDER BY SiteID, GLTRSys",
                      Sql(PendingApproval::table().source()), condition);
     std::vector<SiteJournals> parts;
-    for (db::Cursor rows = db.query(select + db.lockClause(db::Lock::Exclusive)); rows.next();) {
+    for (db::Cursor rows = db.query(select); rows.next();) {
         const auto site = rows.get<QString>(0);
         if (parts.empty() || parts.back().site != site || parts.back().ids.size() == journalsPerStatement)
             parts.push_back({site});
@@ -59,9 +58,13 @@ std::vector<SiteJournals> lockPending(db::Database& db, const Sql& condition)
     return parts;
 }
 
-int approveLocked(db::Database& db, const SiteJournals& journals, const QString& login)
+/// Locks the headers, and approves those that still wait for the login then.
+int approvePending(db::Database& db, const SiteJournals& journals, const QString& login)
 {
     const Sql ids = Sql::list(journals.ids);
+    db.values<int>(Sql("SELECT GLTRSys FROM GLTRHdr WHERE SiteID = ? AND GLTRSys IN (?) ORDER BY GLTRSys",
+                       journals.site, ids) +
+                   db.lockClause(db::Lock::Exclusive));
     const int approved = db.execute(Sql(
         "UPDATE GLTrHdrApproval AS a SET Approved = 1, ApprovedDate = ? WHERE a.SiteID = ? AND a.GLTRsys IN (?) "
         "AND a.ApproverID = ? AND EXISTS (SELECT 1 FROM GLTRHdr h WHERE ?)",
@@ -149,8 +152,8 @@ int GL_ApproveAll(db::Database& db, const PendingScope& scope, const Sql& locato
         int approved = 0;
         if (lockPeriod(db, scope.period, db::Lock::Shared).GLStatus != PeriodStatus::Open)
             return approved;
-        for (const SiteJournals& journals : lockPending(db, scope.condition() && locator))
-            approved += approveLocked(db, journals, scope.login);
+        for (const SiteJournals& journals : pendingJournals(db, scope.condition() && locator))
+            approved += approvePending(db, journals, scope.login);
         return approved;
     });
 }

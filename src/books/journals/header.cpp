@@ -171,6 +171,8 @@ Outcome discardJournal(db::Database& db, const JournalKey& journal)
         if (!db.any<GLTRHdr>(journal.rows()))
             return {};
         const JournalState state = lockJournal(db, journal);
+        if (db.any<GLTrHdrApproval>(journal.rows()))
+            return {};
         const Refusal refusal = state.whyNotDeletable();
         const bool isBare = state.header.JournalNo.isEmpty() && !db.any<GLTRDtl>(journal.rows());
         if (refusal != Refusal::None && !(refusal == Refusal::PeriodClosed && isBare))

@@ -12,7 +12,7 @@ namespace books {
 GLTRHdr beginJournal(db::Database& db, const GLTRHdr& proposed, const QString& login);
 
 /// Removes a new journal whose entry was cancelled, with its lines and without a log entry. One that has
-/// gone already is no error.
+/// gone already is no error, and one that another user has finished meanwhile stays.
 Outcome discardJournal(db::Database& db, const JournalKey& journal);
 
 /// The header with the rate period that its type's rate type has for its date, and that period's standard

@@ -90,7 +90,7 @@ CREATE TABLE GLTrHdrApproval (
     FOREIGN KEY (SiteID, GLTRsys) REFERENCES GLTRHdr (SiteID, GLTRSys) ON DELETE CASCADE ON UPDATE CASCADE,
     UNIQUE (SiteID, GLTRsys, ApproverID)
 );
-CREATE INDEX GLTrHdrApproval_pending ON GLTrHdrApproval (ApproverID, Approved);
+CREATE INDEX GLTrHdrApproval_pending ON GLTrHdrApproval (ApproverID, Approved, SiteID, GLTRsys);
 
 CREATE TABLE KXTempCCID (
     SiteID   TEXT(10) NOT NULL,

@@ -155,6 +155,19 @@ TEST_P(Approval, ApproveAllTakesWhatTheListShowsAndApproveWouldAccept)
     EXPECT_EQ(company.approvals(plain)[0].ApprovedDate, core::today());
 }
 
+TEST_P(Approval, ApproveAllCoversALongListOfSeveralSites)
+{
+    constexpr int journals = 1'200;
+    db.execute(db::Sql("WITH RECURSIVE n (id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < ?) "
+                       "INSERT INTO GLTRHdr (SiteID, GLTRSys, EntityID, PeriodID, JournalType) "
+                       "SELECT CASE WHEN id < 100 THEN 'BR' ELSE 'HQ' END, id, '01', 3, 'GJ' FROM n",
+                       journals));
+    db.execute("INSERT INTO GLTrHdrApproval (SiteID, GLTRsys, ApproverNo, ApproverID) "
+               "SELECT SiteID, GLTRSys, 1, 'SUPER' FROM GLTRHdr");
+    EXPECT_EQ(GL_ApproveAll(db, {"BR", "HQ", "01", "01", 3, "SUPER"}), journals);
+    EXPECT_EQ(db.count<GLTRHdr>("Approved = 1"), journals);
+}
+
 TEST_P(Approval, AnEditAndAnApprovalAtOnceNeverLeaveAnApprovedJournalUnbalanced)
 {
     for (int round = 0; round < 10; ++round) {

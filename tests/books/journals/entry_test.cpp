@@ -97,6 +97,7 @@ TEST_P(JournalEntry, ACancelledJournalLeavesNothingAndAnInterruptedOneIsNumbered
         ASSERT_TRUE(complete(company.reread(interrupted), Completing::ChangedJournal));
         EXPECT_EQ(company.reread(interrupted).JournalNo, "GJ170300001");
     }
+    ASSERT_TRUE(discardJournal(db, interrupted));
     EXPECT_EQ(company.reread(interrupted).CHANGED_BY, "ANI");
     EXPECT_EQ(company.lines(interrupted)[0].Changed_by, "ANI");
 }
