@@ -1,13 +1,14 @@
-# Packs a file of "English => Indonesian" lines into the block that vanto::translationBlock() returns,
-# and compiles it into the target.
+# Packs a file of "English => Indonesian" lines into the block that <target>::translationBlock() returns,
+# and compiles it into the target. The function is declared in translation_block.h beside the file.
 #
 #   tarne_translation_block(<target> <file>)
 function(tarne_translation_block target file)
     cmake_path(ABSOLUTE_PATH file)
-    set(source ${CMAKE_CURRENT_BINARY_DIR}/translation_block.cpp)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_translation_block.cpp)
     add_custom_command(
         OUTPUT ${source}
-        COMMAND ${CMAKE_COMMAND} -DPAIRS=${file} -DSOURCE=${source} -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
+        COMMAND ${CMAKE_COMMAND} -DPAIRS=${file} -DSOURCE=${source} -DLAYER=${target}
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
         DEPENDS ${file} ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
         COMMENT "Packing the translation table"
         VERBATIM)
@@ -42,9 +43,10 @@ foreach(line IN LISTS lines)
 endforeach()
 list(LENGTH lines count)
 
-file(WRITE ${SOURCE} "#include \"vanto/frame/translation_block.h\"
+cmake_path(REPLACE_FILENAME PAIRS translation_block.h OUTPUT_VARIABLE header)
+file(WRITE ${SOURCE} "#include \"${header}\"
 
-QByteArray vanto::translationBlock()
+QByteArray ${LAYER}::translationBlock()
 {
     static const unsigned char block[] = {${count} % 256, ${count} / 256,
 ${bytes}};

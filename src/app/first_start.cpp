@@ -3,6 +3,7 @@
 #include "books/company/new_company.h"
 #include "core/clock.h"
 #include "suite/masters/new_password.h"
+#include "suite/sign_on.h"
 #include "suite/users.h"
 #include "suite/windows.h"
 
@@ -25,7 +26,7 @@ public:
         setButtons({}, Row{okButton(), cancelButton(), helpButton()});
     }
 
-    const QString& login() const { return company_.supervisor; }
+    const QString& supervisor() const { return company_.supervisor; }
 
 private:
     Item supervisorFields()
@@ -67,6 +68,7 @@ private:
         db().transact([this] {
             company_.supervisor = suite::addUser(db(), supervisor_, password_.text()).LoginID;
             books::createCompany(db(), company_);
+            suite::rememberPlace(db(), {.CurrentLogin = company_.supervisor, .CurrentPeriod = 1});
         });
         Dialog::complete();
     }
@@ -83,7 +85,7 @@ private:
 std::optional<QString> firstStart(suite::Context& context)
 {
     FirstStart dialog(context);
-    return dialog.run() == Response::Completed ? std::optional(dialog.login()) : std::nullopt;
+    return dialog.run() == Response::Completed ? std::optional(dialog.supervisor()) : std::nullopt;
 }
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/session_commands.h"
 #include "books/company/calendar.h"
 #include "suite/sign_on.h"
 #include "suite/users.h"
@@ -71,13 +72,26 @@ MainWindow::MainWindow(suite::Context& context) : context_(context)
 void MainWindow::runCommand(const Command& command)
 {
     ui::guarded([&] {
-        // Another workstation may have changed this user meanwhile; one that was deleted can only leave.
-        if (context_.db().find<suite::KXUser>(context_.login().CurrentLogin))
-            context_.login() = suite::refreshed(context_.db(), context_.login());
+        if (!confirmUser())
+            return;
         command.run(context_);
+        if (isVisible() && confirmUser())
+            refresh();
     });
-    if (isVisible())
-        ui::guarded([this] { refresh(); });
+}
+
+bool MainWindow::confirmUser()
+{
+    if (context_.db().find<suite::KXUser>(context_.login().CurrentLogin)) {
+        context_.login() = suite::refreshed(context_.db(), context_.login());
+        return true;
+    }
+    ui::tell(ui::warning("Your login has been deleted."));
+    if (askSignOn(context_))
+        refresh();
+    else
+        close();
+    return false;
 }
 
 void MainWindow::refresh()
@@ -90,7 +104,7 @@ void MainWindow::refresh()
     }
 
     db::Database& db = context_.db();
-    const suite::Login& login = context_.login() = suite::refreshed(db, context_.login());
+    const suite::Login& login = context_.login();
     const auto entity = db.find<books::KXEntity>(login.CurrentEntityID).value_or(books::KXEntity{});
     const auto period = db.find<books::KXPeriod>(login.CurrentPeriod).value_or(books::KXPeriod{});
     const QString periodText =

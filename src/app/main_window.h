@@ -15,7 +15,10 @@ public:
 
 private:
     void runCommand(const Command& command);
-    /// Reads the login context again and shows it, in the language now in force.
+    /// Reads the login context again, since another workstation may have changed the user. Says whether they
+    /// may go on.
+    bool confirmUser();
+    /// Shows the login context, in the language now in force.
     void refresh();
     void buildMenus();
     void addCommands(QMenu& menu, const std::vector<Command>& commands);

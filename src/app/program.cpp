@@ -7,6 +7,7 @@
 #include "suite/reports/print_button.h"
 #include "suite/users.h"
 #include "ui/look.h"
+#include "ui/translator.h"
 #include "vanto/frame/exports.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ Workplace::Workplace(std::unique_ptr<db::Database> database)
 Workplace::~Workplace()
 {
     suite::putInForce(nullptr);
+    ui::clearTranslations();
 }
 
 std::unique_ptr<Workplace> Workplace::enter(const db::Location& location)

@@ -1,6 +1,7 @@
 #include "app/session_commands.h"
 
 #include "app/command_line.h"
+#include "app/translation_block.h"
 #include "books/company/calendar.h"
 #include "suite/masters/new_password.h"
 #include "suite/settings.h"
@@ -26,8 +27,10 @@ QString languageOf(Context& context)
 void applyLanguage(Context& context)
 {
     ui::clearTranslations();
-    if (languageOf(context) == "Indonesian")
+    if (languageOf(context) == "Indonesian") {
+        ui::addTranslations(translationBlock());
         vanto::VANTOTRANSLATOR();
+    }
 }
 
 /// Runs a lookup that starts on the login's present value, and makes the picked row's key the new one.

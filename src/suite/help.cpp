@@ -24,7 +24,7 @@ public:
         setAccessibleName("Help");
         setOpenLinks(false);
         setStyleSheet("QTextBrowser { background: white; border: 1px solid #d5dbe1; }");
-        setMinimumWidth(640);
+        setMinimumSize(680, 540);
     }
 
     void showTopic(const HelpTopic& topic)
@@ -55,7 +55,7 @@ public:
             std::ranges::find_if(topics_, [&](const auto& topic) { return opensFrom(topic, windowName); }) -
             topics_.begin();
         contents_.column("Contents", &HelpTopic::title, "@s26");
-        contents_.height(20);
+        contents_.height(10);
         helpButton().enabledWhen([] { return false; });
         setBody(ui::Row{contents_, custom([this] { return view_ = new TopicView; })});
         setButtons({}, closeButton("Close"));

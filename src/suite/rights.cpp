@@ -1,6 +1,7 @@
 #include "suite/rights.h"
 
 #include "books/records/suite.h"
+#include "suite/guarded_windows.h"
 
 namespace suite {
 namespace {
@@ -72,15 +73,9 @@ void storeRights(db::Database& db, const QString& login, const QString& accessNa
 
 void copyRights(db::Database& db, const QString& from, const QString& to)
 {
-    if (from == to)
-        return;
     db.transact([&] {
-        const auto rows = db.all<KXUserRights>(db::is(&KXUserRights::LoginID, db.get<KXUser>(from).LoginID));
-        db.removeAll<KXUserRights>(db::is(&KXUserRights::LoginID, to));
-        for (KXUserRights row : rows) {
-            row.LoginID = to;
-            db.insert(row);
-        }
+        for (const GuardedWindow& window : guardedWindows())
+            storeRights(db, to, window.accessName, window.rightsList, rightsOf(db, from, window.accessName));
     });
 }
 

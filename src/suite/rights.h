@@ -20,7 +20,7 @@ std::uint32_t rightsOf(db::Database& db, const QString& login, const QString& ac
 void storeRights(db::Database& db, const QString& login, const QString& accessName, const QString& rightsList,
                  std::uint32_t bits);
 
-/// Replaces what one login was given and denied, in every window, by what another was. Its level stays.
+/// Gives a login exactly the rights that another has, in every window. Its level stays.
 void copyRights(db::Database& db, const QString& from, const QString& to);
 
 } // namespace suite

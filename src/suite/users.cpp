@@ -1,5 +1,6 @@
 #include "suite/users.h"
 
+#include "books/company/logins.h"
 #include "suite/settings.h"
 
 #include <atomic>
@@ -96,6 +97,7 @@ void removeUser(db::Database& db, const QString& login)
 {
     db.transact([&] {
         refuseLastSupervisor(db, login);
+        books::releaseLogin(db, login);
         db.remove(KXUser{.LoginID = login});
         db.removeAll<books::KXPreserved>(db::is(&books::KXPreserved::LoginID, login));
     });

@@ -23,7 +23,7 @@ QString describe(const KXUser& user);
 KXUser addUser(db::Database& db, KXUser user, const QString& password);
 /// The login itself cannot change, and the last supervisor stays one.
 void changeUser(db::Database& db, const KXUser& before, const KXUser& after);
-/// Takes the user's rights, entities and preserved values along. The last supervisor stays.
+/// Takes along all that the login was given. The last supervisor stays, and so does an approver.
 void removeUser(db::Database& db, const QString& login);
 void setPassword(db::Database& db, const QString& login, const QString& password);
 void setLoginEntities(db::Database& db, const QString& login, const QStringList& entities);

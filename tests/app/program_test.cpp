@@ -109,6 +109,7 @@ TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
 {
     fillFirstStart();
     user.press("OK");
+    EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Open)"));
     menu("Change Period").doubleClick("April 2017");
     EXPECT_THAT(user.texts(), IsSupersetOf({"Login ID: BOSS", "Site ID: HQ", "Entity ID: 01",
                                             "Period: April 2017 (Open)"}));
@@ -171,6 +172,15 @@ TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
     EXPECT_THAT(user.texts(), Contains(Says("Periode: May 2017")));
     menu("Change Login").press("Cancel");
     EXPECT_THAT(user.texts(), Contains("ID Login: BOSS"));
+}
+
+TEST_P(Program, AUserDeletedElsewhereCannotGoOn)
+{
+    fillFirstStart();
+    user.press("OK");
+    books::open(place.location())->removeAll<suite::KXUser>({});
+    menu("Accounting Periods").expectMessage("Your login has been deleted.").press("Cancel");
+    EXPECT_EQ(user.title(), "");
 }
 
 void openEach(const std::vector<Command>& commands, const std::function<void(const Command&)>& open)

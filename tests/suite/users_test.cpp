@@ -56,6 +56,16 @@ TEST_P(Users, TheLastSupervisorStays)
     EXPECT_FALSE(verify(db, "BOSS", "open sesame"));
 }
 
+TEST_P(Users, AnApproverStaysAndAnyoneElseLeavesTheirListsBehind)
+{
+    books::createCompany(db, {"PT Contoh", "IDR", "USD", 15'500, QDate(2017, 1, 1), "CLERK"});
+    EXPECT_THAT(errorOf([&] { removeUser(db, "CLERK"); }), Says("approves in the approval set STD"));
+
+    db.execute("UPDATE KXApprovalSetUsers SET LoginID = 'BOSS'");
+    removeUser(db, "CLERK");
+    EXPECT_FALSE(db.exists("SELECT 1 FROM GLBatchUsers") || db.exists("SELECT 1 FROM GLJournalTypeUsers"));
+}
+
 TEST_P(Users, RightsStartFromTheLevelAndKeepTheBitsOfLongerLists)
 {
     EXPECT_EQ(rightsOf(db, "CLERK", "TGLType"), 0u);
@@ -73,6 +83,9 @@ TEST_P(Users, RightsStartFromTheLevelAndKeepTheBitsOfLongerLists)
     copyRights(db, "CLERK", "TEMP");
     EXPECT_EQ(rightsOf(db, "TEMP", "TGLType"), 0b1001u);
     EXPECT_EQ(rightsOf(db, "TEMP", "Currencies"), 0u);
+
+    copyRights(db, "BOSS", "TEMP");
+    EXPECT_EQ(rightsOf(db, "TEMP", "Currencies"), 0b11111u);
 
     removeUser(db, "TEMP");
     addUser(db, {.LoginID = "TEMP"}, "x");

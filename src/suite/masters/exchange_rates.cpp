@@ -2,6 +2,7 @@
 
 #include "suite/masters/masters.h"
 #include "suite/windows.h"
+#include "ui/translator.h"
 
 namespace suite {
 namespace {
@@ -86,10 +87,9 @@ List<KXXRate>& addRatesTo(Browse<KXXRPeriod>& window, int startOn)
     periods.highlight(KXXRPeriod{startOn});
 
     auto& rates = window.list<KXXRate>();
-    rates.named("Rates");
+    rates.named("Rates").height(10);
     rates.column("Currency", &KXXRate::Ccy2);
-    rates.column("Rate", &KXXRate::Rate, ratePicture);
-    rates.column("In", &KXXRate::Ccy1);
+    rates.column(ui::translated("Rate") + " (" + window.login().Ccy1 + ')', &KXXRate::Rate, ratePicture);
     rates.where([&periods] {
         return periods.isEmpty() ? db::never() : db::is(&KXXRate::XRPeriod, periods.current()->XRPeriod);
     });

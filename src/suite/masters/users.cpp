@@ -105,8 +105,7 @@ void copyRightsTo(Context& context, const QString& login)
         Fields{
             {"Copy from:", dialog.dropList(source, choicesOf(others, &KXUser::LoginID, describe)).required()},
             {"To:", dialog.display([&] { return login; }, "@s12")}},
-        dialog.paragraph(
-            "The rights of the second login are replaced in every window. Its level stays, so what a supervisor has by level alone is not copied.")});
+        dialog.paragraph("This replaces the rights of the second login in every window. Its level stays.")});
     dialog.onOk([&] { copyRights(context.db(), source, login); });
     dialog.run();
 }

@@ -37,7 +37,7 @@ TEST_P(Masters, ARatePeriodFollowsTheLastAndRefusesARateOfZero)
 {
     user.open(browseExchangeRates).press("Insert").press("OK");
     EXPECT_EQ(user.highlighted("Rate Periods"), "25|STD|01-01-2019|31-01-2019");
-    EXPECT_THAT(user.rows("Rates"), ElementsAre("IDR|1.0000|IDR"));
+    EXPECT_THAT(user.rows("Rates"), ElementsAre("IDR|1.0000"));
 
     user.press("Insert Rate")
         .choose("Currency:", "USD - US Dollar")
@@ -48,8 +48,8 @@ TEST_P(Masters, ARatePeriodFollowsTheLastAndRefusesARateOfZero)
 
     std::optional<KXXRPeriod> picked;
     user.open([&](Context& context) { picked = SELECTVIEWXRRATE(context, 24); });
-    EXPECT_THAT(user.rows("Rates"), Contains("USD|15,500.0000|IDR"));
-    EXPECT_THAT(user.key("Down").rows("Rates"), Contains("USD|14,250.1235|IDR"));
+    EXPECT_THAT(user.rows("Rates"), Contains("USD|15,500.0000"));
+    EXPECT_THAT(user.key("Down").rows("Rates"), Contains("USD|14,250.1235"));
     user.press("Select");
     EXPECT_EQ(picked.value().XRPeriod, 25);
 }
