@@ -52,18 +52,21 @@ double secondsToPost(const GeneratedBooks& books)
     });
 }
 
-/// In posted books, of journals from all over them.
-double secondsToPostOne(const GeneratedBooks& books)
+/// The median time to post one journal in each of two posted books. They take turns, so that whatever else
+/// the machine is doing slows both alike.
+std::array<double, 2> secondsToPostOne(const std::array<const GeneratedBooks*, 2>& both)
 {
-    const int repetitions = std::min(101, books.journals());
-    const auto journal = [&](int repetition) {
-        return JournalKey(GeneratedBooks::site, 1 + repetition * (books.journals() / repetitions));
-    };
-    for (int repetition = 0; repetition < repetitions; ++repetition)
-        GL_UnPostJournal(books.db(), journal(repetition)).orThrow();
-    return medianSecondsOf(repetitions, [&](int repetition) {
-        GL_PostJournal(books.db(), journal(repetition), GeneratedBooks::login).orThrow();
-    });
+    const int repetitions = std::min({101, both[0]->journals(), both[1]->journals()});
+    std::array<std::vector<double>, 2> seconds;
+    for (int repetition = 0; repetition < repetitions; ++repetition) {
+        for (std::size_t index = 0; index < both.size(); ++index) {
+            db::Database& db = both[index]->db();
+            const JournalKey journal(GeneratedBooks::site, 1 + repetition * (both[index]->journals() / repetitions));
+            GL_UnPostJournal(db, journal).orThrow();
+            seconds[index].push_back(secondsOf([&] { GL_PostJournal(db, journal, GeneratedBooks::login).orThrow(); }));
+        }
+    }
+    return {medianOf(seconds[0]), medianOf(seconds[1])};
 }
 
 /// Every call that closing makes, in its order.
@@ -84,11 +87,6 @@ void checkAndClose(db::Database& db)
 void measurePosting(const Run& run)
 {
     const double tenth = secondsToPost(GeneratedBooks(run.engine, run.scaled(100'000)));
-    const double oneInSmall = [&] {
-        const GeneratedBooks small(run.engine, run.scaled(10'000));
-        secondsToPost(small);
-        return secondsToPostOne(small);
-    }();
 
     GeneratedBooks books(run.engine, run.scaled(1'000'000));
     const double floor = [&] {
@@ -97,7 +95,10 @@ void measurePosting(const Run& run)
     }();
     double post = 0;
     const double peak = peakMegabytesOf([&] { post = secondsToPost(books); });
-    const double oneInLarge = secondsToPostOne(books);
+
+    const GeneratedBooks small(run.engine, run.scaled(10'000));
+    secondsToPost(small);
+    const auto [oneInSmall, oneInLarge] = secondsToPostOne({&small, &books});
     const double close = secondsOf([&] { checkAndClose(books.db()); });
 
     run.report("post_seconds", post);

@@ -38,11 +38,8 @@ double secondsOf(const std::function<void()>& work)
     return static_cast<double>(timer.nsecsElapsed()) / 1e9;
 }
 
-double medianSecondsOf(int repetitions, const std::function<void(int)>& work)
+double medianOf(std::vector<double> seconds)
 {
-    std::vector<double> seconds;
-    for (int repetition = 0; repetition < repetitions; ++repetition)
-        seconds.push_back(secondsOf([&] { work(repetition); }));
     std::ranges::sort(seconds);
     return seconds[seconds.size() / 2];
 }

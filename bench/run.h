@@ -25,8 +25,8 @@ struct Family {
 };
 
 double secondsOf(const std::function<void()>& work);
-/// For work too short to be timed once. It is given the number of the repetition, from 0.
-double medianSecondsOf(int repetitions, const std::function<void(int)>& work);
+/// For work too short to be timed once.
+double medianOf(std::vector<double> seconds);
 /// The most memory that this process held during the work.
 double peakMegabytesOf(const std::function<void()>& work);
 
