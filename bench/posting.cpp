@@ -29,10 +29,11 @@ void postByBareSql(db::Database& db)
                 OR sum(CASE WHEN DC = 'D' THEN Amount2 ELSE -Amount2 END) <> 0)"),
                 "A generated journal does not balance.");
         // The "+" keeps SQLite from reading through the index by account, which is the slower way.
+        const QString account = db.engine() == db::Engine::SQLite ? "+COAID" : "COAID";
         db.execute(QString(R"(
             INSERT INTO GLBalance (COAID, PeriodID, Dr, Cr, Dr1, Cr1, Dr2, Cr2, StatDr, StatCr)
-            SELECT +COAID, PeriodID, %1, %2, %3, %4 FROM GLTRDtl l GROUP BY +COAID, PeriodID)")
-                       .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), sums("STAT")));
+            SELECT %5, PeriodID, %1, %2, %3, %4 FROM GLTRDtl l GROUP BY %5, PeriodID)")
+                       .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), sums("STAT"), account));
         db.execute(QString(R"(
             INSERT INTO GLTransCCBalance (COAID, PeriodID, CC_No, CC_ID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
             SELECT l.COAID, l.PeriodID, c.CC_No, c.CC_ID, %1, %2, %3 FROM GLTRCCDtl c CROSS JOIN GLTRDtl l
@@ -61,9 +62,11 @@ std::array<double, 2> secondsToPostOne(const std::array<const GeneratedBooks*, 2
     for (int repetition = 0; repetition < repetitions; ++repetition) {
         for (std::size_t index = 0; index < both.size(); ++index) {
             db::Database& db = both[index]->db();
-            const JournalKey journal(GeneratedBooks::site, 1 + repetition * (both[index]->journals() / repetitions));
+            const JournalKey journal(GeneratedBooks::site,
+                                     1 + repetition * (both[index]->journals() / repetitions));
             GL_UnPostJournal(db, journal).orThrow();
-            seconds[index].push_back(secondsOf([&] { GL_PostJournal(db, journal, GeneratedBooks::login).orThrow(); }));
+            seconds[index].push_back(
+                secondsOf([&] { GL_PostJournal(db, journal, GeneratedBooks::login).orThrow(); }));
         }
     }
     return {medianOf(seconds[0]), medianOf(seconds[1])};
