@@ -203,10 +203,21 @@ Picture Picture::amount(int decimals)
     return picture;
 }
 
+Picture Picture::neverAsZero() const
+{
+    Picture picture = *this;
+    picture.neverAsZero_ = true;
+    return picture;
+}
+
 QString Picture::format(const Value& value) const
 {
     switch (kind_) {
-    case Kind::Number: return formatNumber(plainNumber(value), decimals_, sign_);
+    case Kind::Number: {
+        const bool vanishes =
+            neverAsZero_ && !value.isNone() && value.as<Decimal>().rounded(decimals_).isZero();
+        return formatNumber(plainNumber(value), vanishes ? Decimal::places : decimals_, sign_);
+    }
     case Kind::Date: return value.as<QDate>().toString(layout_);
     case Kind::Time: return value.as<QTime>().toString(layout_);
     case Kind::Stamp: return value.as<QDateTime>().toString(layout_);

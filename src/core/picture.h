@@ -29,6 +29,8 @@ public:
     static Picture of(Type type, int textWidth = 0);
     /// A signed amount with this many decimals.
     static Picture amount(int decimals);
+    /// This picture, but a number that it would round to 0 is shown with four places.
+    Picture neverAsZero() const;
 
     Kind kind() const { return kind_; }
     /// In characters; 0 for a text of any length.
@@ -60,6 +62,7 @@ private:
     Kind kind_ = Kind::Text;
     int width_ = 0;
     int decimals_ = 0;
+    bool neverAsZero_ = false;
     Sign sign_ = Sign::None;
     Digits digits_ = Digits::Grouped;
     QString pattern_;

@@ -84,13 +84,14 @@ void writeRow(db::Database& db, const Document& document, int approverNo, bool a
 
 std::vector<ApprovalRow> approvalRows(db::Database& db, const Document& document)
 {
-    const Sql select =
-        sql(document.kind,
-            "SELECT ApproverNo, ApproverID, GroupNo, Approved FROM {rows} WHERE ? ORDER BY ApproverNo",
-            isRow(document));
+    const Sql select = sql(
+        document.kind,
+        "SELECT ApproverNo, ApproverID, GroupNo, Approved, ApprovedDate FROM {rows} WHERE ? ORDER BY ApproverNo",
+        isRow(document));
     std::vector<ApprovalRow> result;
     for (db::Cursor rows = db.query(select); rows.next();)
-        result.push_back({rows.get<int>(0), rows.get<QString>(1), rows.get<int>(2), rows.get<bool>(3)});
+        result.push_back({rows.get<int>(0), rows.get<QString>(1), rows.get<int>(2), rows.get<bool>(3),
+                          rows.get<QDate>(4)});
     return result;
 }
 

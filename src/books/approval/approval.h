@@ -36,6 +36,7 @@ struct ApprovalRow {
     QString ApproverID;
     int GroupNo = 0;
     bool Approved = false;
+    QDate ApprovedDate;
 };
 
 /// Who unapproves. A supervisor may withdraw anybody's approval.

@@ -1,0 +1,64 @@
+#include "vanto/journals/entry/approval_tab.h"
+
+namespace vanto {
+
+ApprovalTab::ApprovalTab(ui::Window& window, const Login& login, Options options)
+    : options_(std::move(options)),
+      rows_(window.listOf<ApprovalRow>([this, &window] { return read(window.db()); })),
+      button_(window.action(
+          [this] { return rows_.current() && rows_.current()->Approved ? "Unapprove" : "Approve"; }))
+{
+    rows_.named("Approvers").height(3);
+    rows_.markColumn("A", &ApprovalRow::Approved);
+    if (!options_.brief)
+        rows_.column("Group No", &ApprovalRow::GroupNo, "@n3");
+    rows_.column("Approver No", &ApprovalRow::ApproverNo, "@n-7");
+    rows_.column("Approver ID", &ApprovalRow::ApproverID, "@s12");
+    if (!options_.brief)
+        rows_.column("Approved Date", &ApprovalRow::ApprovedDate);
+
+    button_.does([this] { options_.toggle(rows_.highlighted()); }).enabledWhen([this, &login] {
+        const ApprovalRow* row = rows_.current();
+        return row && (row->ApproverID.compare(login.CurrentLogin, Qt::CaseInsensitive) == 0 ||
+                       (login.isSupervisor() && row->Approved));
+    });
+
+    Stack beside{characteristics(window), stretch};
+    if (options_.toggle)
+        beside.add(Row{stretch, button_});
+    pane_ =
+        &window.tab([this] { return options_.isApproved() ? "&Approved" : "&Approval"; }, Row{rows_, beside});
+}
+
+std::vector<ApprovalRow> ApprovalTab::read(db::Database& db)
+{
+    const Document document = options_.document();
+    rule_ = db.find<KXApprovalSetDtl>(GetPK_Approval(db, document)).value_or(KXApprovalSetDtl{});
+    setDescription_ = db.find<KXApprovalSet>(rule_.AppSetID).value_or(KXApprovalSet{}).Description;
+    return approvalRows(db, document);
+}
+
+Item ApprovalTab::characteristics(ui::Window& window)
+{
+    Stack lines;
+    if (!options_.brief)
+        lines.add(window.note([this] { return setDescription_; }));
+    lines.add(window.label([this] { return sequenceText(); }));
+    lines.add(window.label([this] {
+        return rule_.Partial_ ? "Partial, Minimal = " + QString::number(rule_.Minimal) : "Not Partial";
+    }));
+    return window.group("Approval Characteristics", lines).visibleWhen([this] {
+        return options_.brief || rule_.AppSetDtlID != 0;
+    });
+}
+
+QString ApprovalTab::sequenceText() const
+{
+    if (!rule_.Sequential_)
+        return "Not Sequential";
+    if (!options_.namesGrouping)
+        return "Sequential";
+    return rule_.ByGroup_ ? "Sequential, Group" : "Sequential, No Group";
+}
+
+} // namespace vanto

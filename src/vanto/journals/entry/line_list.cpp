@@ -1,0 +1,83 @@
+#include "vanto/journals/entry/line_list.h"
+
+namespace vanto {
+namespace {
+
+using Amount = Decimal ListedLine::*;
+
+QString underItsSide(const QString& amount, const QString& debit, const QString& credit)
+{
+    return QString(
+               "CASE l.DC WHEN 'D' THEN l.%1 ELSE 0 END AS %2, CASE l.DC WHEN 'C' THEN l.%1 ELSE 0 END AS %3")
+        .arg(amount, debit, credit);
+}
+
+} // namespace
+
+const db::Table& ListedLine::table()
+{
+    using R = ListedLine;
+    static const db::Table table = GLTRDtl::table().joined(
+        "ListedLine",
+        QString("SELECT l.*, a.LongDesc, c.LocalSymbol, %1, %2, %3, %4, CASE WHEN EXISTS "
+                "(SELECT 1 FROM GLCOACCDTL g WHERE g.COAID = l.COAID) THEN 1 ELSE 0 END AS HasGroups "
+                "FROM GLTRDtl l JOIN GLCOA a ON a.COAID = l.COAID "
+                "JOIN KXCurrency c ON c.CurrencyID = l.CurrencyID")
+            .arg(underItsSide("Amount", "DB", "CR"), underItsSide("Amount1", "DB1", "CR1"),
+                 underItsSide("Amount2", "DB2", "CR2"), underItsSide("STAT", "StatDB", "StatCR")),
+        {COLUMN(LongDesc).width(100), COLUMN(LocalSymbol).width(5), COLUMN(DB), COLUMN(CR), COLUMN(DB1),
+         COLUMN(CR1), COLUMN(DB2), COLUMN(CR2), COLUMN(StatDB), COLUMN(StatCR), COLUMN(HasGroups)});
+    return table;
+}
+
+List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal)
+{
+    auto& list = window.list<ListedLine>();
+    list.named("Lines").where([journal = std::move(journal)] { return journal().rows(); });
+    list.column("No", &ListedLine::GLDetSys, "@n_4");
+    list.column("Account Code", &ListedLine::Code);
+    list.column("Account Description", &ListedLine::LongDesc);
+
+    const Picture picture = amountPicture(window.db());
+    const auto addPair = [&](const QString& group, Amount debit, Amount credit) {
+        list.column("Debit", debit, picture).under(group).blankWhenZero();
+        list.column("Credit", credit, picture).under(group).blankWhenZero();
+    };
+    list.column("", &ListedLine::LocalSymbol).under("Amount");
+    addPair("Amount", &ListedLine::DB, &ListedLine::CR);
+    addPair(login.Ccy1, &ListedLine::DB1, &ListedLine::CR1);
+    if (login.Ccy2 != login.Ccy1)
+        addPair(login.Ccy2, &ListedLine::DB2, &ListedLine::CR2);
+    const auto symbolOfStatistic = [](const ListedLine& line) {
+        return line.STAT.isZero() ? QString() : line.LocalSymbol;
+    };
+    list.column("", symbolOfStatistic, "@s5").under("Statistical");
+    addPair("Statistical", &ListedLine::StatDB, &ListedLine::StatCR);
+    return list;
+}
+
+VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal)
+{
+    return db.first<VSUMGLTRDTL>(journal.rows()).value_or(VSUMGLTRDTL{});
+}
+
+Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals)
+{
+    using Total = Decimal VSUMGLTRDTL::*;
+    const auto row = [&](const QString& currency, Total debit, Total credit, Total balance) {
+        const auto shown = [&](const QString& name, Total total, const Picture& picture) -> Item {
+            return window.display([&totals, total] { return totals.*total; }, picture)
+                .named(name + " " + currency);
+        };
+        const Picture amount = amountPicture(window.db(), "@n-22");
+        return Row{window.label(currency), shown("Debit", debit, amount), shown("Credit", credit, amount),
+                   shown("Balance", balance, amountPicture(window.db(), "@n(22").neverAsZero())};
+    };
+    Grid grid{Row{Item{}, window.label("Debit"), window.label("Credit"), window.label("Balance:")},
+              row(login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1)};
+    if (login.Ccy2 != login.Ccy1)
+        grid.add(row(login.Ccy2, &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2));
+    return grid;
+}
+
+} // namespace vanto

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "books/journals/gate.h"
+#include "books/records/journal_views.h"
+#include "vanto/frame/frame.h"
+
+// How a journal's lines and totals are shown, wherever they are.
+
+namespace vanto {
+
+struct ListedLine : GLTRDtl {
+    QString LongDesc;
+    QString LocalSymbol;
+    Decimal DB;
+    Decimal CR;
+    Decimal DB1;
+    Decimal CR1;
+    Decimal DB2;
+    Decimal CR2;
+    Decimal StatDB;
+    Decimal StatCR;
+    /// The account is split by cost centers.
+    bool HasGroups = false;
+
+    static const db::Table& table();
+};
+
+/// A list named "Lines" of the lines of the journal that `journal` gives at each refresh: number, account,
+/// and debit and credit in the line's currency, in the working currencies and as statistics.
+List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal);
+
+/// Zeros for a journal that does not exist.
+VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal);
+
+/// Debit, credit and balance for each working currency. `totals` is a member that readState() fills.
+Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals);
+
+} // namespace vanto

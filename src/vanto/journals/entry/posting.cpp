@@ -1,0 +1,54 @@
+#include "vanto/journals/entry/posting.h"
+
+#include "books/allocation/split_check.h"
+#include "books/posting/post.h"
+#include "suite/module_defaults.h"
+
+namespace vanto {
+namespace {
+
+/// The period whose balances follow a posting into the next one, or 0.
+int periodToTransfer(Context& context)
+{
+    Login& login = context.login();
+    login.defaults.Trf_after_Post = suite::loadTransferAfterPost(context.db(), login);
+    suite::storeTransferAfterPost(context.db(), login, login.defaults.Trf_after_Post);
+    return login.defaults.Trf_after_Post ? login.CurrentPeriod : 0;
+}
+
+/// By elimination: what has no other explanation is put down to the inter-entity rule.
+Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaults faults)
+{
+    if (faults == CostCenterFaults::Told) {
+        if (!CheckGLCC100(db, journal.SiteID, journal.GLTRSys))
+            return warning("Cost Center total must be same with detail amount");
+        if (usesDefaultCostCenter(db, journalSplits(), journal.SiteID, journal.GLTRSys))
+            return warning("Cannot post transaction with default \"0\" cost center ID");
+    }
+    const JournalState state = journalState(db, journal);
+    if (state.header.BatchID.isEmpty())
+        return warning("BatchID is empty. Cannot post this journal.", Icon::Stop);
+    if (!state.datedInPeriod())
+        return warning("Period is not equal with transaction date. Cannot post this journal.", Icon::Stop);
+    return {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal",
+            Icon::Stop};
+}
+
+} // namespace
+
+void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, CostCenterFaults faults)
+{
+    const auto direction = wasPosted ? books::Direction::Unpost : books::Direction::Post;
+    const PostingResult result = failingAs(FailureStyle::plain(), [&] {
+        return postAndTransfer(context.db(), journal, direction, periodToTransfer(context),
+                               context.login().CurrentLogin);
+    });
+    if (!wasPosted && !result.posted)
+        tell(whyNotPosted(context.db(), journal, faults));
+    if (result.nextPeriodMissing) {
+        tell({"Fail to process transfer balance.|Next Accounting Period has not been set.", "Post Journal",
+              Icon::Information});
+    }
+}
+
+} // namespace vanto
