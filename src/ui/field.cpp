@@ -89,6 +89,12 @@ Field& Field::unlistedAs(std::function<QString()> describe)
     return *this;
 }
 
+Field& Field::offersWhen(Value key, Rule rule)
+{
+    offerRules_.emplace_back(std::move(key), std::move(rule));
+    return *this;
+}
+
 Field& Field::lookup(std::function<bool()> pick)
 {
     pick_ = std::move(pick);

@@ -75,6 +75,9 @@ public:
     /// What a drop list shows for a stored value that it does not offer; by default the value itself.
     Field& unlistedAs(std::function<QString()> describe);
 
+    /// The radio button of this key can be chosen only while the rule holds.
+    Field& offersWhen(Value key, Rule rule);
+
     /// Adds a "..." button, also reached by F2. `pick` sees what has been typed in the variable, sets it,
     /// and says whether something was picked. A pick is accepted like a typed value.
     Field& lookup(std::function<bool()> pick);
@@ -116,6 +119,7 @@ protected:
     Picture picture_;
     std::function<bool()> pick_;
     std::function<QString()> describeUnlisted_;
+    std::vector<std::pair<Value, Rule>> offerRules_;
     bool secret_ = false;
 
 private:

@@ -157,6 +157,8 @@ private:
         for (QAbstractButton* button : group_->buttons())
             button->setChecked(group_->id(button) == chosen);
         group_->setExclusive(true);
+        for (const auto& [key, offered] : offerRules_)
+            group_->button(positionOf(choices_, key))->setEnabled(offered());
         widget()->setFocusProxy(group_->button(std::max(chosen, 0)));
         widget()->setEnabled(isEnabled() && !readOnly);
     }
