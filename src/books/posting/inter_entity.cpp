@@ -73,6 +73,15 @@ Sql lackingInterEntityAccounts()
                usable, usable);
 }
 
+bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QString& other)
+{
+    const auto keepsFor = [&](const QString& own, const QString& foreign) {
+        return db.exists(Sql(usableAccountPairs) +
+                         Sql("WHERE x.EntityID = ? AND x.Entity2 = ?", own, foreign));
+    };
+    return keepsFor(entity, other) && keepsFor(other, entity);
+}
+
 void addInterEntityLines(db::Database& db, const QString& login)
 {
     db.execute(Sql(insertLines, workingCurrencies(db).first, login, Sql(balancingLines, Sql(netsBySide))));

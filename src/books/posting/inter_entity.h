@@ -14,6 +14,9 @@ bool findForeignNets(db::Database& db);
 /// payable for the other that are its own and not blocked.
 db::Sql lackingInterEntityAccounts();
 
+/// The same rule for one pair, outside a posting run.
+bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QString& other);
+
 void addInterEntityLines(db::Database& db, const QString& login);
 void removeInterEntityLines(db::Database& db);
 
