@@ -1,8 +1,8 @@
 #include "books/numbering/numbering.h"
 
-#include "books/records/journal_types.h"
 #include "books/records/journals.h"
 #include "books/records/periods.h"
+#include "core/text.h"
 
 #include <limits>
 
@@ -13,21 +13,6 @@ namespace {
 QString padded(int number, int digits)
 {
     return QString::number(number).rightJustified(digits, '0');
-}
-
-/// Nothing when the mode needs the period's year and the period is missing.
-std::optional<QString> sequenceSetOf(db::Database& db, NumberingMode mode, int periodId)
-{
-    if (mode == NumberingMode::Continuous)
-        return QString("");
-    if (mode == NumberingMode::Periodic)
-        return padded(periodId, 4);
-    const auto period = db.find<KXPeriod>(periodId);
-    if (!period)
-        return std::nullopt;
-    if (mode == NumberingMode::YYMM)
-        return padded(period->PeriodYear % 100, 2) + padded(period->PeriodMonth, 2);
-    return QString::number(period->PeriodYear).rightJustified(4);
 }
 
 NewNumber numberOf(const GLJournalType& type, const GLNumbering& counter)
@@ -58,6 +43,28 @@ NewNumber takeFromCounter(db::Database& db, const GLJournalType& type, const QSt
 }
 
 } // namespace
+
+std::optional<QString> sequenceSetOf(db::Database& db, NumberingMode mode, int periodId)
+{
+    if (mode == NumberingMode::Continuous)
+        return QString("");
+    if (mode == NumberingMode::Periodic)
+        return padded(periodId, 4);
+    const auto period = db.find<KXPeriod>(periodId);
+    if (!period)
+        return std::nullopt;
+    if (mode == NumberingMode::YYMM)
+        return padded(period->PeriodYear % 100, 2) + padded(period->PeriodMonth, 2);
+    return QString::number(period->PeriodYear).rightJustified(4);
+}
+
+int longestCounter(const GLJournalType& type)
+{
+    const int periodPart =
+        type.Numbering == NumberingMode::Continuous ? 0 : db::col(&GLNumbering::SeqSet).maxLength;
+    const int code = int(core::lengthOf(core::clipped(type.JournalType)));
+    return db::col(&GLTRHdr::JournalNo).maxLength - periodPart - code;
+}
 
 NewNumber takeJournalNumber(db::Database& db, const QString& journalType, int period)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/outcome.h"
+#include "books/records/journal_types.h"
 #include "db/database.h"
 
 namespace books {
@@ -17,6 +18,13 @@ struct NewNumber {
 /// No one else gets the same one. Take it in the transaction that stores it, after the journal's gate,
 /// and a failed save uses none up.
 NewNumber takeJournalNumber(db::Database& db, const QString& journalType, int period);
+
+/// The period part of the numbers of a mode that has a counter. Nothing when the mode needs the period's
+/// year and the period is missing.
+std::optional<QString> sequenceSetOf(db::Database& db, NumberingMode mode, int periodId);
+
+/// The most digits that the type's counter can have beside its code and period part.
+int longestCounter(const GLJournalType& type);
 
 /// Whether a journal of the type, void or not, has a number of this counter's series.
 bool GL_CheckNumbering(db::Database& db, const QString& journalType, const QString& sequenceSet);
