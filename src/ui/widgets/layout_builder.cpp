@@ -24,7 +24,8 @@ public:
     {
         label_ = new QLabel(parent);
         label_->setTextFormat(Qt::PlainText);
-        label_->setContentsMargins(0, 5, 0, 0);
+        // As tall as an entry. A margin would be lost when a sheet of tabs adopts the label.
+        label_->setMinimumHeight(26);
         return label_;
     }
 
