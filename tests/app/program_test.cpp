@@ -114,6 +114,10 @@ TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
     EXPECT_THAT(user.texts(), IsSupersetOf({"Login ID: BOSS", "Site ID: HQ", "Entity ID: 01",
                                             "Period: April 2017 (Open)"}));
 
+    menu("Currencies").key("Ctrl+F8").tick("Print", false).press("OK");
+    EXPECT_FALSE(user.canSee("Print"));
+    user.press("Exit");
+
     menu("Users").press("Insert").type("Login ID:", "clerk").type("Password:", "tulips");
     user.type("Repeat Password:", "tulips").press("OK");
     user.press("Rights").doubleClick("Currencies").tick("Access").tick("Print").press("OK");

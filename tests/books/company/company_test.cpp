@@ -1,8 +1,16 @@
+#include "books/approval/journal_approval.h"
 #include "books/company/approval_sets.h"
 #include "books/company/calendar.h"
 #include "books/company/exchange_rates.h"
 #include "books/company/new_company.h"
+#include "books/forex/forex.h"
+#include "books/journals/generated.h"
+#include "books/journals/header.h"
+#include "books/periods/close.h"
+#include "books/periods/transfer.h"
+#include "books/posting/post.h"
 #include "books/records/accounts.h"
+#include "books/records/balances.h"
 #include "books/records/company.h"
 #include "books/schema/schema.h"
 #include "support/matchers.h"
@@ -44,6 +52,33 @@ TEST_P(CompanyMasters, ANewCompanyHasPeriodsAndRatesThroughTheFollowingYear)
     }
     EXPECT_EQ(db.get<GLCOA>(db.get<KXEntity>("01").LYRE_ACCOUNT).AccType, "L");
     EXPECT_THAT(errorOf([&] { create(); }), Says("already"));
+}
+
+TEST_P(CompanyMasters, ANewCompanyTakesAJournalThroughToAClosedYear)
+{
+    create();
+    const auto entity = db.get<KXEntity>("01");
+    JournalDraft draft{.header = withRatesOfDate(db, {.SiteID = "HQ",
+                                                      .EntityID = "01",
+                                                      .PeriodID = 1,
+                                                      .TRDate = company.firstMonth,
+                                                      .BatchID = "MAIN",
+                                                      .JournalType = "GJ"})};
+    const RateTable rates(db, draft.header.XRPeriod);
+    draft.lines = {draftLine(entity.SYSERR_ACC, "IDR", 31'000, rates),
+                   draftLine(entity.FAGAINLOSS, "IDR", -31'000, rates)};
+    const GLTRHdr journal = createJournal(db, draft, "BOSS");
+    EXPECT_EQ(journal.JournalNo, "GJ23110001");
+    approveJournal(db, journal, "BOSS").orThrow();
+    GL_PostJournal(db, journal, "BOSS").orThrow();
+
+    EXPECT_FALSE(anEntityLacksForexSettings(db));
+    GLCreate_ClosePeriod(db, 1, PeriodStatus::ClosedPermanently);
+    GL_YearEndClosing(db, 2);
+    GLCreate_ClosePeriod(db, 2, PeriodStatus::Closed);
+    const auto earnings = db.first<GLBalance>(db::is(&GLBalance::COAID, entity.LYRE_ACCOUNT) &&
+                                              db::is(&GLBalance::PeriodID, 3));
+    EXPECT_EQ(earnings.value().Begin2, Decimal(2));
 }
 
 TEST_P(CompanyMasters, ARefusedCompanyLeavesTheBooksEmpty)
