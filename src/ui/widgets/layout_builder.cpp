@@ -94,6 +94,7 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
     layout->setSpacing(across ? spacing : spacing + 2);
     Growth growth;
     bool isFilled = false;
+    QWidget* sheet = nullptr;
     for (const Item& item : items) {
         if (item.kind == Item::Kind::Stretch) {
             layout->addStretch(1);
@@ -109,6 +110,11 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
             layout->addWidget(built.widget, grows ? 1 : 0);
         else if (built.layout)
             layout->addLayout(built.layout, grows ? 1 : 0);
+        // A sheet of tabs above a list is that list's heading, and leaves the spare room to it.
+        if (sheet && grows)
+            layout->setStretchFactor(sheet, 0);
+        if (!across && dynamic_cast<Tabs*>(item.control))
+            sheet = built.widget;
         isFilled |= grows;
         growth = {growth.across || built.growth.across, growth.down || built.growth.down};
     }
