@@ -2,6 +2,7 @@
 
 #include "books/allocation/cost_centers.h"
 #include "books/allocation/split_check.h"
+#include "books/journals/line_splits.h"
 #include "books/journals/store.h"
 #include "books/rates/rates.h"
 
@@ -177,30 +178,17 @@ Outcome changeSplits(db::Database& db, const GLTRDtl& line, const std::function<
 
 Outcome saveSplit(db::Database& db, const GLTRDtl& line, const Share& share, const QString& replacing)
 {
-    return changeSplits(db, line, [&](Allocation& allocation) -> Outcome {
-        if (share.costCenter != replacing && !isOpenCostCenter(db, share.group, share.costCenter))
-            return Refusal::NoCostCenter;
-        return allocation.put(share, replacing);
-    });
+    return JournalSplits(db, line).save(share, replacing);
 }
 
 Outcome deleteSplit(db::Database& db, const GLTRDtl& line, int group, const QString& costCenter)
 {
-    return changeSplits(db, line, [&](Allocation& allocation) -> Outcome {
-        allocation.remove(group, costCenter);
-        return {};
-    });
+    return JournalSplits(db, line).remove(group, costCenter);
 }
 
 Outcome applyCostCenterTemplate(db::Database& db, const GLTRDtl& line, const QString& templateId)
 {
-    return changeSplits(db, line, [&](Allocation& allocation) -> Outcome {
-        const auto shares = costCenterTemplate(db, templateId, db.reread(line).COAID);
-        if (!shares)
-            return {Refusal::NoTemplate, templateId};
-        allocation.applyTemplate(*shares);
-        return {};
-    });
+    return JournalSplits(db, line).applyTemplate(templateId);
 }
 
 Outcome checkSplits(db::Database& db, const JournalKey& journal)
