@@ -3,7 +3,10 @@
 #include "app/session_commands.h"
 #include "suite/calling.h"
 #include "suite/masters/masters.h"
+#include "vanto/costcenters/exports.h"
 #include "vanto/frame/exports.h"
+#include "vanto/journals/types/exports.h"
+#include "vanto/reports/cash_flow/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QApplication>
@@ -31,11 +34,34 @@ const Menu file{"&File", {
 const Menu masters{"&Masters", {
     // Accounts and their segments
     separator,
-    // Cost centers
+    {"Cost &Center Group", TGLCOSTCENTERNAMES},
+    {"C&ost Centers", std::vector<Command>{
+        {"Group &1", TVGLCC01},
+        {"Group &2", TVGLCC02},
+        {"Group &3", TVGLCC03},
+        {"Group &4", TVGLCC04},
+        {"Group &5", TVGLCC05},
+        {"Group &6", TVGLCC06},
+        {"Group &7", TVGLCC07},
+        {"Group &8", TVGLCC08},
+        {"Group &9", TVGLCC09},
+        {"Group 10", TVGLCC10},
+        {"Group 11", TVGLCC11},
+        {"Group 12", TVGLCC12},
+    }},
     separator,
-    // Journal types, batches and numbering
+    {"Journal T&ype", std::vector<Command>{
+        {"&All Kinds", TGLTYPE_MASTER},
+        separator,
+        {"&Journal Types", TGLTYPE},
+        {"&System Journal Types", TGLSYSTEMTYPE},
+        {"&Budget Journal Types", TGLBUDGETTYPE},
+    }},
+    {"&Journal Batch", TGLBATCH},
     separator,
-    // Cash flow
+    {"Cash Flow &Group", TGLCFGROUP1},
+    {"Cash Flow Su&bgroup", TGLCFGROUP2},
+    {"Cash Flow &ID", TGLCASHFLOW},
     separator,
     {"Currencies", CURRENCIES},
     {"E&xchange Rate Type", [](Context& context) { suite::TKXXRTYPE(context); }},

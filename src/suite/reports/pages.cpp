@@ -235,7 +235,7 @@ private:
         const std::vector<Box> boxes = pages_.boxesOf(line);
         qsizetype lines = 1;
         for (qsizetype i = 0; i < row.cells.size(); ++i) {
-            const double room = boxes[i].width - 2 * page::padding;
+            const double room = boxes[i].width - (boxes[i].figures ? 3 : 2) * page::padding;
             if (face.width(row.cells[i]) > room || row.cells[i].contains('\n'))
                 lines = std::max(lines, face.wrap(row.cells[i], room).size());
         }

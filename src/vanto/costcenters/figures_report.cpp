@@ -67,7 +67,7 @@ void printCostCenterFigures(suite::Report& report, int period, const CostCenterS
         if (figures.empty())
             continue;
         isEmpty = false;
-        report.heading(group.Description);
+        report.heading("Group " + QString::number(group.No_) + ": " + group.Description);
         report.list(figures, {.columns = columnsOf(report), .group = [](const Figures& row) {
                                   return row.CC_ID + " - " + row.CostCenter;
                               }});

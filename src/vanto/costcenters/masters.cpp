@@ -23,6 +23,7 @@ public:
     {
         setRights("Access|Blocked");
         setTitle("Update " + groupName);
+        setButtons({}, Row{okButton(), cancelButton()});
         setBody(Fields{
             {"CC ID:", entry(record().CC_ID).readOnly([this] { return !isNew(); })},
             {"Description:", entry(record().Description)},

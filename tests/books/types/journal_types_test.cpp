@@ -30,7 +30,8 @@ TEST_P(JournalTypeUpkeep, KnowsTheCodesOfOtherModules)
     for (const char* table : {"KXTrType", "RPTrType", "PRTrType"}) {
         const QString code = QString(table).left(2) + '\'';
         EXPECT_FALSE(isOtherModulesType(db, code));
-        db.execute(db::Sql("INSERT INTO ? (TrType, TR, Transcode) VALUES (?, 'IN', 1)", db::Sql(table), code));
+        db.execute(
+            db::Sql("INSERT INTO ? (TrType, TR, Transcode) VALUES (?, 'IN', 1)", db::Sql(table), code));
         EXPECT_TRUE(isOtherModulesType(db, code));
     }
 }

@@ -39,14 +39,20 @@ TEST_F(CostCenterMasters, AGroupIsNamedAndThenFilled)
     EXPECT_EQ(added.CHANGEUSER, "");
 
     user.press("Change").tick("Blocked").press("OK").press("Print");
-    EXPECT_THAT(user.reportLines().filter("ADM"), ElementsAre("ADM | Java | " + added.REGISTERDATE.toString("dd-MM-yyyy") + " | Yes"));
+    EXPECT_THAT(user.reportLines().filter("ADM"),
+                ElementsAre("ADM | Java | " + added.REGISTERDATE.toString("dd-MM-yyyy") + " | Yes"));
 }
 
 TEST_F(CostCenterMasters, AChangeRecordsItsLoginAndObeysItsRights)
 {
     GLCostCenter expected = db().get<GLCostCenter>(1, "OPS");
     grant("CLERK", "TvGLcc01", "Access|Insert|Change|Delete|Print", {{"Access", "Change"}});
-    signOn("CLERK").open(vanto::TVGLCC01).key("Ins").key("Del").doubleClick("OPS").expectMessage("restricted");
+    signOn("CLERK")
+        .open(vanto::TVGLCC01)
+        .key("Ins")
+        .key("Del")
+        .doubleClick("OPS")
+        .expectMessage("restricted");
 
     grant("CLERK", "fvGLcc01", "Access|Blocked", {{"Access"}});
     user.doubleClick("OPS");
@@ -64,11 +70,21 @@ TEST_F(CostCenterMasters, WhatIsInUseIsNeitherDeletedNorRenumbered)
     db().insert(GLCostCenterNames{5, "Spare"});
     const auto groups = db().all<GLCostCenterNames>();
 
-    user.open(vanto::TGLCOSTCENTERNAMES).highlight("Project").press("Delete").answer("Yes").expectMessage("is used by");
+    user.open(vanto::TGLCOSTCENTERNAMES)
+        .highlight("Project")
+        .press("Delete")
+        .answer("Yes")
+        .expectMessage("is used by");
     user.highlight("Department").press("Delete").expectMessage("already has a balance");
     user.highlight("None").press("Delete").expectMessage("Cannot delete Cost Center Group = 0.");
-    for (const auto& [group, message] : {std::pair{"Project", "is used by"}, {"Department", "balance"}, {"None", "Group = 0."}})
-        user.highlight(group).press("Change").type("CC No :", "7").press("OK").expectMessage(message).press("Cancel");
+    for (const auto& [group, message] :
+         {std::pair{"Project", "is used by"}, {"Department", "balance"}, {"None", "Group = 0."}})
+        user.highlight(group)
+            .press("Change")
+            .type("CC No :", "7")
+            .press("OK")
+            .expectMessage(message)
+            .press("Cancel");
     EXPECT_EQ(db().all<GLCostCenterNames>(), groups);
 
     user.highlight("Spare").press("Change").type("CC No :", "7").press("OK").press("Delete").answer("Yes");
@@ -102,10 +118,12 @@ TEST_F(CostCenterMasters, TheBookAddsUpEachCostCenterForThePeriodAndThePermitted
     post({{"Travel 02", "50000"}, {"Cash 02", "-50000"}}, {.entity = "02"});
     user.changeLogin([](suite::Login& login) { login.Entity2 = "01"; });
     user.open(vanto::TGLCOSTCENTERNAMES).press("Print Book").screenshot("book");
-    EXPECT_THAT(user.reportLines().filter("Total"), ElementsAre(
-        "Total ADM - Administration | 0.00 | 540,000.00 | 100,000.00 | 440,000.00 | 0.00 | 54.00 | 10.00 | 44.00",
-        "Total OPS - Operations | 0.00 | 360,000.00 | 0.00 | 360,000.00 | 0.00 | 36.00 | 0.00 | 36.00",
-        "Total P1 - First project | 0.00 | 0.00 | 100,000.00 | -100,000.00 | 0.00 | 0.00 | 10.00 | -10.00"));
+    EXPECT_THAT(
+        user.reportLines().filter("Total"),
+        ElementsAre(
+            "Total ADM - Administration | 0.00 | 540,000.00 | 100,000.00 | 440,000.00 | 0.00 | 54.00 | 10.00 | 44.00",
+            "Total OPS - Operations | 0.00 | 360,000.00 | 0.00 | 360,000.00 | 0.00 | 36.00 | 0.00 | 36.00",
+            "Total P1 - First project | 0.00 | 0.00 | 100,000.00 | -100,000.00 | 0.00 | 0.00 | 10.00 | -10.00"));
 }
 
 } // namespace

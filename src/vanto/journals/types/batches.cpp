@@ -28,6 +28,7 @@ BatchForm::BatchForm(Context& context, Request request, const GLBatch& batch)
 {
     setRights("Access|Insert|Change|Delete");
     setHistoryKey("Ctrl+H");
+    setButtons({}, Row{okButton(), cancelButton()});
     setBody(tabs({
         tab("General",
             Fields{{"Batch ID:", entry(record().BatchID)}, {"Description:", entry(record().Description)}}),

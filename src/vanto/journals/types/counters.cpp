@@ -66,7 +66,8 @@ std::optional<GLNumbering> browseCounters(Context& context, Request request, con
     counters.column("Seq Set", &GLNumbering::SeqSet);
     counters.column("Next No", &GLNumbering::NextNo, "@n-14");
     counters.height(12).where(db::is(&GLNumbering::JournalType, journalType)).savesLayout();
-    window.setBody(Stack{Fields{{"Journal Type :", window.display([&] { return journalType; })}}, counters});
+    window.setBody(
+        Stack{Fields{{"Journal Type :", window.display([&] { return journalType; }, "@s5")}}, counters});
 
     const Edits edits = window.editedBy([&](Request edit, const GLNumbering& counter) {
         return editCounter(context, edit, counter, journalType, context.login().CurrentPeriod);

@@ -17,6 +17,7 @@ public:
         setTitles(kind.formTitle + QString(" - Record Will Be Added"),
                   kind.formTitle + QString(" - Record Will Be Changed"));
         setHistoryKey("Ctrl+H");
+        setButtons({}, Row{okButton(), cancelButton()});
         setBody(tabs(
             {tab("General", generalFields()), usersTab(*this, "Users", typeUsers, stored().JournalType)}));
     }

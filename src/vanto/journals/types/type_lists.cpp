@@ -9,6 +9,7 @@
 namespace vanto {
 namespace {
 
+const char* const numberingTip = "1 Manual, 2 Continuous, 3 Periodic, 4 YYMM, 5 YYYY";
 const char* const listRights = "Access|Insert|Change|Delete|CopyUser|Numbering|Print";
 
 Action& numberingButton(Browse<GLJournalType>& window, CounterUpkeep upkeep)
@@ -35,7 +36,7 @@ public:
             generalTypes.listName);
         rows().column("Journal Type", &GLJournalType::JournalType);
         rows().column("Description", &GLJournalType::Description);
-        rows().column("Numbering", &GLJournalType::Numbering);
+        rows().column("Numbering", &GLJournalType::Numbering).tip(numberingTip);
         rows().column("Approval Set", &GLJournalType::AppSetID);
         rows().where([this] { return kind().flagged(); }).savesLayout();
         setBody(Stack{sheet_, rows().searchBox(), rows()});
@@ -77,7 +78,7 @@ std::optional<GLJournalType> browseJournalTypes(Context& context, Request reques
     List<GLJournalType>& types = window.rows();
     types.column("JournalType", &GLJournalType::JournalType).sortTitle("Journal Type");
     types.column("Description", &GLJournalType::Description);
-    types.column("Numbering", &GLJournalType::Numbering);
+    types.column("Numbering", &GLJournalType::Numbering).tip(numberingTip);
     if (kind.isSystem)
         types.column("System Type", &GLJournalType::SystemType);
     types.column("App Set ID", &GLJournalType::AppSetID).sortTitle("Approval Set ID");

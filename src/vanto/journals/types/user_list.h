@@ -29,6 +29,7 @@ public:
     {
         this->setTitle(kind.formTitle);
         this->setHistoryKey(kind.historyKey);
+        this->setButtons({}, Row{this->okButton(), this->cancelButton()});
         this->setBody(loginFields(*this, this->record().LoginID));
     }
 };

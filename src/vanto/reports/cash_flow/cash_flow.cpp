@@ -46,13 +46,14 @@ std::optional<typename FormClass::Record> runMaster(Browse<Listed>& window, cons
 
 void printCodes(suite::Report& report)
 {
-    report.list<ListedCode>({.columns = {
-        {"Cash Flow ID", &ListedCode::CashFlowID},
-        {"Description", &ListedCode::Description},
-        {"Sub Group", &ListedCode::SubgroupName},
-        {"Group", &ListedCode::GroupName},
-        {"I/O", [](const ListedCode& code) { return code.IO == "O" ? "Outflow" : "Inflow"; }},
-    }});
+    report.list<ListedCode>(
+        {.columns = {
+             {"Cash Flow ID", &ListedCode::CashFlowID},
+             {"Description", &ListedCode::Description},
+             {"Sub Group", &ListedCode::SubgroupName},
+             {"Group", &ListedCode::GroupName},
+             {"I/O", [](const ListedCode& code) { return code.IO == "O" ? "Outflow" : "Inflow"; }},
+         }});
 }
 
 void printSubgroups(suite::Report& report)
@@ -64,19 +65,25 @@ void printSubgroups(suite::Report& report)
 
 void printGroups(suite::Report& report)
 {
-    report.list<GLCFGroup1>({.columns = {{"Group ID", &GLCFGroup1::GroupID}, {"Description", &GLCFGroup1::Description}}});
+    report.list<GLCFGroup1>(
+        {.columns = {{"Group ID", &GLCFGroup1::GroupID}, {"Description", &GLCFGroup1::Description}}});
 }
 
-const suite::BuiltInReport groupReport({.id = "5510036", .title = "Master GL Cash Flow Group", .fill = printGroups});
-const suite::BuiltInReport subgroupReport({.id = "5510037", .title = "Master GL Cash Flow Sub Group", .fill = printSubgroups});
-const suite::BuiltInReport codeReport({.id = "5510038", .title = "Master GL Cash Flow Codes", .fill = printCodes});
+const suite::BuiltInReport
+    groupReport({.id = "5510036", .title = "Master GL Cash Flow Group", .fill = printGroups});
+const suite::BuiltInReport
+    subgroupReport({.id = "5510037", .title = "Master GL Cash Flow Sub Group", .fill = printSubgroups});
+const suite::BuiltInReport
+    codeReport({.id = "5510038", .title = "Master GL Cash Flow Codes", .fill = printCodes});
 
 } // namespace
 
 CashFlowForm::CashFlowForm(Context& context, Request request, const GLCashFlow& code)
     : Form(context, "fGLCashFlow", request, code)
 {
-    const Choices subgroups = choicesOf(db().all<GLCFGroup2>(), &GLCFGroup2::GroupID2, &GLCFGroup2::Description);
+    setButtons({}, Row{okButton(), cancelButton()});
+    const Choices subgroups =
+        choicesOf(db().all<GLCFGroup2>(), &GLCFGroup2::GroupID2, &GLCFGroup2::Description);
     setBody(Fields{
         {"Cash Flow ID:", entry(record().CashFlowID)},
         {"Description:", textBox(record().Description)},
@@ -88,6 +95,7 @@ CashFlowForm::CashFlowForm(Context& context, Request request, const GLCashFlow& 
 CashFlowSubgroupForm::CashFlowSubgroupForm(Context& context, Request request, const GLCFGroup2& subgroup)
     : Form(context, "fGLCFGroup2", request, subgroup)
 {
+    setButtons({}, Row{okButton(), cancelButton()});
     const Choices groups = choicesOf(db().all<GLCFGroup1>(), &GLCFGroup1::GroupID, &GLCFGroup1::Description);
     setBody(Fields{
         {"Subgroup ID:", entry(record().GroupID2)},
@@ -99,6 +107,7 @@ CashFlowSubgroupForm::CashFlowSubgroupForm(Context& context, Request request, co
 CashFlowGroupForm::CashFlowGroupForm(Context& context, Request request, const GLCFGroup1& group)
     : Form(context, "fGLCFGroup1", request, group)
 {
+    setButtons({}, Row{okButton(), cancelButton()});
     setBody(Fields{{"Group ID:", entry(record().GroupID)}, {"Description:", textBox(record().Description)}});
 }
 
@@ -118,7 +127,10 @@ std::optional<GLCFGroup2> browseCashFlowSubgroups(Context& context, Request requ
     Browse<ListedSubgroup> window(context, "TGLCFGroup2", "Cash Flow Subgroup", request);
     window.rows().column("SubGroup", &ListedSubgroup::GroupID2);
     window.rows().column("Description", &ListedSubgroup::Description);
-    window.rows().column("Description", &ListedSubgroup::GroupName).sortTitle("Group").tip("The group's description");
+    window.rows()
+        .column("Description", &ListedSubgroup::GroupName)
+        .sortTitle("Group")
+        .tip("The group's description");
     return runMaster<CashFlowSubgroupForm>(window, "5510037");
 }
 
@@ -136,9 +148,12 @@ std::optional<GLCFGroup2> selectCashFlowSubgroup(Context& context, Request reque
     List<GLCFGroup2>& subgroups = window.rows();
     subgroups.column("Group ID 2", &GLCFGroup2::GroupID2);
     subgroups.column("Group ID", &GLCFGroup2::GroupID);
-    subgroups.column("Description", &GLCFGroup2::Description, "@s50");
-    ui::Tabs& orders = window.tabs({window.tab("GLC9:KEY1"), window.tab("GLC9:FK_GLCFGROU_REFERENCE_GLCFGROU")});
-    orders.onChange([&] { subgroups.orderBy(orders.current() == 0 ? &GLCFGroup2::GroupID2 : &GLCFGroup2::GroupID); });
+    subgroups.column(
+        "Description", [](const GLCFGroup2& row) { return row.Description.left(50); }, "@s50");
+    ui::Tabs& orders =
+        window.tabs({window.tab("GLC9:KEY1"), window.tab("GLC9:FK_GLCFGROU_REFERENCE_GLCFGROU")});
+    orders.onChange(
+        [&] { subgroups.orderBy(orders.current() == 0 ? &GLCFGroup2::GroupID2 : &GLCFGroup2::GroupID); });
     window.setPlain();
     window.setBody(Stack{orders, subgroups});
     return window.run();
@@ -148,7 +163,7 @@ std::optional<GLCFGroup1> selectCashFlowGroup(Context& context, Request request)
 {
     Browse<GLCFGroup1> window(context, "SelectGLCFGroup1", "Select a GLCFGroup1 Record", request);
     window.rows().column("Group ID", &GLCFGroup1::GroupID);
-    window.rows().column("Description", &GLCFGroup1::Description, "@s10");
+    window.rows().column("Description", [](const GLCFGroup1& row) { return row.Description.left(10); });
     window.setPlain();
     window.setBody(Stack{window.tabs({window.tab("GLC6:KEY1")}), window.rows()});
     return window.run();

@@ -17,7 +17,11 @@ TEST_F(CashFlow, CodesAreKeptInSubgroupsInGroupsAndPrinted)
         user.press("Close").press("Exit");
         return lines;
     };
-    user.open(vanto::TGLCFGROUP1).press("Insert").type("Group ID:", "OP").type("Description:", "Operations").press("OK");
+    user.open(vanto::TGLCFGROUP1)
+        .press("Insert")
+        .type("Group ID:", "OP")
+        .type("Description:", "Operations")
+        .press("OK");
     EXPECT_THAT(printed(), Contains("OP | Operations"));
 
     user.open(vanto::TGLCFGROUP2).press("Insert").type("Subgroup ID:", "TR").type("Description:", "Trade");
@@ -25,7 +29,10 @@ TEST_F(CashFlow, CodesAreKeptInSubgroupsInGroupsAndPrinted)
     EXPECT_EQ(user.highlighted(), "TR|Trade|Operations");
     EXPECT_THAT(printed(), Contains("TR | Trade | Operations"));
 
-    user.open(vanto::TGLCASHFLOW).press("Insert").type("Cash Flow ID:", "SUP").type("Description:", "Suppliers");
+    user.open(vanto::TGLCASHFLOW)
+        .press("Insert")
+        .type("Cash Flow ID:", "SUP")
+        .type("Description:", "Suppliers");
     user.choose("Subgroup:", "Trade").choose("I/O:", "Outflow").press("OK");
     user.press("Insert").type("Cash Flow ID:", "X").press("OK").choose("Sort By:", "Group");
     EXPECT_THAT(user.rows(), ElementsAre("X||||I", "SUP|Suppliers|Trade|Operations|O"));

@@ -25,28 +25,45 @@ protected:
 TEST_F(JournalTypes, EachKindIsCreatedWithItsOwnFlagsAndListedApart)
 {
     user.open(vanto::TGLTYPE);
-    insert("AJ", "YYMM", "9").tick("Used for Reversal Journal");
+    insert("AJ", "YYMM", "9").tick("Used for Reversal Journal").screenshot("fGLType-general");
     EXPECT_EQ(user.title(), "Journal Type - Record Will Be Added");
     EXPECT_FALSE(user.canUse("Users"));
     user.choose("Default Exc. Rate ID:", user.choices("Default Exc. Rate ID:").front()).press("OK");
     EXPECT_THAT(user.column("JournalType"), ElementsAre("AJ", "GJ", "GM", "GS", "OB", "RV"));
-    EXPECT_EQ(stored("AJ"), (GLJournalType{.JournalType = "AJ", .AppSetID = "ONE", .Description = "Type AJ", .Role_ = "1",
-                                           .SystemType = "NS", .EDIT_ = true, .Numbering = NumberingMode::YYMM,
-                                           .XRType = "STD", .CL = 9}));
+    EXPECT_EQ(stored("AJ"), (GLJournalType{.JournalType = "AJ",
+                                           .AppSetID = "ONE",
+                                           .Description = "Type AJ",
+                                           .Role_ = "1",
+                                           .SystemType = "NS",
+                                           .EDIT_ = true,
+                                           .Numbering = NumberingMode::YYMM,
+                                           .XRType = "STD",
+                                           .CL = 9}));
 
     user.press("Exit").open(vanto::TGLBUDGETTYPE);
     insert("BGT", "Continuous", "12").press("OK");
     EXPECT_THAT(user.column("JournalType"), ElementsAre("BGT", "BJ"));
-    EXPECT_EQ(stored("BGT"), (GLJournalType{.JournalType = "BGT", .AppSetID = "ONE", .Description = "Type BGT",
-                                            .SystemType = "BU", .EDIT_ = true, .Numbering = NumberingMode::Continuous,
-                                            .Budget_ = true, .CL = 12}));
+    EXPECT_EQ(stored("BGT"), (GLJournalType{.JournalType = "BGT",
+                                            .AppSetID = "ONE",
+                                            .Description = "Type BGT",
+                                            .SystemType = "BU",
+                                            .EDIT_ = true,
+                                            .Numbering = NumberingMode::Continuous,
+                                            .Budget_ = true,
+                                            .CL = 12}));
 
     user.press("Exit").open(vanto::TGLSYSTEMTYPE);
     insert("FXG", "Periodic", "8").tick("Used for Forex Gain/Loss").press("OK");
     EXPECT_THAT(user.column("JournalType"), ElementsAre("FX", "FXG", "SJ"));
-    EXPECT_EQ(stored("FXG"), (GLJournalType{.JournalType = "FXG", .AppSetID = "ONE", .Description = "Type FXG",
-                                            .System_ = true, .SystemType = "GL", .EDIT_ = true,
-                                            .Numbering = NumberingMode::Periodic, .UFX_ = true, .CL = 8}));
+    EXPECT_EQ(stored("FXG"), (GLJournalType{.JournalType = "FXG",
+                                            .AppSetID = "ONE",
+                                            .Description = "Type FXG",
+                                            .System_ = true,
+                                            .SystemType = "GL",
+                                            .EDIT_ = true,
+                                            .Numbering = NumberingMode::Periodic,
+                                            .UFX_ = true,
+                                            .CL = 8}));
     user.press("Change").choose("System Type:", "A/P").press("OK");
     EXPECT_EQ(user.highlighted(), "FXG|Type FXG|3|AP|ONE");
 }
@@ -69,7 +86,9 @@ TEST_F(JournalTypes, TheCounterMustFitTheJournalNumber)
 
 TEST_F(JournalTypes, OnlyOneIsForOpeningBalances)
 {
-    const auto setOpening = [&](bool flag) { company.change(stored("OB"), [=](auto& type) { type.OpeningBalance_ = flag; }); };
+    const auto setOpening = [&](bool flag) {
+        company.change(stored("OB"), [=](auto& type) { type.OpeningBalance_ = flag; });
+    };
     user.open(vanto::TGLTYPE).highlight("RV").press("Change");
     EXPECT_FALSE(user.canUse("Used for Opening Balance"));
 
@@ -166,7 +185,9 @@ TEST_F(JournalTypes, TheWindowOfAllKindsFollowsItsTabAndThatTabsRights)
     grant("CLERK", "fGLBudgetType", "Access");
     grant("CLERK", "TGLNumbering", "Access|Insert|Change|Delete");
     company.journal({{"Rent", "5"}, {"Cash", "-5"}});
-    const auto buttons = [&] { return std::array{user.canSee("Print"), user.canSee("Numbering"), user.canSee("Copy Users")}; };
+    const auto buttons = [&] {
+        return std::array{user.canSee("Print"), user.canSee("Numbering"), user.canSee("Copy Users")};
+    };
 
     signOn("CLERK").open(vanto::TGLTYPE_MASTER).key("Ins");
     EXPECT_THAT(buttons(), ElementsAre(false, true, false));
@@ -217,7 +238,11 @@ TEST_F(JournalTypes, ACounterNeedsANumberingModeAndItsPeriod)
 
 TEST_F(JournalTypes, ABatchTakesItsUsersAlongWhenItsCodeChanges)
 {
-    user.open(vanto::TGLBATCH).press("Insert").type("Batch ID:", "PAY").type("Description:", "Payroll").press("OK");
+    user.open(vanto::TGLBATCH)
+        .press("Insert")
+        .type("Batch ID:", "PAY")
+        .type("Description:", "Payroll")
+        .press("OK");
     user.press("Change").type("Batch ID:", "WAGES").turnTo("Users").press("Insert");
     user.choose("Login ID:", "ANI").press("OK").press("OK");
     EXPECT_TRUE(db().find<GLBatchUsers>("WAGES", "ANI"));
