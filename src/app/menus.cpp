@@ -5,6 +5,7 @@
 #include "suite/masters/masters.h"
 #include "vanto/costcenters/exports.h"
 #include "vanto/frame/exports.h"
+#include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
 #include "vanto/reports/cash_flow/exports.h"
 #include "vanto/setup/exports.h"
@@ -72,7 +73,8 @@ const Menu masters{"&Masters", {
 const Menu transactions{"&Transactions", {
     // Journals
     separator,
-    // Templates and recurring journals
+    {"Journal &Template", TGLTEMPLATES},
+    {"&Recurring Journals", TJOURNALTORECUR},
     separator,
     // Approval
 }};

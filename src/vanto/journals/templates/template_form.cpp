@@ -1,12 +1,17 @@
 #include "vanto/journals/templates/template_form.h"
 
 #include "books/allocation/cost_centers.h"
+#include "books/allocation/template_shares.h"
 #include "books/records/cost_centers.h"
 #include "books/records/journal_types.h"
 #include "books/templates/template_amount.h"
 #include "books/templates/upkeep.h"
+#include "vanto/costcenters/allocation/template_allocation.h"
+#include "vanto/costcenters/groups.h"
+#include "vanto/costcenters/masters.h"
 #include "vanto/journals/templates/account_lookups.h"
 #include "vanto/journals/templates/template_lines.h"
+#include "vanto/journals/types/type_lists.h"
 
 namespace vanto {
 namespace {
@@ -25,10 +30,10 @@ public:
                  moveAmounts();
              })},
         };
-        Item amount = group("Amount", Stack{sourceRadios(), Row{Stack{sourceFields(), stretch},
+        Item amount = group("Amount", Stack{sourceRadios(), Row{Stack{sourceFields(), stretch}, stretch,
                                                                 Stack{costCenterFields(), stretch}, stretch}})
                           .visibleWhen([this] { return !record().UseAmtDtl_; });
-        setBody(Stack{Row{names, formulaFields(), stretch}, amount, linesList()});
+        setBody(Stack{Row{names, stretch, formulaFields(), stretch}, amount, linesList()});
         setButtons(lineButtons_, Row{okButton(), cancelButton()});
     }
 
@@ -49,7 +54,7 @@ private:
         const Choices sources{{FromFixedAmount, "Fixed Amount"},
                               {FromAccountRange, "Account Code From / To"},
                               {FromConsolidation, "Consolidation"}};
-        return radios(record().Option_, sources).onAccept([this] { applyOption(); });
+        return Row{radios(record().Option_, sources).onAccept([this] { applyOption(); }), stretch};
     }
 
     Item sourceFields()
@@ -70,6 +75,8 @@ private:
             record().UseBudget_ = record().UseBudget_ && record().Auto_;
             applyCostCenterBox();
         });
+        consolidation_.does(
+            [this] { allocateConsolidation(context(), stored().TemplateID, record().COAID1); });
         const Choices origins{
             {FromBeginning, "Beginning"}, {FromMovement, "Mutation"}, {FromEnding, "Ending"}};
         return Fields{
@@ -81,6 +88,7 @@ private:
             {"To Account Code :", last},
             {"Value Origin :", dropList(record().GetFromBegin_, origins).visibleWhen(readsBalances)},
             {"", fromCostCenter},
+            {"", consolidation_.visibleWhen([this] { return takesCostCenter(record()); })},
         };
     }
 
@@ -91,11 +99,15 @@ private:
                 refuse(record().CC_No);
         });
         Field& costCenter = entry(record().CC_ID).onAccept([this] { acceptCostCenter(); });
+        costCenter.lookup([this] { return listOpenCostCenters(context(), Request::Select, record().CC_No); },
+                          &GLCostCenter::CC_ID);
         Field& budget = entry(record().JournalBudget).visibleWhen([this] { return record().UseBudget_; });
+        budget.lookup([this] { return browseJournalTypes(context(), Request::Select, budgetTypes); },
+                      &GLJournalType::JournalType);
         budget.validWhen([this] { return db().find<GLJournalType>(record().JournalBudget).has_value(); });
         budget.onAccept([this] { requireBudgetType(); });
         return pane(Fields{{"From CC No:", group},
-                           {"From CC ID:", Row{costCenter, consolidation_}},
+                           {"From CC ID:", costCenter},
                            {"", checkBox("Use Journal Budget", record().UseBudget_)},
                            {"Journal Budget:", budget}})
             .visibleWhen([this] { return takesCostCenter(record()); });
@@ -214,7 +226,7 @@ private:
 
     bool pickGroup()
     {
-        const auto group = db().find<GLCostCenterNames>(record().CC_No);
+        const auto group = browseCostCenterGroups(context(), Request::Select);
         if (!group)
             return false;
         if (std::exchange(record().CC_No, group->No_) != group->No_)
@@ -286,7 +298,7 @@ private:
 
     void checkClose(Response) override
     {
-        const int lineNo = 0;
+        const int lineNo = isStored() ? GLTplHdr_CheckCC(db(), stored().TemplateID) : 0;
         if (const auto line = db().find<TemplateLine>(stored().TemplateID, lineNo); line && lineNo != 0) {
             refuse(warning("Cost Center total for Account Code = " + line->Code +
                            (line->FType == "FX" ? " must be same with detail amount" : " must be 100%")));

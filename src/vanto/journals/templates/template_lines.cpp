@@ -3,6 +3,7 @@
 #include "books/records/rates.h"
 #include "books/templates/upkeep.h"
 #include "vanto/accounts/account_field.h"
+#include "vanto/costcenters/allocation/template_allocation.h"
 #include "vanto/journals/templates/account_lookups.h"
 
 namespace vanto {
@@ -102,11 +103,11 @@ std::optional<GLTplDtl> editTemplateLine(Context& context, Request request, cons
         .run();
 }
 
-Action& lineAllocationButton(ui::Window& window, Context&, List<TemplateLine>& lines)
+Action& lineAllocationButton(ui::Window& window, Context& context, List<TemplateLine>& lines)
 {
-    return window.action("&Cost Center").enabledWhen([&lines] {
-        return lines.current() && lines.current()->HasGroups;
-    });
+    return window.action("&Cost Center")
+        .enabledWhen([&lines] { return lines.current() && lines.current()->HasGroups; })
+        .does([&context, &lines] { allocateTemplateLine(context, lines.highlighted()); });
 }
 
 std::optional<GLTplDtl> browseTemplateLines(Context& context, Request request, const GLTplHdr& header)

@@ -2,6 +2,7 @@
 
 #include "books/templates/upkeep.h"
 #include "suite/reports/printing.h"
+#include "vanto/costcenters/allocation/template_allocation.h"
 #include "vanto/journals/templates/template_form.h"
 
 namespace vanto {
@@ -30,6 +31,7 @@ std::optional<GLTplHdr> browseTemplates(Context& context, Request request)
     window.setRights("Access|Insert|Change|Delete|Print|Update Cost Center");
     addNameColumns(window.rows());
     Action& copy = window.action("Update Cost Center").needs("Update Cost Center", WhenMissing::Hide);
+    copy.does([&] { copyAllocationToTemplates(context); });
     window.setCommands(
         Row{addEdits(window), copy,
             printButton(window, "5510023", "Master Journal Template").needs("Print", WhenMissing::Hide)});
