@@ -33,6 +33,8 @@ struct AccountField::State : std::enable_shared_from_this<State> {
 
     void check()
     {
+        if (window.inOkPass() && !checksAtOk)
+            return;
         read();
         if (found && rule && !rule(*found))
             found.reset();
@@ -68,6 +70,7 @@ struct AccountField::State : std::enable_shared_from_this<State> {
     QString ownCode;
     std::function<bool(const GLCOA&)> rule;
     bool selectsAtOk = true;
+    bool checksAtOk = true;
     /// Notes are shown at every refresh, so the account is read only when the variable has changed.
     std::optional<Value> readFor;
     std::optional<GLCOA> found;
@@ -105,6 +108,17 @@ const AccountField& AccountField::opensNoSelectorAtOk() const
 {
     state_->selectsAtOk = false;
     return *this;
+}
+
+const AccountField& AccountField::checksNothingAtOk() const
+{
+    state_->checksAtOk = false;
+    return opensNoSelectorAtOk();
+}
+
+bool AccountField::isEmpty() const
+{
+    return state_->typed().isNone();
 }
 
 const GLCOA* AccountField::account() const

@@ -44,7 +44,10 @@ public:
     const AccountField& accepts(std::function<bool(const GLCOA&)> rule) const;
     /// In the OK pass a value that names no account is refused without opening the selector.
     const AccountField& opensNoSelectorAtOk() const;
+    /// The OK pass lets any value through.
+    const AccountField& checksNothingAtOk() const;
 
+    bool isEmpty() const;
     /// The account that the entry names; null when there is none or accepts() refused it.
     const GLCOA* account() const;
     /// After code has assigned to the id of a forIdByCode() field: brings that account's code into the entry.

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <QDate>
+
 namespace vanto {
 
 void TKXCURRENCY();
 void CURRENCIES();
 void FKXCURRENCY();
 void SELECTKXCURRENCY();
+void BROWSEKXSETUP();
+void UPDATEKXSETUP();
+void SELECTKXXRATE();
+void SELECTKXXRPERIOD();
+void SELECTKXXRPERIOD2(QDate Date);
+void SELECTVIEWCLOSINGXRRATE(QDate Date);
+void SETCLOSINGRATE();
+void SELECTKXENTITY();
+void TKXENTITIES();
+void TKXENTITY_CHOOSER();
+void FKXENTITY();
+void FKXENTITY2();
+void FKXENTITY_COAID_LITE();
+void FKXENTITY_CODE_LITE();
+void CHOOSE_ENTITY_FORM();
+void FKXCOMPANYINFO();
+void TKXENTITIESSETUP(const QString& EntityID);
 
 } // namespace vanto

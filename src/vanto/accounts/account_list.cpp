@@ -1,0 +1,163 @@
+#include "vanto/accounts/account_list.h"
+
+#include "books/accounts/segmentation.h"
+#include "books/records/cash_flow.h"
+#include "suite/reports/printing.h"
+#include "ui/translator.h"
+#include "vanto/accounts/account_copy.h"
+#include "vanto/accounts/account_form.h"
+#include "vanto/accounts/account_groups.h"
+#include "vanto/accounts/account_selector.h"
+#include "vanto/accounts/account_types.h"
+#include "vanto/accounts/code_history.h"
+#include "vanto/accounts/segmentation_form.h"
+
+namespace vanto {
+namespace {
+
+Sql visibleAccounts(Context& context)
+{
+    return inEntityRange(context.login()) && ofLoginEntities(context);
+}
+
+class AccountList : public Browse<GLCOA> {
+public:
+    AccountList(Context& context, Request request)
+        : Browse(context, "TGLCOA", "Chart of Accounts", request), groups_(list<NamedAccountGroup>())
+    {
+        setRights("Access|Insert|Change|Delete|Insert2|Change2|Delete2|SubLedger|Copy Account|"
+                  "Copy Cost Center|Cost Center Template|Print");
+        rows().column("Account Code", &GLCOA::Code, "@s30");
+        rows().column("Long Description", &GLCOA::LongDesc);
+        rows().column("Entity ID", &GLCOA::EntityID);
+        rows().column("Type", &GLCOA::AccType);
+        rows().column("Short Description", &GLCOA::ShortDesc);
+        rows().orderBy(&GLCOA::Code).height(10).savesLayout().where(visibleAccounts(context));
+
+        setBody(Stack{rows().searchBar(), rows(), accountCommands(), Row{details(), groupList()}});
+        setCommands(Row{
+            printButton(*this, "5510004", "Master COA")
+                .needs("Print", WhenMissing::Hide)
+                .enabledWhen(rows().hasRow()),
+            accountAction("&History", [this] { browseCodeHistory(this->context(), account_.COAID); }),
+        });
+    }
+
+private:
+    Action& accountAction(const char* text, ui::Handler handler)
+    {
+        return action(text).enabledWhen(rows().hasRow()).does(std::move(handler));
+    }
+
+    Row accountCommands()
+    {
+        const Edits edits =
+            editedBy([this](Request edit, const GLCOA& account) { return editAccount(context(), edit, account); });
+        return {
+            edits.needRights(WhenMissing::Disable),
+            //LEDGER
+            action("Copy &Accounts").needs("Copy Account", WhenMissing::Hide).does([this] {
+                copyAccounts(context());
+            }),
+        };
+    }
+
+    /// The segments stand in two columns when one would make the window too tall.
+    Row details()
+    {
+        constexpr int segmentsPerColumn = 4;
+        const auto layout = findSegmentation(db());
+        std::array<Fields, 2> columns;
+        int shown = 0;
+        for (int i = 0; i < maxSegments; ++i) {
+            if (const QString prompt = segmentPrompt(layout, i + 1); !prompt.isEmpty())
+                columns.at(shown++ < segmentsPerColumn ? 0 : 1)
+                    .add(prompt, display(segments_.*segmentDescriptions[i], "@s25"));
+        }
+        columns[0].add("Account Type:", Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
+                                            note([this] { return account_.FixedCcy ? "(Fixed)" : ""; })});
+        columns[0].add("Cash Flow:", display(cashFlow_, "@s25"));
+        return shown > segmentsPerColumn ? Row{columns[0], columns[1]} : Row{columns[0]};
+    }
+
+    Stack groupList()
+    {
+        groups_.column("Cost Center Group", &NamedAccountGroup::GroupName);
+        groups_.column("Default Cost Center", &NamedAccountGroup::DefaultName);
+        groups_.named("Groups").height(3).where([this] { return db::is(&GLCOACCDTL::COAID, account_.COAID); });
+        const Edits edits = groups_.editedBy([this](Request edit, const GLCOACCDTL& group) {
+            return editAccountGroup(context(), edit, account_.COAID, group);
+        });
+        edits.enabledWhen([this] { return !rows().isEmpty() && request() != Request::View; });
+        edits.insert.text("Insert").needs("Insert2", WhenMissing::Hide);
+        edits.change.text("Change").needs("Change2", WhenMissing::Hide);
+        edits.remove.text("Delete").needs("Delete2", WhenMissing::Hide);
+        return {
+            groups_,
+            edits,
+            Row{
+                action("&Copy Cost Center/Template")
+                    .needs("Copy Cost Center", WhenMissing::Hide)
+                    .enabledWhen(groups_.hasRow())
+                    .does([this] { copyCostCenterSettings(context(), rows().highlighted()); }),
+                //TEMPLATES
+            },
+        };
+    }
+
+    void readState() override
+    {
+        account_ = rows().isEmpty() ? GLCOA{.AccType = {}} : *rows().current();
+        segments_ = db().find<VGLSEGMENTDESC>(account_.COAID).value_or(VGLSEGMENTDESC{});
+        type_ = ui::translated(accountTypeName(account_.AccType));
+        cashFlow_ = db().find<GLCashFlow>(account_.CashFlowID).value_or(GLCashFlow{}).Description;
+    }
+
+    List<NamedAccountGroup>& groups_;
+    /// Empty while none is highlighted.
+    GLCOA account_;
+    VGLSEGMENTDESC segments_;
+    QString type_;
+    QString cashFlow_;
+};
+
+/// "Department (Administration)" for each group of each account.
+QHash<int, QStringList> groupsByAccount(db::Database& db)
+{
+    QHash<int, QStringList> groups;
+    for (const NamedAccountGroup& group : db.all<NamedAccountGroup>())
+        groups[group.COAID] << group.GroupName + (group.CC_ID.isEmpty() ? "" : " (" + group.DefaultName + ')');
+    return groups;
+}
+
+void listAccounts(suite::Report& report)
+{
+    Context context(report.db, report.login);
+    report.list<GLCOA>({
+        .columns = {{"Account Code", &GLCOA::Code},
+                    {"Long Description", &GLCOA::LongDesc},
+                    {"Short Description", &GLCOA::ShortDesc},
+                    {"Type", &GLCOA::AccType},
+                    {"Currency", &GLCOA::CurrencyID},
+                    {"Cash Flow", &GLCOA::CashFlowID},
+                    {"Blocked", &GLCOA::Blocked}},
+        .where = visibleAccounts(context),
+        .order = "EntityID, Code",
+        .group = [](const GLCOA& account) { return "Entity " + account.EntityID; },
+        .children =
+            [groups = groupsByAccount(report.db)](const GLCOA& account, suite::ReportTable& table) {
+                table.note(groups.value(account.COAID).join(", "));
+            },
+    });
+}
+
+const suite::BuiltInReport chart({.id = "5510004", .title = "Master COA", .fill = listAccounts});
+
+} // namespace
+
+std::optional<GLCOA> browseAccounts(Context& context, Request request)
+{
+    return AccountList(context, request).run();
+}
+
+} // namespace vanto
