@@ -4,6 +4,7 @@
 #include "suite/calling.h"
 #include "suite/masters/masters.h"
 #include "vanto/costcenters/exports.h"
+#include "vanto/accounts/exports.h"
 #include "vanto/frame/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
@@ -33,7 +34,19 @@ const Menu file{"&File", {
 }};
 
 const Menu masters{"&Masters", {
-    // Accounts and their segments
+    Command("&Chart Of Accounts", TGLCOA).everyday("The accounts and their cost-center groups"),
+    {"Segments", std::vector<Command>{
+        {"&Segment 1", TGLSEGMENT01},
+        {"&Segment 2", TGLSEGMENT02},
+        {"&Segment 3", TGLSEGMENT03},
+        {"&Segment 4", TGLSEGMENT04},
+        {"&Segment 5", TGLSEGMENT05},
+        {"&Segment 6", TGLSEGMENT06},
+        {"&Segment 7", TGLSEGMENT07},
+        {"&Segment 8", TGLSEGMENT08},
+        {"&Segment 9", TGLSEGMENT09},
+        {"&Segment 10", TGLSEGMENT10},
+    }},
     separator,
     {"Cost &Center Group", TGLCOSTCENTERNAMES},
     {"C&ost Centers", std::vector<Command>{
@@ -83,6 +96,7 @@ const Menu process{"&Process", {
     // Posting
     separator,
     // The end of a period
+    {"Set Closing Rate", SETCLOSINGRATE},
 }};
 
 const Menu reports{"&Reports", {
@@ -94,7 +108,10 @@ const Menu reports{"&Reports", {
 }};
 
 const Menu setup{"&Setup", {
-    // The company and its entities
+    {"&Entity Accounts", TKXENTITIES},
+    {"Segment Parameters", FGLTABLENAMES},
+    {"&Working Currencies", UPDATEKXSETUP},
+    {"Setup &Record", BROWSEKXSETUP},
     separator,
     {"S&ites", suite::browseSites},
     {"C&ountries", suite::browseCountries},

@@ -102,6 +102,18 @@ GLCOA changeAccount(db::Database& db, const GLCOA& before, GLCOA after)
     });
 }
 
+void removeAccount(db::Database& db, const GLCOA& account)
+{
+    try {
+        db.remove(account);
+    } catch (const db::Error& error) {
+        // The database names the row by its id; users know it by its code.
+        QString message = error.message();
+        message.replace(QString("Account %1 ").arg(account.COAID), "Account " + account.Code + ' ');
+        throw db::Error(error.kind(), message, error.detail());
+    }
+}
+
 bool GL_CheckSystemAccount(db::Database& db, int coaid, SystemAccount oldType, SystemAccount newType)
 {
     if (oldType == newType)

@@ -17,6 +17,9 @@ GLCOA addAccount(db::Database& db, GLCOA account);
 /// stays on its statement once the account has figures in a closed period.
 GLCOA changeAccount(db::Database& db, const GLCOA& before, GLCOA after);
 
+/// Takes the history of its code along. Anything else that names the account refuses.
+void removeAccount(db::Database& db, const GLCOA& account);
+
 /// Whether the books forbid this change of the account's system type: an ordinary account is held by the
 /// lines that name it, a system account by the settings that it is assigned to.
 bool GL_CheckSystemAccount(db::Database& db, int coaid, SystemAccount oldType, SystemAccount newType);

@@ -180,6 +180,8 @@ private:
                            Icon::Stop));
     }
 
+    void erase() override { removeAccount(db(), stored()); }
+
     bool hasLookups_;
     AccountSegments segments_;
     AccountField forexAccount_;

@@ -2,6 +2,8 @@
 #include "books/records/suite.h"
 #include "vanto/accounts/accounts_fixture.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using namespace driver;

@@ -102,7 +102,8 @@ TEST_F(Entities, SetupRunsBesideTheListAndStoresOrderedRanges)
     user.type("To Item Extra Field 1", "A").press("OK");
     EXPECT_EQ(user.title(), "Entities");
     EXPECT_EQ(db().count<KXEntConfig>(), 46);
-    EXPECT_EQ(db().get<KXEntConfig>("02", "SupGrpBT"), (KXEntConfig{"02", "SupGrpBT", "AP", "10"}));
+    EXPECT_EQ(db().get<KXEntConfig>("02", "SupGrpBT").Module, "AP");
+    EXPECT_EQ(suite::GETENTCONFIG(db(), "02", "SupGrpBT"), "10");
     EXPECT_EQ(suite::GETENTCONFIG(db(), "02", "HH_UseDisableAmtPaid"), "0");
     user.open([] { TKXENTITIESSETUP("02"); });
     EXPECT_EQ(user.value("To Item Extra Field 1"), "A");
