@@ -56,7 +56,7 @@ Response copyCostCenterSettings(Context& context, const GLCOA& source)
     window.setBody(Stack{
         Row{window.checkBox("Copy Cost Center", groups), window.checkBox("Copy Cost Center Template", templates)},
         window.group("FROM", Fields{{"Account ID:", Row{window.display([&] { return source.Code; }),
-                                                        window.note([&] { return source.LongDesc; })}}}),
+                                                        window.display([&] { return source.LongDesc; })}}}),
         window.group("TO", Fields{{"Account ID 1:", rangeEnd(window, first, accountsInRange)},
                                   {"", window.label("until")},
                                   {"Account ID 2:", rangeEnd(window, last, accountsInRange)}}),

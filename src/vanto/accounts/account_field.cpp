@@ -133,6 +133,13 @@ void AccountField::showStoredId() const
     state_->ownCode = state_->context.db().find<GLCOA>(*state_->id).value_or(GLCOA{}).Code;
 }
 
+AccountField::operator Item() const
+{
+    // A box, unlike a note, keeps its width whatever it shows, so the entries of several rows line up.
+    const auto description = [field = *this] { return field.account() ? field.account()->LongDesc : QString(); };
+    return Row{entry(), state_->window.display(description, "@s40")};
+}
+
 ui::Label& AccountField::codeNote() const
 {
     return state_->window.note([field = *this] { return field.account() ? field.account()->Code : ""; });

@@ -56,7 +56,7 @@ public:
     /// Each call adds a text to the window, to be placed by the caller.
     ui::Label& codeNote() const;
     ui::Label& descriptionNote() const;
-    operator Item() const { return Row{entry(), descriptionNote()}; }
+    operator Item() const;
 
 private:
     AccountField(ui::Window& window, Context& context, QString* code, int* id, Selector selector);

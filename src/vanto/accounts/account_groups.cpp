@@ -49,7 +49,7 @@ const db::Table& NamedAccountGroup::table()
         "SELECT g.*, n.Description AS GroupName, coalesce(c.Description, '') AS DefaultName FROM GLCOACCDTL g "
         "JOIN GLCostCenterNames n ON n.No_ = g.CC_No "
         "LEFT JOIN GLCostCenter c ON c.CC_No = g.CC_No AND c.CC_ID = g.CC_ID",
-        {COLUMN(GroupName).width(20), COLUMN(DefaultName).width(25)});
+        {COLUMN(GroupName).width(25), COLUMN(DefaultName).width(25)});
     return table;
 }
 

@@ -32,9 +32,9 @@ public:
         rows().column("Entity ID", &GLCOA::EntityID);
         rows().column("Type", &GLCOA::AccType);
         rows().column("Short Description", &GLCOA::ShortDesc);
-        rows().orderBy(&GLCOA::Code).height(10).savesLayout().where(visibleAccounts(context));
+        rows().orderBy(&GLCOA::Code).savesLayout().where(visibleAccounts(context));
 
-        setBody(Stack{rows().searchBar(), rows(), accountCommands(), Row{details(), groupList()}});
+        setBody(Row{Stack{rows().searchBar(), rows(), accountCommands()}, Stack{details(), groupList()}});
         setCommands(Row{
             printButton(*this, "5510004", "Master COA")
                 .needs("Print", WhenMissing::Hide)
@@ -55,29 +55,25 @@ private:
             editedBy([this](Request edit, const GLCOA& account) { return editAccount(context(), edit, account); });
         return {
             edits.needRights(WhenMissing::Disable),
-            //LEDGER
             action("Copy &Accounts").needs("Copy Account", WhenMissing::Hide).does([this] {
                 copyAccounts(context());
             }),
+            stretch,
         };
     }
 
-    /// The segments stand in two columns when one would make the window too tall.
-    Row details()
+    Fields details()
     {
-        constexpr int segmentsPerColumn = 4;
         const auto layout = findSegmentation(db());
-        std::array<Fields, 2> columns;
-        int shown = 0;
+        Fields fields;
         for (int i = 0; i < maxSegments; ++i) {
             if (const QString prompt = segmentPrompt(layout, i + 1); !prompt.isEmpty())
-                columns.at(shown++ < segmentsPerColumn ? 0 : 1)
-                    .add(prompt, display(segments_.*segmentDescriptions[i], "@s25"));
+                fields.add(prompt, display(segments_.*segmentDescriptions[i], "@s40"));
         }
-        columns[0].add("Account Type:", Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
-                                            note([this] { return account_.FixedCcy ? "(Fixed)" : ""; })});
-        columns[0].add("Cash Flow:", display(cashFlow_, "@s25"));
-        return shown > segmentsPerColumn ? Row{columns[0], columns[1]} : Row{columns[0]};
+        fields.add("Account Type:", Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
+                                        note([this] { return account_.FixedCcy ? "(Fixed)" : ""; })});
+        fields.add("Cash Flow:", display(cashFlow_, "@s40"));
+        return fields;
     }
 
     Stack groupList()
@@ -94,13 +90,12 @@ private:
         edits.remove.text("Delete").needs("Delete2", WhenMissing::Hide);
         return {
             groups_,
-            edits,
+            Row{edits, stretch},
             Row{
                 action("&Copy Cost Center/Template")
                     .needs("Copy Cost Center", WhenMissing::Hide)
                     .enabledWhen(groups_.hasRow())
                     .does([this] { copyCostCenterSettings(context(), rows().highlighted()); }),
-                //TEMPLATES
             },
         };
     }

@@ -47,7 +47,7 @@ Field& AccountSegments::lookupEntry(int segment)
         return (form_.inOkPass() && isAsStored && segment != 4) ||
                findSegmentValue(form_.db(), segment, valueOf(segment));
     };
-    const auto pick = [this, segment] { return browseSegmentValues(form_.context(), segment, Request::Select); };
+    const auto pick = [this, segment] { return browseSegmentValues(form_.context(), segment, Request::Select, valueOf(segment)); };
     return form_.entry(valueOf(segment), segmentPicture(names_.*segmentLengths[segment - 1]))
         .lookup(pick, &GLSegment::ID)
         .validWhen(isListed);

@@ -53,9 +53,12 @@ std::optional<GLCOA> selectAccount(Context& context, const AccountSelector& sele
     Browse<GLCOA> window(context, selector.name, "Select Account Code", Request::Select);
     List<GLCOA>& list = window.rows();
     addColumns(list, selector.columns);
-    list.orderBy(&GLCOA::Code).where(selector.filter.condition(context));
+    const Sql offered = selector.filter.condition(context);
+    list.orderBy(&GLCOA::Code).where(offered);
     if (selector.searchesTyped)
         list.search(typedCode);
+    else if (const auto nearest = context.db().first<GLCOA>(offered && Sql("Code >= ?", typedCode), "Code"))
+        list.highlight(*nearest);
     return window.run();
 }
 

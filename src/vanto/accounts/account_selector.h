@@ -40,7 +40,7 @@ struct AccountSelector {
     QString name;
     AccountFilter filter;
     AccountColumns columns = AccountColumns::Entity;
-    /// Opens searching for what was typed. Otherwise the list is whole.
+    /// Opens searching for what was typed. Otherwise the list is whole, with the nearest code highlighted.
     bool searchesTyped = false;
 };
 

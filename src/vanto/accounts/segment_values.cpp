@@ -54,7 +54,7 @@ std::vector<GLSegment> segmentValues(db::Database& db, int segment)
     return values;
 }
 
-std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request)
+std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request, const QString& highlightedId)
 {
     const GLTableNames layout = layoutOf(context.db());
     const QString name = layout.*segmentNames[segment - 1];
@@ -67,6 +67,8 @@ std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Requ
     window.rows().column("ID", &GLSegment::ID);
     window.rows().column("Description", &GLSegment::Description);
     window.rows().savesLayout();
+    if (const auto value = findSegmentValue(context.db(), segment, highlightedId))
+        window.rows().highlight(*value);
     const Edits edits = window.editedBy([&](Request edit, const GLSegment& value) {
         return editSegmentValue(context, segment, edit, value, name, length);
     });

@@ -10,7 +10,8 @@ namespace vanto {
 std::optional<GLSegment> findSegmentValue(db::Database& db, int segment, const QString& id);
 std::vector<GLSegment> segmentValues(db::Database& db, int segment);
 
-std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request);
+std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request,
+ const QString& highlightedId = {});
 std::optional<GLSegment> editSegmentValue(Context& context, int segment, Request request,
                                           const GLSegment& value, const QString& segmentName, int length);
 

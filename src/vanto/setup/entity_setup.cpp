@@ -51,7 +51,7 @@ public:
         amountPaid.visibleWhen([this] { return collectionRun_; });
         setBody(tabs({
             tab("General",
-                group("Rovendo", Stack{checkBox("Download Collection Run", collectionRun_), amountPaid})),
+                Stack{group("Rovendo", Stack{checkBox("Download Collection Run", collectionRun_), amountPaid}), stretch}),
             tab("Group", Row{rangeFields(numberRanges, numbers_, Picture::of(core::Type::Integer)),
                              rangeFields(textRanges, texts_, "@s10")}),
         }));

@@ -51,7 +51,7 @@ TEST_F(AccountForm, AFixedCurrencyNeedsAutoAdjustAndAnEntityAccountForItsForex)
     user.tick(autoAdjust, false).press("OK").expectMessage("should also Auto Adjust", "Error");
     user.tick(autoAdjust).type(forexAccount, "01.4000").press("OK");
     EXPECT_EQ(user.focused(), forexAccount);
-    user.type(forexAccount, "49").doubleClick("01.4900").screenshot("fGLCOA-forex").press("OK");
+    user.type(forexAccount, "01.4").press("Select").screenshot("fGLCOA-forex").press("OK");
     EXPECT_EQ(company.account("Cash").FX_GL_ACCOUNT, company.account("Forex").COAID);
 
     call(Request::View, FGLCOA, "Cash");

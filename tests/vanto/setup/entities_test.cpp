@@ -98,6 +98,7 @@ TEST_F(Entities, SetupRunsBesideTheListAndStoresOrderedRanges)
     user.type("To Supplier Group B", "10").press("OK");
     EXPECT_EQ(user.focused(), "From Item Extra Field 1 :");
     EXPECT_FALSE(db().any<KXEntConfig>());
+    user.screenshot("TKXEntitiesSetup-ranges");
 
     user.type("To Item Extra Field 1", "A").press("OK");
     EXPECT_EQ(user.title(), "Entities");
