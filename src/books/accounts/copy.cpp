@@ -42,7 +42,8 @@ GLTableNames layoutForCopy(db::Database& db, const QString& fromEntity, const QS
     db.get<KXEntity>(toEntity);
     GLTableNames layout = findSegmentation(db).value_or(GLTableNames{});
     if (!hasEntitySegment(layout))
-        throw core::Error("Nothing was copied: without an entity segment the copies would have the same codes.");
+        throw core::Error(
+            "Nothing was copied: without an entity segment the copies would have the same codes.");
     return layout;
 }
 
@@ -121,8 +122,8 @@ void GLCopyCC_KXCCTpl(db::Database& db, const QString& sourceCode, const QString
         const Sql lines("KXCCTplDtl l JOIN KXCCTpl t ON t.TemplateID = l.TemplateID AND t.COAID = l.COAID "
                         "JOIN GLCOACCDTL g ON g.CC_No = l.CC_No WHERE l.COAID = ? AND g.COAID IN (?)",
                         source, targetsOf(db, source, firstCode, lastCode));
-        db.execute(Sql("DELETE FROM KXCCTpl WHERE (TemplateID, COAID) IN (SELECT l.TemplateID, g.COAID FROM ?)",
-                       lines));
+        db.execute(Sql(
+            "DELETE FROM KXCCTpl WHERE (TemplateID, COAID) IN (SELECT l.TemplateID, g.COAID FROM ?)", lines));
         db.execute(Sql("INSERT INTO KXCCTpl (TemplateID, Description, COAID) "
                        "SELECT DISTINCT t.TemplateID, t.Description, g.COAID FROM ?",
                        lines));

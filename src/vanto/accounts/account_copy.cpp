@@ -54,7 +54,8 @@ Response copyCostCenterSettings(Context& context, const GLCOA& source)
 
     Dialog window(context, "PreCopyCC_GLCOA", "Copy Cost Center / CC Template");
     window.setBody(Stack{
-        Row{window.checkBox("Copy Cost Center", groups), window.checkBox("Copy Cost Center Template", templates)},
+        Row{window.checkBox("Copy Cost Center", groups),
+            window.checkBox("Copy Cost Center Template", templates)},
         window.group("FROM", Fields{{"Account ID:", Row{window.display([&] { return source.Code; }),
                                                         window.display([&] { return source.LongDesc; })}}}),
         window.group("TO", Fields{{"Account ID 1:", rangeEnd(window, first, accountsInRange)},

@@ -136,7 +136,9 @@ void AccountField::showStoredId() const
 AccountField::operator Item() const
 {
     // A box, unlike a note, keeps its width whatever it shows, so the entries of several rows line up.
-    const auto description = [field = *this] { return field.account() ? field.account()->LongDesc : QString(); };
+    const auto description = [field = *this] {
+        return field.account() ? field.account()->LongDesc : QString();
+    };
     return Row{entry(), state_->window.display(description, "@s40")};
 }
 

@@ -76,8 +76,8 @@ private:
         for (GLCostCenterNames group :
              db().all<GLCostCenterNames>(db::between(&GLCostCenterNames::No_, 1, maxCostCenterGroups))) {
             if (!group.Description.isEmpty())
-                flags.add(
-                    checkBox(group.Description.replace('&', "&&"), record().*accountGroupFlags[group.No_ - 1]));
+                flags.add(checkBox(group.Description.replace('&', "&&"),
+                                   record().*accountGroupFlags[group.No_ - 1]));
         }
         flags.add(checkBox(hasLookups_ ? "&Project" : "Project", record().PROJECT_));
         return flags;

@@ -21,12 +21,16 @@ public:
                              &GLCostCenter::CC_ID, &GLCostCenter::Description);
         };
         const auto closedCenter = [this] {
-            return db().find<GLCostCenter>(record().CC_No, record().CC_ID).value_or(GLCostCenter{}).Description;
+            return db()
+                .find<GLCostCenter>(record().CC_No, record().CC_ID)
+                .value_or(GLCostCenter{})
+                .Description;
         };
         setBody(Fields{
             {"Cost Center Group:",
              dropList(record().CC_No, groups).required().onAccept([this] { record().CC_ID.clear(); })},
-            {"Default Cost Center:", dropList(record().CC_ID, openCenters).required().unlistedAs(closedCenter)},
+            {"Default Cost Center:",
+             dropList(record().CC_ID, openCenters).required().unlistedAs(closedCenter)},
         });
         setButtons({}, Row{okButton(), cancelButton()});
     }

@@ -11,6 +11,7 @@
 #include "vanto/accounts/account_types.h"
 #include "vanto/accounts/code_history.h"
 #include "vanto/accounts/segmentation_form.h"
+#include "vanto/costcenters/allocation/cost_center_templates.h"
 
 namespace vanto {
 namespace {
@@ -51,8 +52,8 @@ private:
 
     Row accountCommands()
     {
-        const Edits edits =
-            editedBy([this](Request edit, const GLCOA& account) { return editAccount(context(), edit, account); });
+        const Edits edits = editedBy(
+            [this](Request edit, const GLCOA& account) { return editAccount(context(), edit, account); });
         return {
             edits.needRights(WhenMissing::Disable),
             action("Copy &Accounts").needs("Copy Account", WhenMissing::Hide).does([this] {
@@ -80,7 +81,8 @@ private:
     {
         groups_.column("Cost Center Group", &NamedAccountGroup::GroupName);
         groups_.column("Default Cost Center", &NamedAccountGroup::DefaultName);
-        groups_.named("Groups").height(3).where([this] { return db::is(&GLCOACCDTL::COAID, account_.COAID); });
+        groups_.named("Groups").height(3).where(
+            [this] { return db::is(&GLCOACCDTL::COAID, account_.COAID); });
         const Edits edits = groups_.editedBy([this](Request edit, const GLCOACCDTL& group) {
             return editAccountGroup(context(), edit, account_.COAID, group);
         });
@@ -96,6 +98,10 @@ private:
                     .needs("Copy Cost Center", WhenMissing::Hide)
                     .enabledWhen(groups_.hasRow())
                     .does([this] { copyCostCenterSettings(context(), rows().highlighted()); }),
+                action("Cost Center &Template")
+                    .needs("Cost Center Template", WhenMissing::Hide)
+                    .enabledWhen(groups_.hasRow())
+                    .does([this] { browseCostCenterTemplates(context(), account_.COAID); }),
             },
         };
     }
@@ -121,7 +127,8 @@ QHash<int, QStringList> groupsByAccount(db::Database& db)
 {
     QHash<int, QStringList> groups;
     for (const NamedAccountGroup& group : db.all<NamedAccountGroup>())
-        groups[group.COAID] << group.GroupName + (group.CC_ID.isEmpty() ? "" : " (" + group.DefaultName + ')');
+        groups[group.COAID] << group.GroupName +
+                                   (group.CC_ID.isEmpty() ? "" : " (" + group.DefaultName + ')');
     return groups;
 }
 

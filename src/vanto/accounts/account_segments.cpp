@@ -7,7 +7,8 @@
 namespace vanto {
 
 AccountSegments::AccountSegments(Form<GLCOA>& form, SegmentStyle style)
-    : form_(form), style_(style), layout_(findSegmentation(form.db())), names_(layout_.value_or(GLTableNames{}))
+    : form_(form), style_(style), layout_(findSegmentation(form.db())),
+      names_(layout_.value_or(GLTableNames{}))
 {
 }
 
@@ -32,9 +33,10 @@ void AccountSegments::addRows(Fields& fields)
 Item AccountSegments::dropListRow(int segment)
 {
     inDropLists_.push_back(segment);
-    const Choices values = choicesOf(segmentValues(form_.db(), segment), &GLSegment::ID, [](const auto& value) {
-        return value.Description.isEmpty() ? value.ID : value.Description;
-    });
+    const Choices values =
+        choicesOf(segmentValues(form_.db(), segment), &GLSegment::ID, [](const auto& value) {
+            return value.Description.isEmpty() ? value.ID : value.Description;
+        });
     return Row{form_.dropList(valueOf(segment), [values] { return values; }),
                form_.note([this, segment] { return valueOf(segment); })};
 }
@@ -47,7 +49,9 @@ Field& AccountSegments::lookupEntry(int segment)
         return (form_.inOkPass() && isAsStored && segment != 4) ||
                findSegmentValue(form_.db(), segment, valueOf(segment));
     };
-    const auto pick = [this, segment] { return browseSegmentValues(form_.context(), segment, Request::Select, valueOf(segment)); };
+    const auto pick = [this, segment] {
+        return browseSegmentValues(form_.context(), segment, Request::Select, valueOf(segment));
+    };
     return form_.entry(valueOf(segment), segmentPicture(names_.*segmentLengths[segment - 1]))
         .lookup(pick, &GLSegment::ID)
         .validWhen(isListed);
@@ -84,7 +88,8 @@ void AccountSegments::checkChosen()
 void AccountSegments::readState()
 {
     for (auto& [segment, description] : descriptions_)
-        description = findSegmentValue(form_.db(), segment, valueOf(segment)).value_or(GLSegment{}).Description;
+        description =
+            findSegmentValue(form_.db(), segment, valueOf(segment)).value_or(GLSegment{}).Description;
 }
 
 } // namespace vanto

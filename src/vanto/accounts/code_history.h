@@ -5,7 +5,8 @@
 
 namespace vanto {
 
-/// Asks why the code changes. The answer is not stored yet; there is none when the window is closed without OK.
+/// Asks why the code changes. The answer is not stored yet; there is none when the window is closed without
+/// OK.
 std::optional<GLCOAHist> askCodeChange(Context& context, int coaid, const QString& newCode,
                                        const QString& oldCode);
 /// The same, stored at once.

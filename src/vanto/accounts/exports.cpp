@@ -20,8 +20,9 @@ using namespace suite::calling;
 
 void exportSegmentList(int segment)
 {
-    exportBrowse([=](Context& context, Request request) { return browseSegmentValues(context, segment, request); },
-                 segment);
+    exportBrowse(
+        [=](Context& context, Request request) { return browseSegmentValues(context, segment, request); },
+        segment);
 }
 
 void exportSegmentForm(int segment, const QString& name, int length)

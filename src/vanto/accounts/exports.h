@@ -1,7 +1,7 @@
 #pragma once
 
-// The values of segment n are in buffer<GLSegment>(n). The account buffers GLCOA2 to GLCOA7 are buffer<GLCOA>(2)
-// to buffer<GLCOA>(7).
+// The values of segment n are in buffer<GLSegment>(n). The account buffers GLCOA2 to GLCOA7 are
+// buffer<GLCOA>(2) to buffer<GLCOA>(7).
 
 #include <QString>
 

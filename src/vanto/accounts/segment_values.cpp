@@ -54,7 +54,8 @@ std::vector<GLSegment> segmentValues(db::Database& db, int segment)
     return values;
 }
 
-std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request, const QString& highlightedId)
+std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request,
+                                             const QString& highlightedId)
 {
     const GLTableNames layout = layoutOf(context.db());
     const QString name = layout.*segmentNames[segment - 1];

@@ -11,7 +11,7 @@ std::optional<GLSegment> findSegmentValue(db::Database& db, int segment, const Q
 std::vector<GLSegment> segmentValues(db::Database& db, int segment);
 
 std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Request request,
- const QString& highlightedId = {});
+                                             const QString& highlightedId = {});
 std::optional<GLSegment> editSegmentValue(Context& context, int segment, Request request,
                                           const GLSegment& value, const QString& segmentName, int length);
 

@@ -11,7 +11,8 @@ public:
     SegmentationForm(Context& context, Request request, const GLTableNames& layout)
         : Form(context, "fGLTableNames", request, layout)
     {
-        Field& count = entry(record().NOS).check([this] { checkCount(); }).onAccept([this] { followCount(); });
+        Field& count =
+            entry(record().NOS).check([this] { checkCount(); }).onAccept([this] { followCount(); });
         Fields segments;
         for (int i = 0; i < maxSegments; ++i)
             segments.add(segmentPrompt({}, i + 1), segmentRow(i));
@@ -74,7 +75,8 @@ private:
 std::optional<GLTableNames> editSegmentation(Context& context)
 {
     const auto stored = context.db().first<GLTableNames>();
-    return SegmentationForm(context, stored ? Request::Change : Request::Insert, stored.value_or(GLTableNames{}))
+    return SegmentationForm(context, stored ? Request::Change : Request::Insert,
+                            stored.value_or(GLTableNames{}))
         .run();
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 class ClosingRateDialog : public ProcessDialog {
 public:
-    explicit ClosingRateDialog(Context& context) : ProcessDialog(context, "SetClosingRate", "Set Closing Rate")
+    explicit ClosingRateDialog(Context& context)
+        : ProcessDialog(context, "SetClosingRate", "Set Closing Rate")
     {
         const Rule isUnset = [this] { return period_.ClosingRateID == 0; };
         Field& id = entry(rateId_).required().putsBack().enabledWhen(isUnset);
@@ -22,7 +23,8 @@ public:
             Fields{
                 {"Closing Date :", display(period_.EndDate)},
                 {"Rate ID :", id},
-                {"", Row{display(rates_.Date1), label("to"), display(rates_.Date2), display(rates_.XRType, "@s5")}},
+                {"", Row{display(rates_.Date1), label("to"), display(rates_.Date2),
+                         display(rates_.XRType, "@s5")}},
                 {"Standard Rate :", display(standardRate_, "@s20")},
             },
             heading("Closing rate already set.").visibleWhen(std::not_fn(isUnset)),

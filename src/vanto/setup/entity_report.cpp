@@ -29,7 +29,8 @@ void listEntities(suite::Report& report)
          }});
 }
 
-const suite::BuiltInReport entities({.id = "5510039", .title = "Master Entity Account", .fill = listEntities});
+const suite::BuiltInReport
+    entities({.id = "5510039", .title = "Master Entity Account", .fill = listEntities});
 
 } // namespace
 } // namespace vanto

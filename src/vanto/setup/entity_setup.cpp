@@ -50,8 +50,9 @@ public:
         Field& amountPaid = checkBox("Disable amount paid", disablesAmountPaid_);
         amountPaid.visibleWhen([this] { return collectionRun_; });
         setBody(tabs({
-            tab("General",
-                Stack{group("Rovendo", Stack{checkBox("Download Collection Run", collectionRun_), amountPaid}), stretch}),
+            tab("General", Stack{group("Rovendo", Stack{checkBox("Download Collection Run", collectionRun_),
+                                                        amountPaid}),
+                                 stretch}),
             tab("Group", Row{rangeFields(numberRanges, numbers_, Picture::of(core::Type::Integer)),
                              rangeFields(textRanges, texts_, "@s10")}),
         }));
@@ -82,8 +83,9 @@ private:
                 const QString title = (family.title + (' ' + suffixes.mid(i, 1))).trimmed();
                 ranges.push_back(
                     {key, family.module, read<Bound>(key + 'F', "0"), read<Bound>(key + 'T', "9999999")});
-                fields.add("From " + title + " :", Row{entry(ranges.back().from, picture), label("to"),
-                                                       entry(ranges.back().to, picture).named("To " + title)});
+                fields.add("From " + title + " :",
+                           Row{entry(ranges.back().from, picture), label("to"),
+                               entry(ranges.back().to, picture).named("To " + title)});
             }
         }
         return fields;

@@ -18,14 +18,16 @@ using namespace suite::calling;
 
 void exportEntityForm(EntityFormKind kind)
 {
-    exportRecord(
-        [=](Context& context, Request request) { return editEntity(context, request, buffer<KXEntity>(), kind); });
+    exportRecord([=](Context& context, Request request) {
+        return editEntity(context, request, buffer<KXEntity>(), kind);
+    });
 }
 
 std::optional<KXCompanyInfo> editBufferedCompanyInfo(Context& context, Request request)
 {
     return editCompanyInfo(context, request,
-                           request == Request::View ? buffer<KXCompanyInfo>().ENTITYID : buffer<KXEntity>().EntityID);
+                           request == Request::View ? buffer<KXCompanyInfo>().ENTITYID
+                                                    : buffer<KXEntity>().EntityID);
 }
 
 } // namespace

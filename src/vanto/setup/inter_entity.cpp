@@ -20,8 +20,8 @@ struct ListedPair : GLXEntity {
             "SELECT x.*, r.Code AS ReceivableCode, r.LongDesc AS ReceivableName, "
             "p.Code AS PayableCode, p.LongDesc AS PayableName FROM GLXEntity x "
             "JOIN GLCOA r ON r.COAID = x.COAID_DB JOIN GLCOA p ON p.COAID = x.COAID_CR",
-            {COLUMN(ReceivableCode).width(15), COLUMN(ReceivableName).width(25), COLUMN(PayableCode).width(15),
-             COLUMN(PayableName).width(25)});
+            {COLUMN(ReceivableCode).width(15), COLUMN(ReceivableName).width(25),
+             COLUMN(PayableCode).width(15), COLUMN(PayableName).width(25)});
         return table;
     }
 };
@@ -36,7 +36,8 @@ public:
         Fields fields{{"EntityID:", entry(record().EntityID).readOnly()},
                       {"Entity 2:", dropList(record().Entity2, others).required()}};
         addAccount(fields, "Inter-entity A/R:", record().COAID_DB);
-        addAccount(fields, by == AccountsBy::Id ? "Inter-entity A/P:" : "Inter-company A/P:", record().COAID_CR);
+        addAccount(fields,
+                   by == AccountsBy::Id ? "Inter-entity A/P:" : "Inter-company A/P:", record().COAID_CR);
         setBody(fields);
         setButtons({}, Row{okButton(), cancelButton()});
     }

@@ -17,8 +17,8 @@ AccountField entityAccountField(auto& window, int& id, AccountsBy by, const QStr
     return field;
 }
 
-/// Adds the list of an entity's inter-entity accounts to a window whose rights name Insert, Change and Delete.
-/// Its rows are written at once, whatever becomes of that window.
+/// Adds the list of an entity's inter-entity accounts to a window whose rights name Insert, Change and
+/// Delete. Its rows are written at once, whatever becomes of that window.
 Item interEntityList(ui::Window& window, Context& context, const QString& entity, AccountsBy by);
 
 } // namespace vanto

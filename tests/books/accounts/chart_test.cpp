@@ -50,7 +50,8 @@ TEST_P(Chart, TheCodeFollowsTheSegmentsUnlessItIsTypedAndIsCarriedIntoTheLines)
     const GLCOA added = addAccount(db, {.EntityID = "01", .SEGMENT01 = "01", .SEGMENT03 = "7"});
     EXPECT_EQ(added.Code, "01..7");
     EXPECT_EQ(added.CurrencyID, "IDR");
-    EXPECT_THAT(refusal([&] { addAccount(db, {.Code = "01.1100", .EntityID = "02"}); }), Says("already exists"));
+    EXPECT_THAT(refusal([&] { addAccount(db, {.Code = "01.1100", .EntityID = "02"}); }),
+                Says("already exists"));
     EXPECT_THAT(refusal([&] { addAccount(db, {.EntityID = "02"}); }), Says("needs a code"));
 
     const GLTRHdr journal = posted({{"Rent", "500"}, {"Bank", "-500"}});
@@ -87,18 +88,21 @@ TEST_P(Chart, ASystemTypeIsHeldByLinesOrBySettings)
 {
     company.journal({{"Rent", "500"}, {"Bank", "-500"}});
     const auto system = [&](const QString& name) {
-        return company.change(company.account(name), [](GLCOA& a) { a.SystemAcc_ = SystemAccount::Inventory; });
+        return company.change(company.account(name),
+                              [](GLCOA& a) { a.SystemAcc_ = SystemAccount::Inventory; });
     };
     db.insert(INLocation{"WH", system("Payable").COAID});
-    company.change(company.account("Bank USD"), [id = system("Capital").COAID](GLCOA& a) { a.FX_GL_ACCOUNT = id; });
+    company.change(company.account("Bank USD"),
+                   [id = system("Capital").COAID](GLCOA& a) { a.FX_GL_ACCOUNT = id; });
     system("Bank");
 
-    const std::pair<const char*, bool> cases[] = {{"Rent", true},    {"Cash", false},   {"Forex", true},
-                                                  {"Due To", true},  {"Payable", true}, {"Capital", true},
+    const std::pair<const char*, bool> cases[] = {{"Rent", true},   {"Cash", false},   {"Forex", true},
+                                                  {"Due To", true}, {"Payable", true}, {"Capital", true},
                                                   {"Bank", false}};
     for (const auto& [name, isHeld] : cases) {
         const GLCOA account = company.account(name);
-        EXPECT_EQ(GL_CheckSystemAccount(db, account.COAID, account.SystemAcc_, SystemAccount::Tax), isHeld) << name;
+        EXPECT_EQ(GL_CheckSystemAccount(db, account.COAID, account.SystemAcc_, SystemAccount::Tax), isHeld)
+            << name;
     }
     EXPECT_THAT(refusal([&] { change("Rent", [](GLCOA& a) { a.SystemAcc_ = SystemAccount::Tax; }); }),
                 Says("system account type"));
@@ -126,7 +130,8 @@ TEST_P(Chart, CopyingToAnEntityRebuildsCodesSkipsWhatExistsAndRepointsForexAccou
                                                   {"01.1000", "01.5200", "", "another entity"},
                                                   {"01.1000", "01.5200", "09", "09"}};
     for (const auto& each : refused)
-        EXPECT_THAT(refusal([&] { GL_CopyEntity(db, "01", each[0], each[1], each[2], "ANI"); }), Says(each[3]));
+        EXPECT_THAT(refusal([&] { GL_CopyEntity(db, "01", each[0], each[1], each[2], "ANI"); }),
+                    Says(each[3]));
 }
 
 TEST_P(Chart, CostCenterCopiesAddOrReplaceAndKeepToTheTargetsGroups)

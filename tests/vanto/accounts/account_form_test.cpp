@@ -67,9 +67,14 @@ TEST_F(AccountForm, TheSystemTypeOfAnAccountInUseIsPutBack)
     EXPECT_EQ(user.value("System Account:"), "Non system account");
     user.screenshot("fGLCOA-other").press("Cancel");
 
-    call(Request::Change, FGLCOA, "Forex").choose("System Account:", "AR Module").expectMessage("GL Grouping");
+    call(Request::Change, FGLCOA, "Forex")
+        .choose("System Account:", "AR Module")
+        .expectMessage("GL Grouping");
     user.press("Cancel");
-    call(Request::Change, FGLCOA, "Cash").choose("System Account:", "Cash Module").tick("Department").press("OK");
+    call(Request::Change, FGLCOA, "Cash")
+        .choose("System Account:", "Cash Module")
+        .tick("Department")
+        .press("OK");
     EXPECT_EQ(company.account("Cash").SystemAcc_, SystemAccount::Cash);
     EXPECT_TRUE(company.account("Cash").CC01_);
 }

@@ -24,7 +24,9 @@ TEST_F(AccountList, AGroupIsGivenToAnAccountAndCopiedToARange)
     user.type("Account ID 2:", "none").press("Exit").press("OK").expectMessage("none does not exist");
     user.lookUp("Account ID 2:").doubleClick("01.1120").screenshot("PreCopyCC-filled").press("OK");
     EXPECT_THAT(user.highlight("01.1110").rows("Groups"), ElementsAre("Department|Selling"));
-    user.screenshot("TGLCOA-filled");
+    user.screenshot("TGLCOA-filled").press("Cost Center Template");
+    EXPECT_EQ(user.title(), "Cost Center Template");
+    user.closeWindow();
     EXPECT_THAT(user.highlight("01.1200").rows("Groups"), IsEmpty());
     user.highlight("01.1000").press("Delete").expectMessage("already has a balance or a cost center");
 }
@@ -38,7 +40,9 @@ TEST_F(AccountList, OnlyTheAccountsOwnTemplatesHoldAGroup)
     db().insert(KXCCTplDtl{"T", travel, 1, 1, "ADM", true, 100});
 
     user.open([=] { BROWSEGLCOACC(travel); }).press("Delete").expectMessage("It is used by CC Template");
-    user.press("Insert").choose("Cost Center Group:", "Project").choose("Default Cost Center:", "First project");
+    user.press("Insert")
+        .choose("Cost Center Group:", "Project")
+        .choose("Default Cost Center:", "First project");
     user.press("OK").press("Exit");
     EXPECT_TRUE(db().find<GLCOACCDTL>(travel, 2));
     user.open([=] { BROWSEGLCOACC(salaries); }).press("Delete").answer("Yes");
@@ -72,8 +76,8 @@ TEST_F(AccountList, CommandsNeedTheirRightAndAnAccount)
           {{"Access", "Insert2", "Print"}});
     signOn("CLERK").open(TGLCOA).highlight("01.5100");
     EXPECT_TRUE(user.canSee("Insert") && !user.canUse("Insert") && user.canUse("Insert#2"));
-    for (const char* hidden :
-         {"Change#2", "Subsidiary Ledger", "Copy Accounts", "Copy Cost Center/Template", "Cost Center Template"})
+    for (const char* hidden : {"Change#2", "Subsidiary Ledger", "Copy Accounts", "Copy Cost Center/Template",
+                               "Cost Center Template"})
         EXPECT_FALSE(user.canSee(hidden)) << hidden;
 
     user.type("Search:", "no such code");

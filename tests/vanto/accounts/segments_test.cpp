@@ -65,7 +65,10 @@ TEST_F(Segments, WithoutASegmentationTheAccountWindowsShowAllTenAndSaySoOnce)
     db().removeAll<GLTableNames>({});
     user.open(TGLCOA).screenshot("TGLCOA-ten");
     EXPECT_TRUE(user.canSee("Segment 10:"));
-    user.press("Insert").expectMessage("COA Segment not set").type("Segment 01:", "A").type("Segment 02:", "B");
+    user.press("Insert")
+        .expectMessage("COA Segment not set")
+        .type("Segment 01:", "A")
+        .type("Segment 02:", "B");
     user.screenshot("fGLCOA-ten").press("OK");
     EXPECT_TRUE(user.highlighted().startsWith("A.B|"));
 }

@@ -14,7 +14,10 @@ protected:
     QString offered(const std::function<void()>& selector, const QString& number)
     {
         call(Request::Select, selector);
-        return user.rows().filter('.' + number + '|').replaceInStrings(QRegularExpression("\\..*"), "").join(' ');
+        return user.rows()
+            .filter('.' + number + '|')
+            .replaceInStrings(QRegularExpression("\\..*"), "")
+            .join(' ');
     }
 };
 
@@ -48,7 +51,8 @@ TEST_F(Selectors, EachKeepsToItsAccountsAndFillsItsOwnBuffer)
     }
 
     call(Request::Select, [] { SELECTGLCOA_KXENTITY(1); });
-    EXPECT_THAT(user.column("Account Code"), ElementsAre("01.1900", "01.2900", "01.3100", "01.3200", "01.4900"));
+    EXPECT_THAT(user.column("Account Code"),
+                ElementsAre("01.1900", "01.2900", "01.3100", "01.3200", "01.4900"));
     user.press("Exit");
     call(Request::Select, [] { SELECTGLCOA_KXENTITY(2); });
     EXPECT_THAT(user.rows(), IsEmpty());

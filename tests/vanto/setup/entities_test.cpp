@@ -1,5 +1,6 @@
 #include "books/records/suite.h"
 #include "vanto/accounts/accounts_fixture.h"
+#include "vanto/setup/entity_setup.h"
 #include "vanto/setup/exports.h"
 
 namespace {
@@ -30,7 +31,10 @@ TEST_F(Entities, ANewOneBorrowsItsAccountsUntilItHasItsOwn)
     user.press("OK").press("Exit");
     EXPECT_EQ(db().get<KXEntity>("04").GL_UFXType, "FX");
 
-    user.open(TGLCOA).press("Copy Accounts").type("From Account Code:", "01.1000").type("To Code:", "01.5200");
+    user.open(TGLCOA)
+        .press("Copy Accounts")
+        .type("From Account Code:", "01.1000")
+        .type("To Code:", "01.5200");
     EXPECT_THAT(user.choices("To Entity:"), ElementsAre("02", "03", "04"));
     user.choose("To Entity:", "04").press("OK").press("Exit");
 
@@ -49,7 +53,8 @@ TEST_F(Entities, ANewOneBorrowsItsAccountsUntilItHasItsOwn)
 
     user.press("Company Info").type("Company Name:", "Fourth Ltd").press("OK");
     user.highlight("03").press("Company Info").press("Cancel");
-    EXPECT_THAT(db().all<KXCompanyInfo>(), ElementsAre(KXCompanyInfo{"03"}, KXCompanyInfo{"04", "Fourth Ltd"}));
+    EXPECT_THAT(db().all<KXCompanyInfo>(),
+                ElementsAre(KXCompanyInfo{"03"}, KXCompanyInfo{"04", "Fourth Ltd"}));
 
     user.highlight("04").press("Delete").answer("Yes").expectMessage("Entity 04 is used by");
     EXPECT_TRUE(db().find<GLXEntity>("04", "01"));
@@ -108,6 +113,18 @@ TEST_F(Entities, SetupRunsBesideTheListAndStoresOrderedRanges)
     EXPECT_EQ(suite::GETENTCONFIG(db(), "02", "HH_UseDisableAmtPaid"), "0");
     user.open([] { TKXENTITIESSETUP("02"); });
     EXPECT_EQ(user.value("To Item Extra Field 1"), "A");
+}
+
+TEST_F(Entities, SetupOutlivesItsCaller)
+{
+    user.open([](Context& context) {
+        Dialog caller(context, "Caller", "Caller");
+        caller.onOk([&] { openEntitySetupBeside(context, "01"); });
+        caller.run();
+    });
+    user.press("OK").type("From Item Group :", "5").press("OK");
+    EXPECT_EQ(suite::GETENTCONFIG(db(), "01", "ItmGrpF"), "5");
+    EXPECT_EQ(user.title(), "");
 }
 
 } // namespace

@@ -17,13 +17,17 @@ protected:
 
     User& openIn(int period)
     {
-        return user.changeLogin([=](suite::Login& login) { login.CurrentPeriod = period; }).open(SETCLOSINGRATE);
+        return user.changeLogin([=](suite::Login& login) { login.CurrentPeriod = period; })
+            .open(SETCLOSINGRATE);
     }
 };
 
 TEST_F(Rates, AClosingRateWaitsForThePreviousOneAndIsSetOnce)
 {
-    openIn(2).type("Rate ID :", "2").press("OK").expectMessage("no Closing Rate in Previous Period", "Warning");
+    openIn(2)
+        .type("Rate ID :", "2")
+        .press("OK")
+        .expectMessage("no Closing Rate in Previous Period", "Warning");
     EXPECT_EQ(user.title(), "");
 
     openIn(1).type("Rate ID :", "1").type("Rate ID :", "2");
