@@ -73,7 +73,7 @@ protected:
     Item lists(const Picture& percent, const Item& totalAmount = {})
     {
         const Fields total{{"TOTAL :", Row{display(totalPercent_, percent), totalAmount}}};
-        return Stack{Row{groups_, shares_}, Row{edits_, stretch, total}};
+        return Row{groups_, Stack{shares_, Row{edits_, stretch, total}}};
     }
 
     /// Runs the form of a share of the highlighted group.
