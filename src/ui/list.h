@@ -63,7 +63,7 @@ public:
     ListBase& savesLayout(const QString& listId = "SQL1");
     /// How many rows it asks room for; 16 unless set.
     ListBase& height(int rows);
-    /// Runs when another row, or none, has become the highlighted one. It must not ask or tell.
+    /// Runs when another row, or none, is highlighted, and when a row is clicked. It must not ask or tell.
     ListBase& onHighlight(Handler handler);
     /// What a double click and Enter run.
     ListBase& opens(Action& action);

@@ -72,6 +72,12 @@ ListView::ListView(ListBase& list, QWidget* parent)
         if (list_.window().acceptPendingEdit())
             list_.window().perform([&] { list_.toggleSort(column); });
     });
+    // A click on the row that is highlighted already is announced too.
+    connect(this, &QTableView::pressed, this, [this] {
+        state_.announced.reset();
+        QMetaObject::invokeMethod(
+            this, [this] { list_.userMovedHighlight(); }, Qt::QueuedConnection);
+    });
     connect(header, &QHeaderView::sectionResized, this, [this] { hasOwnWidths_ |= !isUpdating_; });
     connect(header, &QHeaderView::sectionMoved, this, [this] { hasOwnOrder_ = true; });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { readOnNearEnds(); });
