@@ -2,7 +2,6 @@
 
 #include "books/allocation/cost_centers.h"
 #include "books/allocation/split_check.h"
-#include "books/journals/line_splits.h"
 #include "books/journals/store.h"
 #include "books/rates/rates.h"
 
@@ -174,21 +173,6 @@ Outcome changeSplits(db::Database& db, const GLTRDtl& line, const std::function<
             store::replaceShares(db, line, allocation.shares);
         return changed;
     });
-}
-
-Outcome saveSplit(db::Database& db, const GLTRDtl& line, const Share& share, const QString& replacing)
-{
-    return JournalSplits(db, line).save(share, replacing);
-}
-
-Outcome deleteSplit(db::Database& db, const GLTRDtl& line, int group, const QString& costCenter)
-{
-    return JournalSplits(db, line).remove(group, costCenter);
-}
-
-Outcome applyCostCenterTemplate(db::Database& db, const GLTRDtl& line, const QString& templateId)
-{
-    return JournalSplits(db, line).applyTemplate(templateId);
 }
 
 Outcome checkSplits(db::Database& db, const JournalKey& journal)

@@ -54,13 +54,6 @@ Allocation allocationOf(db::Database& db, const GLTRDtl& line);
 Outcome changeSplits(db::Database& db, const GLTRDtl& line,
                      const std::function<Outcome(Allocation&)>& change);
 
-/// Adds a split, or changes that of the cost center `replacing`. Refuses as Allocation::put() does, against
-/// the splits as they are stored now, and with NoCostCenter for a new one that is unknown or closed.
-Outcome saveSplit(db::Database& db, const GLTRDtl& line, const Share& share, const QString& replacing = {});
-Outcome deleteSplit(db::Database& db, const GLTRDtl& line, int group, const QString& costCenter);
-/// Replaces the groups that the account's template has. Also refuses with NoTemplate.
-Outcome applyCostCenterTemplate(db::Database& db, const GLTRDtl& line, const QString& templateId);
-
 /// SplitsIncomplete, with the account code of the first such line, unless all the journal's splits add up.
 Outcome checkSplits(db::Database& db, const JournalKey& journal);
 

@@ -1,5 +1,6 @@
 #include "books/allocation/split_check.h"
 #include "books/allocation/work_set.h"
+#include "books/journals/line_splits.h"
 #include "books/journals/lines.h"
 #include "books/records/cost_centers.h"
 #include "support/company_test.h"
@@ -117,17 +118,17 @@ TEST_P(Splits, AreMeasuredAgainstWhatIsStoredNow)
 {
     const Whole whole = allocationOf(db, line).whole;
     const auto save = [&](const QString& costCenter) {
-        return attempt([&] { return saveSplit(db, line, percentOf(whole, costCenter, "25")); });
+        return attempt([&] { return JournalSplits(db, line).save(percentOf(whole, costCenter, "25")); });
     };
     EXPECT_EQ(save("ADM"), Refusal::ShareTooLarge);
-    ASSERT_TRUE(deleteSplit(db, line, 1, "OLD"));
+    ASSERT_TRUE(JournalSplits(db, line).remove(1, "OLD"));
     EXPECT_EQ(firstIncomplete(), 2);
     EXPECT_EQ(save("OLD"), Refusal::NoCostCenter);
     EXPECT_EQ(save("P2"), Refusal::NoCostCenter);
     ASSERT_TRUE(save("ADM"));
     EXPECT_TRUE(CheckGLCC100(db, journal.SiteID, journal.GLTRSys));
 
-    ASSERT_TRUE(deleteSplit(db, line, 2, "P1"));
+    ASSERT_TRUE(JournalSplits(db, line).remove(2, "P1"));
     EXPECT_FALSE(CheckGLCC100(db, journal.SiteID, journal.GLTRSys));
 }
 
@@ -150,8 +151,8 @@ TEST_P(Splits, ATemplateReplacesOnlyItsOwnGroups)
     db.insert(KXCCTplDtl{"HALF", line.COAID, 1, 1, "ADM", false, 50, 999});
     db.insert(KXCCTplDtl{"HALF", line.COAID, 2, 1, "SLS", true, 50});
     db.insert(KXCCTpl{"TRIP", "", company.account("Travel").COAID});
-    EXPECT_EQ(attempt([&] { return applyCostCenterTemplate(db, line, "TRIP"); }), Refusal::NoTemplate);
-    ASSERT_TRUE(applyCostCenterTemplate(db, line, "half"));
+    EXPECT_EQ(attempt([&] { return JournalSplits(db, line).applyTemplate("TRIP"); }), Refusal::NoTemplate);
+    ASSERT_TRUE(JournalSplits(db, line).applyTemplate("half"));
     EXPECT_EQ(stored(), "ADM 50% 4/50000/5, SLS 50% 4/50000/5, P1 100% 8/100000/10");
 }
 

@@ -9,9 +9,14 @@ namespace {
 
 class TemplateShares : public support::CompanyTest {
 protected:
-    GLTplDtl addLine(const QString& id, int number, const QString& account, const QString& kind, Decimal amount = {})
+    GLTplDtl addLine(const QString& id, int number, const QString& account, const QString& kind,
+                     Decimal amount = {})
     {
-        const GLTplDtl line{.TemplateID = id, .LineNo = number, .COAID = company.account(account).COAID, .Amount = amount, .FType = kind};
+        const GLTplDtl line{.TemplateID = id,
+                            .LineNo = number,
+                            .COAID = company.account(account).COAID,
+                            .Amount = amount,
+                            .FType = kind};
         db.insert(line);
         return line;
     }
@@ -43,7 +48,10 @@ protected:
     {
         QStringList texts;
         for (const GLTplCC& share : db.all<GLTplCC>())
-            texts << QString("%1 %2 %3% %4").arg(share.TemplateID, share.CC_ID).arg(share.Pct).arg(share.Amount.toString());
+            texts << QString("%1 %2 %3% %4")
+                         .arg(share.TemplateID, share.CC_ID)
+                         .arg(share.Pct)
+                         .arg(share.Amount.toString());
         return texts;
     }
 };

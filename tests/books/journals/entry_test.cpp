@@ -1,6 +1,7 @@
 #include "books/approval/journal_approval.h"
 #include "books/journals/generated.h"
 #include "books/journals/header.h"
+#include "books/journals/line_splits.h"
 #include "books/journals/lines.h"
 #include "books/records/company.h"
 #include "books/records/logs.h"
@@ -169,7 +170,7 @@ TEST_P(JournalEntry, EveryWriteIsRefusedOnceTheStoredJournalIsReadOnly)
             [&] { return changeLine(db, first, editedLine, "BUDI"); },
             [&] { return deleteLine(db, first); },
             [&] { return replaceLines(db, asRead, {}, "BUDI"); },
-            [&] { return deleteSplit(db, first, 1, "ADM"); },
+            [&] { return JournalSplits(db, first).remove(1, "ADM"); },
         };
         for (const auto& write : writes)
             EXPECT_EQ(attempt(write), refusal);

@@ -37,7 +37,8 @@ protected:
 
     GLTplDtl addLine(const QString& kind, Decimal amount = {})
     {
-        const GLTplDtl line{.TemplateID = "T1", .LineNo = 1, .COAID = salaries.COAID, .Amount = amount, .FType = kind};
+        const GLTplDtl line{
+            .TemplateID = "T1", .LineNo = 1, .COAID = salaries.COAID, .Amount = amount, .FType = kind};
         db().insert(line);
         return line;
     }
@@ -63,8 +64,11 @@ TEST_F(TemplateAllocation, ACostCenterTemplateHoldsItsWindowUntilItAddsUp)
     user.type("Percentage:", "60").press("OK");
     startShare("ADM", "Insert Line").type("Percentage:", "30").press("OK").expectMessage("already exists");
     user.type("CC ID:", "OP").press("Select").press("OK");
-    EXPECT_THAT(user.rows("Lines"), ElementsAre("Department|Administration|60.00", "Department|Operations|30.00"));
-    user.screenshot("templates").key("Esc").expectMessage("Total Percentage for \"Usual : Department\" must be 100%");
+    EXPECT_THAT(user.rows("Lines"),
+                ElementsAre("Department|Administration|60.00", "Department|Operations|30.00"));
+    user.screenshot("templates")
+        .key("Esc")
+        .expectMessage("Total Percentage for \"Usual : Department\" must be 100%");
 
     chooseCostCentersBy("2");
     user.press("Change Line").choose("CC_No:", "Project").press("OK");
@@ -98,7 +102,11 @@ TEST_F(TemplateAllocation, AFactorLineNeeds100PercentInTheGroupsThatItUses)
     EXPECT_FALSE(user.canSee("Amount:") || user.canUse("Use Percentage"));
     user.choose("CC No:", "Department").type("CC ID:", "OLD");
     EXPECT_EQ(user.value("CC ID:"), "");
-    user.type("CC ID:", "ADM").type("Percentage:", "120").expectMessage(tooLarge).press("OK").expectMessage(tooLarge);
+    user.type("CC ID:", "ADM")
+        .type("Percentage:", "120")
+        .expectMessage(tooLarge)
+        .press("OK")
+        .expectMessage(tooLarge);
     user.type("Percentage:", "60").press("OK");
     startShare("OPS").type("Percentage:", "30").press("OK");
     user.press("Exit").expectMessage("Total Percentage for \"Department\" must be 100%");
@@ -114,8 +122,8 @@ TEST_F(TemplateAllocation, AFixedLineIsAllocatedByAmounts)
     open(addLine("FX", 1000), vanto::GLTPLCC);
     startShare("ADM").type("Amount:", "400").press("OK");
     startShare("OPS").tick("Use Percentage").type("Percentage:", "25").press("OK");
-    EXPECT_THAT(user.rows(),
-                ElementsAre("Department|Administration|40.0000|400.00", "Department|Operations|25.0000|250.00"));
+    EXPECT_THAT(user.rows(), ElementsAre("Department|Administration|40.0000|400.00",
+                                         "Department|Operations|25.0000|250.00"));
     user.press("Exit").expectMessage("Cost Center total for \"Department\" must me same with detail amount.");
     user.press("Change").type("Percentage:", "60").press("OK").press("Exit");
     EXPECT_EQ(user.title(), "");
@@ -128,7 +136,11 @@ TEST_F(TemplateAllocation, AConsolidationNeedsEveryGroup)
     EXPECT_EQ(user.focused(), "CC ID:");
     user.type("CC ID:", "ADM").press("OK");
     user.press("Insert").type("CC ID:", "OPS").type("Percentage:", "40.0001").expectMessage(tooLarge);
-    user.press("OK").expectMessage(tooLarge).type("Percentage:", "40").press("OK").screenshot("consolidation");
+    user.press("OK")
+        .expectMessage(tooLarge)
+        .type("Percentage:", "40")
+        .press("OK")
+        .screenshot("consolidation");
     EXPECT_FALSE(user.canUse("Insert"));
     user.press("Exit").expectMessage("Cost Center total must be 100%");
 
@@ -159,7 +171,8 @@ TEST_F(TemplateAllocation, IsCopiedToARangeOfTemplates)
     user.type("Pct:", "31").press("OK").expectMessage(tooLarge).type("Pct:", "30").press("OK");
     user.screenshot("copy").press("OK").expectMessage("Process done");
 
-    EXPECT_THAT(db().all<GLTplCC>(), ElementsAre(GLTplCC{"T1", 1, 1, "ADM", true, 70}, GLTplCC{"T1", 1, 1, "OPS", true, 30}));
+    EXPECT_THAT(db().all<GLTplCC>(),
+                ElementsAre(GLTplCC{"T1", 1, 1, "ADM", true, 70}, GLTplCC{"T1", 1, 1, "OPS", true, 30}));
     EXPECT_EQ(db().count<GLTplCCHdr>(), 2);
     EXPECT_THAT(db().all<GLTplCCCopy>(), ElementsAre(ofAnotherWindow));
 }

@@ -160,6 +160,8 @@ TEST_F(JournalLines, TheSheetKeepsEachSplitWithinItsRoom)
     travel({{1, "ADM", "60"}, {1, "OPS", "40"}});
     edit(Request::Change, 1);
     EXPECT_FALSE(user.canUse("Save"));
+    user.highlight("ADM");
+    EXPECT_EQ(user.value("Cost Center ID:"), "ADM");
     user.highlight("OPS").type("Pct:", "41").expectMessage(tooLarge);
     EXPECT_EQ(user.value("Pct:"), "40.000");
     user.type("Pct:", "10").press("Change").highlight("OPS").press("Delete").answer("Yes");
