@@ -79,6 +79,13 @@ NewNumber takeJournalNumber(db::Database& db, const QString& journalType, int pe
     });
 }
 
+bool hasNumberCounter(db::Database& db, const QString& journalType, int period)
+{
+    const auto type = db.find<GLJournalType>(journalType);
+    const auto sequenceSet = type ? sequenceSetOf(db, type->Numbering, period) : std::nullopt;
+    return sequenceSet && db.find<GLNumbering>(journalType, *sequenceSet);
+}
+
 bool GL_CheckNumbering(db::Database& db, const QString& journalType, const QString& sequenceSet)
 {
     const QString prefix = journalType + sequenceSet;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "vanto/journals/entry/approval_tab.h"
+#include "vanto/journals/entry/kinds.h"
+#include "vanto/journals/entry/line_list.h"
+
+namespace vanto {
+
+/// The entry form of all three kinds of journal; other windows open it through journal_form.h.
+///
+/// A new journal's header is stored when the form opens and each line when its own form closes, so nothing
+/// that was entered is lost to a crash. The header's edits wait for OK, unless a line or an approval needs them.
+class JournalForm : public Form<GLTRHdr> {
+public:
+    JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style);
+
+private:
+    // Opening, saving, approving and closing: journal_form.cpp
+    void prime() override;
+    void readState() override;
+    void check() override;
+    void store() override;
+    void save() override;
+    void saved() override;
+    void checkClose(Response response) override;
+    void discard() override;
+    void checkDelete() override;
+    void erase() override;
+    void require(const Outcome& outcome);
+    void requireDeletable(const Outcome& outcome);
+    void toggleApproval(const ApprovalRow& row);
+    Item immediateApproval();
+
+    // The header's fields: form_header.cpp
+    Item dateAndNumber();
+    Item ratePeriodFields();
+    Item standardRate();
+    Item templateFields();
+    Item status();
+    Choices offeredTypes();
+    void proposeType();
+    void proposeDate();
+    std::optional<Message> whyDateIsWrong() const;
+    Message openingJournalExists() const;
+    void typeChosen();
+    void findRatePeriod(const QString& fullStop);
+    void takeRatePeriod(int ratePeriod, const QString& fullStop = {});
+    void tellIfLinesMustWait(const QString& fullStop = {});
+
+    // The lines: form_lines.cpp
+    Item linesArea();
+    std::optional<GLTRDtl> editLine(Request request, const GLTRDtl& line);
+    void expandTemplate();
+    void storeWhatLinesNeed();
+    bool areLinesReady() const;
+
+    bool isKind(JournalKind kind) const { return style_.kind == kind; }
+    bool isEditable() const { return state_.editable() && !isLoginPeriodClosed_; }
+    bool hasOtherRates() const;
+    /// The lines were converted at rates that the header has left. Saving the header converts them anew.
+    bool linesAwaitNewRates() const { return hasLines_ && hasOtherRates(); }
+
+    const JournalStyle& style_;
+    List<ListedLine>& lines_;
+    ApprovalTab approval_;
+
+    /// As stored, but with the type that is chosen.
+    JournalState state_;
+    VSUMGLTRDTL totals_;
+    KXXRPeriod ratePeriod_;
+    bool hasLines_ = false;
+    bool isLoginPeriodClosed_ = false;
+    bool isUserOfBatch_ = false;
+
+    /// Quick re-entry has gone on to a further journal.
+    bool isRepeating_ = false;
+    bool approvesAtOnce_ = false;
+    bool usesTemplate_ = false;
+    bool templateWasPicked_ = false;
+    QString templateId_;
+    Decimal templateAmount_;
+};
+
+} // namespace vanto
