@@ -9,6 +9,7 @@
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
 #include "vanto/reports/cash_flow/exports.h"
+#include "vanto/journals/entry/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QApplication>
@@ -84,7 +85,9 @@ const Menu masters{"&Masters", {
 }};
 
 const Menu transactions{"&Transactions", {
-    // Journals
+    Command("&Journals", TJOURNALHDR).everyday("Enter, approve and post").onKey("Ctrl+J"),
+    {"&Budget Journals", TBUDGETJOURNALHDR},
+    {"&System Generated Journals", TSYSTEMJOURNALHDR},
     separator,
     {"Journal &Template", TGLTEMPLATES},
     {"&Recurring Journals", TJOURNALTORECUR},

@@ -3,7 +3,7 @@
 #include "vanto/journals/entry/corrections.h"
 #include "vanto/journals/entry/form_window.h"
 #include "vanto/journals/lines/line_form.h"
-#include "vanto/journals/templates/template_use.h"
+#include "vanto/journals/templates/use_template.h"
 
 namespace vanto {
 
