@@ -25,6 +25,7 @@ std::optional<QString> sequenceSetOf(db::Database& db, NumberingMode mode, int p
 
 /// The most digits that the type's counter can have beside its code and period part.
 int longestCounter(const GLJournalType& type);
+
 /// Whether the type's series for this period has been started.
 bool hasNumberCounter(db::Database& db, const QString& journalType, int period);
 

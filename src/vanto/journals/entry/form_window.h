@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/records/rates.h"
 #include "vanto/journals/entry/approval_tab.h"
 #include "vanto/journals/entry/kinds.h"
 #include "vanto/journals/entry/line_list.h"

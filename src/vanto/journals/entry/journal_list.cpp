@@ -9,7 +9,7 @@
 #include "vanto/journals/entry/kinds.h"
 #include "vanto/journals/entry/posting.h"
 #include "vanto/journals/entry/reversing.h"
-#include "vanto/journals/templates/creation_windows.h"
+#include "vanto/journals/templates/creation.h"
 
 namespace vanto {
 namespace {

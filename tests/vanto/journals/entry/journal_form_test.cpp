@@ -1,0 +1,306 @@
+#include "books/journals/header.h"
+#include "books/records/cost_centers.h"
+#include "books/records/templates.h"
+#include "suite/settings.h"
+#include "vanto/journals/entry/entry_fixture.h"
+#include "vanto/journals/entry/journal_form.h"
+
+namespace {
+
+using namespace driver;
+using namespace vanto;
+
+using JournalForm = JournalWindows;
+
+const QStringList editing{"Journal Date:", "Batch ID:", "Manual Ref.:", "Remarks:", "Insert", "Delete"};
+
+TEST_F(JournalForm, AJournalIsEnteredByKeyboardAlone)
+{
+    user.open(TJOURNALHDR).key("Ins");
+    EXPECT_EQ(user.title(), "General Journal - Record Will Be Added");
+    user.key("Tab").key("End").key("Home");
+    EXPECT_EQ(user.value("Journal Type:"), "General");
+    EXPECT_EQ(user.value("Rate ID:"), "3");
+    EXPECT_FALSE(user.canUse("Insert"));
+    user.key("Return");
+    EXPECT_EQ(user.focused(), "Batch ID:");
+    user.keys("M").key("Tab").key("Tab").keys("March rent");
+    user.key("Return").expectMessage("Journal cannot be empty", "Warning");
+
+    for (const auto& [account, side] : {std::pair{"01.5000", "D"}, {"01.1100", "C"}}) {
+        user.key("Alt+I").keys(account).key("Tab").keys(side);
+        for (int stop = 0; stop < 5 && user.focused() != "Amount:"; ++stop)
+            user.key("Tab");
+        user.keys("1500000").key("Return");
+    }
+    EXPECT_EQ(user.value("Debit USD"), "150.00");
+    user.screenshot("general_form").key("Return");
+
+    EXPECT_EQ(user.highlighted(), "|||||01|HQ|15-03-2017|GJ170300001||March rent|0.00|0.00|MAIN");
+    EXPECT_EQ(company.lines(newest()).size(), 2U);
+    EXPECT_EQ(company.approvals(newest()).at(0).ApproverID, "SUPER");
+}
+
+TEST_F(JournalForm, ACancelledOrForbiddenJournalLeavesNothing)
+{
+    proposeTypeAndBatch("GJ");
+    const QString before = company.snapshot();
+    user.open(TJOURNALHDR).press("Insert");
+    addRent().press("Cancel").press("Exit");
+    EXPECT_EQ(company.snapshot(), before);
+
+    signOn("CLERK");
+    call(FJOURNALHDR, Request::Insert).expectMessage("Access is restricted");
+    EXPECT_EQ(company.snapshot(), before);
+}
+
+TEST_F(JournalForm, AnInterruptedJournalTakesItsNumberOnOk)
+{
+    const GLTRHdr journal = company.change(company.journal(rent), [](GLTRHdr& h) { h.JournalNo.clear(); });
+    user.open(TJOURNALHDR).press("Change").press("OK");
+    EXPECT_EQ(company.reread(journal).JournalNo, "GJ170300002");
+    EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER");
+}
+
+TEST_F(JournalForm, QuickEntryApprovesAtOnceAndStartsAfresh)
+{
+    suite::SETCONFIG(db(), "GL_QuickFormJ", "1");
+    proposeTypeAndBatch("GM");
+    user.changeLogin([](Login& login) { login.defaults.GLImmediateApprove = true; });
+    user.open(TJOURNALHDR).press("Insert").type("Journal No:", "HAND-1");
+    addRent().press("OK");
+
+    EXPECT_EQ(user.value("Journal Type:"), "");
+    EXPECT_THAT(user.rows("Lines"), IsEmpty());
+    EXPECT_EQ(user.focused(), "Journal Date:");
+    user.choose("Journal Type:", "General");
+    EXPECT_FALSE(user.canUse("Journal No:"));
+    addLine("Rent", "Debit", "70").press("OK").press("Cancel");
+
+    EXPECT_THAT(user.column("Journal No"), ElementsAre("HAND-1", "GJ170300001"));
+    EXPECT_THAT(user.column("A"), ElementsAre("x", ""));
+    EXPECT_EQ(db().count<GLTRHdr>(), 2);
+}
+
+TEST_F(JournalForm, TheDateStaysInTheJournalsOwnPeriod)
+{
+    const GLTRHdr april = company.journal(rent, {.period = 4});
+    user.open([&](Context& context) { openJournal(context, april); }).type("Journal Date:", "20-03-2017");
+    user.expectMessage("Transaction Date must be between 01-04-2017 and 30-04-2017 for this period.");
+    EXPECT_EQ(user.value("Journal Date:"), "15-04-2017");
+    user.press("Cancel").changeLogin([](Login& login) { login.CurrentPeriod = 4; });
+
+    proposeTypeAndBatch("GJ");
+    call(FJOURNALHDR, Request::Insert).expectMessage("Transaction Date must be between 01-04-2017");
+    EXPECT_EQ(user.value("Journal Date:"), "");
+    user.type("Journal Date:", "020417");
+    EXPECT_EQ(user.value("Rate ID:"), "4");
+}
+
+TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
+{
+    company.change(db().get<KXXRPeriod>(3), [](KXXRPeriod& period) { period.Date2 = {2017, 3, 20}; });
+    company.change(db().get<KXXRPeriod>(4), [](KXXRPeriod& period) { period.Date1 = {2017, 3, 25}; });
+    company.setRate(4, "USD", 12'000);
+    const GLTRHdr journal = company.journal({{"Bank USD", "100"}, {"Sales", "-100", "USD"}});
+
+    call(FJOURNALHDR, Request::Change, journal).type("Journal Date:", "22-03-2017");
+    user.expectMessage("There is no appropriate Exchange Rate ID for this type.").press("OK");
+    EXPECT_EQ(user.focused(), "Rate ID:");
+    user.type("Journal Date:", "28-03-2017").expectMessage("Changes will be refreshed after window is reopened.");
+    EXPECT_THAT(usable({"Insert", "Change", "Delete"}), IsEmpty());
+    EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'000'000);
+    user.press("OK");
+    EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'200'000);
+}
+
+TEST_F(JournalForm, AnEntityHasOneOpeningJournal)
+{
+    company.journal(rent, {.type = "OB"});
+    proposeTypeAndBatch("OB");
+    const QString refusal = "Current Entity = 01 already had an opening balance journal.";
+    call(FJOURNALHDR, Request::Insert).expectMessage(refusal, "Journal Type");
+    user.choose("Journal Type:", "Opening balance").expectMessage(refusal).press("OK");
+    EXPECT_EQ(user.focused(), "Journal Type:");
+}
+
+TEST_F(JournalForm, CancelKeepsChangedLinesButNotTheHeadersEdits)
+{
+    const GLTRHdr journal = company.journal(rent, {.remarks = "Rent"});
+    user.open(TJOURNALHDR).press("Change").type("Remarks:", "Other");
+    addLine("Cash", "Credit", "20");
+    EXPECT_EQ(user.value("Balance IDR"), "(20.00)");
+    EXPECT_EQ(user.value("Balance USD"), "(0.0020)");
+    user.press("Cancel");
+    EXPECT_THAT(user.highlighted().toStdString(), HasSubstr("|Rent|-20.00|-0.0020|"));
+    EXPECT_FALSE(user.canUse("Approve"));
+}
+
+TEST_F(JournalForm, IncompleteSplitsHoldOnlyAFormThatCanMendThem)
+{
+    const GLTRHdr journal = company.journal({{"Travel", "90"}, {"Bank", "-90"}});
+    db().removeAll<GLTRCCDtl>({});
+    const QString refusal = "Cost Center total for Account Code = 01.5100 must be same with detail amount";
+    call(FJOURNALHDR, Request::View, journal).press("OK");
+    call(FJOURNALHDR, Request::Change, journal).press("OK").expectMessage(refusal);
+    user.press("Cancel").expectMessage(refusal);
+    voidJournal(db(), journal, "ANI").orThrow();
+    user.press("Cancel");
+    EXPECT_EQ(user.title(), "");
+}
+
+TEST_F(JournalForm, AReadOnlyJournalIsNotWritten)
+{
+    const GLTRHdr voided = company.journal(rent);
+    voidJournal(db(), voided, "ANI").orThrow();
+    const GLTRHdr closed = company.journal(rent, {.period = 1});
+    const GLTRHdr approved = company.approved(rent);
+    company.setPeriodStatus(1, 1);
+    const QString before = company.snapshot();
+    for (const GLTRHdr& journal : {voided, closed, approved}) {
+        call(FJOURNALHDR, Request::Change, journal);
+        EXPECT_THAT(usable(editing), IsEmpty());
+        EXPECT_TRUE(user.canUse("Change"));
+        user.press("OK");
+    }
+    EXPECT_EQ(company.snapshot(), before);
+    company.setPeriodStatus(1, 0);
+}
+
+TEST_F(JournalForm, AnApprovalByAnotherUserStandsAgainstAnOpenForm)
+{
+    const GLTRHdr journal = company.journal(rent, {.type = "GS", .remarks = "Rent"});
+    call(FJOURNALHDR, Request::Change, journal).type("Remarks:", "Other");
+    company.approve(journal, "ANI");
+    user.press("Insert").expectMessage("Cannot insert detail to approved transaction.");
+    company.approve(journal, "BUDI");
+    const QString approved = company.snapshot();
+    user.press("OK").expectMessage("The document is approved.");
+    EXPECT_EQ(user.value("Remarks:"), "Rent");
+    user.press("OK");
+    EXPECT_EQ(user.title(), "");
+    EXPECT_EQ(company.snapshot(), approved);
+}
+
+TEST_F(JournalForm, ASupervisorUnapprovesInOrderAndThatIsLogged)
+{
+    const GLTRHdr journal = company.approved(rent, {.type = "GS"});
+    call(FJOURNALHDR, Request::Change, journal).turnTo("Approved").screenshot("approval_tab");
+    EXPECT_THAT(user.texts(), testing::IsSupersetOf({"Sequential", "Not Partial"}));
+    user.highlight("ANI", "Approvers").press("Unapprove").expectMessage("Another user must unapprove first.");
+    EXPECT_EQ(suite::GETCONFIG(db(), "GL_UnapprovedTransaction"), "");
+
+    user.highlight("BUDI", "Approvers").press("Unapprove");
+    EXPECT_FALSE(user.canUse("Approve"));
+    EXPECT_THAT(usable(editing), IsEmpty());
+    user.highlight("ANI", "Approvers").press("Unapprove").turnTo("Status").screenshot("status_tab");
+    EXPECT_EQ(usable(editing), editing);
+    EXPECT_EQ(db().first<KXExceptionLog>()->EventStr, "Supervisor (SUPER) unapprove journalno: GS170300001");
+    EXPECT_EQ(suite::GETCONFIG(db(), "GL_UnapprovedTransaction"), "1");
+}
+
+TEST_F(JournalForm, RightsHideTheLineButtonsAndLockTheDate)
+{
+    const JournalFormStyle& form = styleOf(JournalKind::General).form;
+    grant("CLERK", form.name, form.rights, QStringList{"Access", "Delete"});
+    signOn("CLERK");
+    call(FJOURNALHDR, Request::Change, company.journal({{"Travel", "90"}, {"Bank", "-90"}}));
+    EXPECT_THAT(usable({"Journal Date:", "Insert", "Change", "Delete", "Cost Center", "Remarks:"}),
+                ElementsAre("Delete", "Remarks:"));
+    EXPECT_FALSE(user.canSee("Immediate Approve"));
+}
+
+class TemplateUse : public JournalWindows {
+protected:
+    TemplateUse()
+    {
+        db().insert(GLTplHdr{.TemplateID = "RENT", .Description = "Rent", .CurrencyID = "IDR"});
+        db().insert(GLTplDtl{"RENT", 1, company.account("Rent").COAID, "D", 0, "IDR", "FA", 2});
+        db().insert(GLTplDtl{"RENT", 2, company.account("Bank").COAID, "C", 0, "IDR", "OF"});
+    }
+
+    User& beginWithAmount(void (*form)(), const QString& type)
+    {
+        proposeTypeAndBatch(type);
+        return call(form, Request::Insert).tick("Use Template").type("Amount:", "300");
+    }
+};
+
+TEST_F(TemplateUse, TheIdExpandsWithTheAmountTypedSoFar)
+{
+    beginWithAmount(FJOURNALHDR, "GJ").type("Template ID:", "NONE").expectMessage("Cannot find TemplateID.");
+    user.type("Template ID:", "RENT").screenshot("template");
+    EXPECT_EQ(user.value("Credit IDR"), "600.00");
+    user.type("Amount:", "50").lookUp("Template ID:").press("Select").answer("No", "Change the template ?");
+    EXPECT_EQ(user.value("Credit IDR"), "600.00");
+    user.lookUp("Template ID:").press("Select").answer("Yes").press("OK");
+    EXPECT_EQ(company.lines(newest()).size(), 2U);
+    EXPECT_EQ(company.lines(newest()).at(1).Amount, 100);
+}
+
+TEST_F(TemplateUse, BudgetAndSystemFormsLeaveFormulasOutWhereTheyExpandThemselves)
+{
+    beginWithAmount(FBUDGETJOURNALHDR, "BJ").type("Template ID:", "RENT");
+    EXPECT_EQ(user.value("Balance IDR"), "0.00");
+    user.lookUp("Template ID:").press("Exit").answer("Yes", "Change the template ?");
+    EXPECT_EQ(user.value("Balance IDR"), "600.00");
+    user.press("Cancel");
+
+    beginWithAmount(FSYSTEMJOURNALHDR, "SJ").type("Template ID:", "RENT").press("OK");
+    EXPECT_EQ(newest().JournalNo, "SJ170300001");
+    EXPECT_EQ(newest().Balance1, 600);
+}
+
+TEST_F(JournalForm, ABudgetIsEnteredAndApprovedEvenInAClosedPeriod)
+{
+    company.setPeriodStatus(3, 1);
+    user.open(TBUDGETJOURNALHDR).press("Insert");
+    EXPECT_THAT(user.choices("Journal Type:"), ElementsAre("Budget"));
+    user.choose("Journal Type:", "Budget").choose("Batch ID:", "Main batch").type("Rate ID:", "4");
+    EXPECT_EQ(user.value("Rate ID:"), "3");
+    user.type("Standard Rate:", "5000");
+    addRent().press("OK").press("Change").turnTo("Approval").press("Approve").screenshot("budget_form");
+    EXPECT_THAT(usable(editing + QStringList{"Rate ID:", "Standard Rate:"}), IsEmpty());
+    user.press("OK").screenshot("budget_list");
+    EXPECT_EQ(user.highlighted(), "||x|01|HQ|15-03-2017|BJ170300001|||0.00|0.00|MAIN");
+    EXPECT_EQ(company.lines(newest()).at(0).Amount2, Decimal::of("0.1"));
+}
+
+TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
+{
+    const GLTRHdr journal = company.approved(rent, {.type = "SJ"});
+    db().removeAll<GLJournalTypeUsers>({});
+    user.open(TSYSTEMJOURNALHDR);
+    EXPECT_THAT(usable({"Insert", "Change", "Delete", "Post"}), ElementsAre("Change", "Post"));
+    user.press("Change").highlight("01.1100", "Lines").press("Change Description");
+    user.keys("Paid by transfer  ").screenshot("description").press("OK").screenshot("system_form");
+    EXPECT_EQ(user.value("Line Description"), "Paid by transfer");
+    EXPECT_THAT(usable(editing + QStringList{"Unapprove"}), IsEmpty());
+
+    user.press("OK").press("Post").press("Change");
+    EXPECT_FALSE(user.canUse("Change Description"));
+    EXPECT_EQ(balance("Rent").Dr1, 500);
+    EXPECT_EQ(company.lines(journal).at(1).Description, "Paid by transfer");
+}
+
+TEST_F(JournalForm, NumbersAreHandedToOtherModules)
+{
+    QStringList numbers;
+    const auto take = [&](const QString& type, int period) -> User& {
+        return user.open([&numbers, type, period] { numbers << GLGETNEWTRNO(type, period); });
+    };
+    take("GJ", 3);
+    take("GM", 3);
+    take("GJ", 37).expectMessage("Period record:37 not found");
+    user.open([](Context& context) {
+        context.db().observe([](const Sql& statement) {
+            if (statement.text().startsWith("UPDATE GLNumbering"))
+                throw core::Error("The disk is full.");
+        });
+    });
+    take("GJ", 3).expectMessage("The disk is full.").expectMessage("Sequence update failure");
+    EXPECT_THAT(numbers, ElementsAre("GJ170300001", "", "", ""));
+    EXPECT_EQ(db().get<GLNumbering>("GJ", "1703").NextNo, 2);
+}
+
+} // namespace
