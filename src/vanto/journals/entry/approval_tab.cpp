@@ -23,11 +23,11 @@ ApprovalTab::ApprovalTab(ui::Window& window, const Login& login, Options options
                        (login.isSupervisor() && row->Approved));
     });
 
-    Stack beside{characteristics(window), stretch};
+    Row content{rows_, characteristics(window)};
     if (options_.toggle)
-        beside.add(Row{stretch, button_});
+        content.add(Stack{button_});
     pane_ =
-        &window.tab([this] { return options_.isApproved() ? "&Approved" : "&Approval"; }, Row{rows_, beside});
+        &window.tab([this] { return options_.isApproved() ? "&Approved" : "&Approval"; }, content);
 }
 
 std::vector<ApprovalRow> ApprovalTab::read(db::Database& db)

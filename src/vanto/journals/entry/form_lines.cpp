@@ -9,7 +9,7 @@ namespace vanto {
 
 Item JournalForm::linesArea()
 {
-    lines_.height(7).enabledWhen([this] { return areLinesReady(); });
+    lines_.height(9).enabledWhen([this] { return areLinesReady(); });
     const Edits edits =
         lines_.editedBy([this](Request request, const GLTRDtl& line) { return editLine(request, line); });
     const Rule takesLines = [this] {

@@ -38,7 +38,7 @@ public:
             occasional = {voidButton(), changeNumberButton()};
         if (style_.generates) {
             occasional.add(reversalButtons());
-            setBody(Stack{rows().searchBar(), rows(), Row{occasional, stretch, creationButtons()}});
+            setBody(Stack{rows().searchBar("S&earch:"), rows(), Row{occasional, stretch, creationButtons()}});
         } else {
             daily.add(occasional);
         }
@@ -105,6 +105,9 @@ private:
         const Rule isOpenToUsers = [this] { return style_.isKeptByUsers && isPeriodOpen_; };
         edits.insert.enabledWhen(isOpenToUsers);
         edits.remove.enabledWhen(isOpenToUsers);
+        // "Create Recur" has the usual key.
+        if (style_.generates)
+            edits.change.text("Chan&ge");
         return edits.needRights(WhenMissing::Disable);
     }
 

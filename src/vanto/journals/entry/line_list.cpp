@@ -73,7 +73,7 @@ Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& total
         return Row{window.label(currency), shown("Debit", debit, amount), shown("Credit", credit, amount),
                    shown("Balance", balance, amountPicture(window.db(), "@n(22").neverAsZero())};
     };
-    Grid grid{Row{Item{}, window.label("Debit"), window.label("Credit"), window.label("Balance:")},
+    Grid grid{Row{Item{}, window.label("Debit"), window.label("Credit"), window.label("Balance")},
               row(login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1)};
     if (login.Ccy2 != login.Ccy1)
         grid.add(row(login.Ccy2, &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2));

@@ -16,7 +16,7 @@ QString statusOf(const JournalState& journal)
 {
     const GLTRHdr& header = journal.header;
     if (header.Void_)
-        return "VOID";
+        return "Void";
     if (header.Posted)
         return "Posted";
     return header.Approved ? "Approved" : journal.underApproval ? "Partly approved" : "Not approved";
@@ -27,7 +27,7 @@ void printHeader(Report& report, const JournalState& journal)
     const GLTRHdr& header = journal.header;
     const auto batch = report.db.find<GLBatch>(header.BatchID).value_or(GLBatch{});
     report.setCompanyOf(header.EntityID);
-    report.subtitle(header.JournalNo);
+    report.subtitle(header.JournalNo + (header.Void_ ? "  VOID" : ""));
     report.fields({{"Journal No:", header.JournalNo},
                    {"Journal Date:", shownDate(header.TRDate)},
                    {"Journal Type:", journal.type.Description},

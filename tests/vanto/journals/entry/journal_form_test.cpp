@@ -1,5 +1,5 @@
 #include "books/journals/header.h"
-#include "books/records/cost_centers.h"
+#include "books/records/rates.h"
 #include "books/records/templates.h"
 #include "suite/settings.h"
 #include "vanto/journals/entry/entry_fixture.h"
