@@ -31,10 +31,13 @@ Item JournalForm::linesArea()
     commands.add(
         action("&Cost Center")
             .needs("Cost Center", WhenMissing::Hide)
+            .evenInView()
             .enabledWhen([this] { return areLinesReady() && lines_.current() && lines_.current()->HasGroups; })
             .does([this] {
                 storeWhatLinesNeed();
-                allocateJournalLine(context(), lines_.highlighted(), style_.kind);
+                // A system journal's splits are only shown, which is what a view needs.
+                const JournalKind kind = isViewing() ? JournalKind::System : style_.kind;
+                allocateJournalLine(context(), lines_.highlighted(), kind);
             }));
     commands.add(stretch);
 

@@ -24,7 +24,7 @@ public:
         setRights(style_.rights);
         setCounted();
         addColumns();
-        rows().orderBy(&GLTRHdr::TRDate).where(listed(style.types));
+        rows().orderBy(&GLTRHdr::JournalNo).where(listed(style.types));
 
         Row daily{edits()};
         if (style_.isKeptByUsers)
@@ -59,7 +59,8 @@ private:
 
     Sql listed(const QString& types) const
     {
-        const Sql inScope = db::between(&GLTRHdr::SiteID, login().SiteID1, login().SiteID2) &&
+        // As an expression, the range of sites cannot draw the planner away from the index of the order.
+        const Sql inScope = Sql("(SiteID || '') BETWEEN ? AND ?", login().SiteID1, login().SiteID2) &&
                             db::between(&GLTRHdr::EntityID, login().Entity1, login().Entity2) &&
                             db::is(&GLTRHdr::PeriodID, login().CurrentPeriod) && hasJournalType(types);
         return style_.isKeptByUsers ? inScope && mayUseBatch(login()) && mayUseType(login()) : inScope;

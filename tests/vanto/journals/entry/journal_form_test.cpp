@@ -28,9 +28,7 @@ TEST_F(JournalForm, AJournalIsEnteredByKeyboardAlone)
     user.key("Return").expectMessage("Journal cannot be empty", "Warning");
 
     for (const auto& [account, side] : {std::pair{"01.5000", "D"}, {"01.1100", "C"}}) {
-        user.key("Alt+I").keys(account).key("Tab").keys(side);
-        for (int stop = 0; stop < 5 && user.focused() != "Amount:"; ++stop)
-            user.key("Tab");
+        user.key("Alt+I").keys(account).key("Tab").keys(side).key("Tab").key("Tab");
         user.keys("1500000").key("Return");
     }
     EXPECT_EQ(user.value("Debit USD"), "150.00");
@@ -68,17 +66,19 @@ TEST_F(JournalForm, QuickEntryApprovesAtOnceAndStartsAfresh)
     proposeTypeAndBatch("GM");
     user.changeLogin([](Login& login) { login.defaults.GLImmediateApprove = true; });
     user.open(TJOURNALHDR).press("Insert").type("Journal No:", "HAND-1");
-    addRent().press("OK");
+    // The same setting keeps the line form open.
+    addLine("Rent", "Debit", "500").press("Cancel");
+    addLine("Bank", "Credit", "500").press("Cancel").press("OK");
 
     EXPECT_EQ(user.value("Journal Type:"), "");
     EXPECT_THAT(user.rows("Lines"), IsEmpty());
     EXPECT_EQ(user.focused(), "Journal Date:");
     user.choose("Journal Type:", "General");
     EXPECT_FALSE(user.canUse("Journal No:"));
-    addLine("Rent", "Debit", "70").press("OK").press("Cancel");
+    addLine("Rent", "Debit", "70").press("Cancel").press("OK").press("Cancel");
 
-    EXPECT_THAT(user.column("Journal No"), ElementsAre("HAND-1", "GJ170300001"));
-    EXPECT_THAT(user.column("A"), ElementsAre("x", ""));
+    EXPECT_THAT(user.column("Journal No"), ElementsAre("GJ170300001", "HAND-1"));
+    EXPECT_THAT(user.column("A"), ElementsAre("", "x"));
     EXPECT_EQ(db().count<GLTRHdr>(), 2);
 }
 
@@ -147,6 +147,23 @@ TEST_F(JournalForm, IncompleteSplitsHoldOnlyAFormThatCanMendThem)
     voidJournal(db(), journal, "ANI").orThrow();
     user.press("Cancel");
     EXPECT_EQ(user.title(), "");
+}
+
+TEST_F(JournalForm, TheLineCommandsWorkOnTheHighlightedLineAndAViewOnlyShowsIt)
+{
+    const GLTRHdr journal = company.journal({{"Bank", "-90"}, {"Travel", "90"}});
+    for (const Request request : {Request::View, Request::Change}) {
+        EXPECT_FALSE(call(FJOURNALHDR, request, journal).canUse("Cost Center"));
+        user.highlight("01.5100", "Lines").press("Cost Center");
+        EXPECT_EQ(user.canUse("Delete"), request == Request::Change);
+        user.key("Esc").press("Change");
+        EXPECT_EQ(user.value("Account Code:"), "01.5100");
+        EXPECT_EQ(user.canUse("Amount:"), request == Request::Change);
+        user.press("Cancel").press("Cancel");
+    }
+    call(FJOURNALHDR, Request::Change, journal).highlight("01.5100", "Lines").press("Delete").answer("Yes");
+    EXPECT_THAT(user.column("Account Code", "Lines"), ElementsAre("01.1100"));
+    EXPECT_EQ(user.value("Balance IDR"), "(90.00)");
 }
 
 TEST_F(JournalForm, AReadOnlyJournalIsNotWritten)
