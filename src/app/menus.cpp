@@ -6,10 +6,10 @@
 #include "vanto/accounts/exports.h"
 #include "vanto/costcenters/exports.h"
 #include "vanto/frame/exports.h"
+#include "vanto/journals/entry/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
 #include "vanto/reports/cash_flow/exports.h"
-#include "vanto/journals/entry/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QApplication>

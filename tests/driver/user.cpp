@@ -8,6 +8,7 @@
 #include "ui/translator.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -166,10 +167,11 @@ User& User::key(const QString& sequence)
         for (QAbstractButton* button :
              front() ? widgetsOf<QAbstractButton>(*front()) : QList<QAbstractButton*>()) {
             if (combination.keyboardModifiers() == Qt::AltModifier && button->isDown()) {
-                button->setDown(false);
-                button->setEnabled(false);
-                button->setEnabled(true);
-                button->click();
+                // Its own timer is made to end that moment now, or it would click a second time later.
+                for (const auto& timer : QAbstractEventDispatcher::instance()->registeredTimers(button)) {
+                    QTimerEvent elapsed(timer.timerId);
+                    QApplication::sendEvent(button, &elapsed);
+                }
                 return;
             }
         }

@@ -26,8 +26,7 @@ ApprovalTab::ApprovalTab(ui::Window& window, const Login& login, Options options
     Row content{rows_, characteristics(window)};
     if (options_.toggle)
         content.add(Stack{button_});
-    pane_ =
-        &window.tab([this] { return options_.isApproved() ? "&Approved" : "&Approval"; }, content);
+    pane_ = &window.tab([this] { return options_.isApproved() ? "&Approved" : "&Approval"; }, content);
 }
 
 std::vector<ApprovalRow> ApprovalTab::read(db::Database& db)

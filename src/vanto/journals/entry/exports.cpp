@@ -15,7 +15,8 @@ namespace {
 
 void exportList(JournalKind kind)
 {
-    exportBrowse([kind](Context& context, Request request) { return browseJournals(context, request, kind); });
+    exportBrowse(
+        [kind](Context& context, Request request) { return browseJournals(context, request, kind); });
 }
 
 void exportEntry(JournalKind kind)

@@ -52,7 +52,8 @@ Item JournalForm::dateAndNumber()
         all.add(templateFields());
     if (isKind(JournalKind::System) && record().Remarks == "*MF Hours Accounting" &&
         suite::configNumber(db(), "MF_HAActivity") == 1)
-        all.add(label("*Tick on option do not create journal from hours accounting when type is \"Activity\""));
+        all.add(
+            label("*Tick on option do not create journal from hours accounting when type is \"Activity\""));
     return all;
 }
 
@@ -62,7 +63,8 @@ Item JournalForm::ratePeriodFields()
     const auto isChanged = [this, &id] { return Value(record().XRPeriod) != id.previous(); };
     id.enabledWhen([this] { return isEditable(); })
         .readOnly([this] { return !style_.form.typesRates; })
-        .lookup([this] { return suite::SELECTVIEWXRRATE(context(), record().XRPeriod); }, &KXXRPeriod::XRPeriod)
+        .lookup([this] { return suite::SELECTVIEWXRRATE(context(), record().XRPeriod); },
+                &KXXRPeriod::XRPeriod)
         .putsBack()
         .check([this, isChanged] {
             const auto period = db().find<KXXRPeriod>(record().XRPeriod);
@@ -75,12 +77,12 @@ Item JournalForm::ratePeriodFields()
                 takeRatePeriod(record().XRPeriod);
         });
     return Row{id, note([this] {
-                   if (ratePeriod_.XRPeriod == 0)
-                       return QString();
-                   return QString("%1 %2 %3  %4")
-                       .arg(shownDate(ratePeriod_.Date1), ui::translated("to"), shownDate(ratePeriod_.Date2),
-                            ratePeriod_.XRType);
-               }).named("Rate Period")};
+                       if (ratePeriod_.XRPeriod == 0)
+                           return QString();
+                       return QString("%1 %2 %3  %4")
+                           .arg(shownDate(ratePeriod_.Date1), ui::translated("to"),
+                                shownDate(ratePeriod_.Date2), ratePeriod_.XRType);
+                   }).named("Rate Period")};
 }
 
 Item JournalForm::standardRate()
@@ -120,14 +122,15 @@ Item JournalForm::status()
         if (!db().find<KXEntity>(record().EntityID))
             refuse(record().EntityID);
     });
-    return Row{Fields{{"Site ID:", display(record().SiteID, "@s10")},
-                      {"Entity ID:", entity},
-                      {"Entry Date:", display(record().ENTRYDATE)}},
-               Fields{{"Added by:", display(record().ADDED_BY, "@s12")},
-                      {"Changed by:", display(record().CHANGED_BY, "@s12")},
-                      {"Post Date:", Row{display(record().POSTDATE),
-                                         checkBox("Posted", record().Posted).enabledWhen([] { return false; })}}},
-               stretch};
+    return Row{
+        Fields{{"Site ID:", display(record().SiteID, "@s10")},
+               {"Entity ID:", entity},
+               {"Entry Date:", display(record().ENTRYDATE)}},
+        Fields{{"Added by:", display(record().ADDED_BY, "@s12")},
+               {"Changed by:", display(record().CHANGED_BY, "@s12")},
+               {"Post Date:", Row{display(record().POSTDATE),
+                                  checkBox("Posted", record().Posted).enabledWhen([] { return false; })}}},
+        stretch};
 }
 
 Choices JournalForm::offeredTypes()

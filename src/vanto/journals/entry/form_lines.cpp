@@ -23,27 +23,30 @@ Item JournalForm::linesArea()
 
     Row commands{edits.insert, edits.change, edits.remove};
     if (isKind(JournalKind::System)) {
-        commands.add(action("&Change Description")
-                         .visibleWhen([this] { return login().isSupervisor() || !has("Restrict Change Desc"); })
-                         .enabledWhen([this] { return !lines_.isEmpty() && !state_.header.Posted; })
-                         .does([this] { editLineDescription(context(), lines_.highlighted()); }));
+        commands.add(
+            action("&Change Description")
+                .visibleWhen([this] { return login().isSupervisor() || !has("Restrict Change Desc"); })
+                .enabledWhen([this] { return !lines_.isEmpty() && !state_.header.Posted; })
+                .does([this] { editLineDescription(context(), lines_.highlighted()); }));
     }
-    commands.add(
-        action("&Cost Center")
-            .needs("Cost Center", WhenMissing::Hide)
-            .evenInView()
-            .enabledWhen([this] { return areLinesReady() && lines_.current() && lines_.current()->HasGroups; })
-            .does([this] {
-                storeWhatLinesNeed();
-                // A system journal's splits are only shown, which is what a view needs.
-                const JournalKind kind = isViewing() ? JournalKind::System : style_.kind;
-                allocateJournalLine(context(), lines_.highlighted(), kind);
-            }));
+    commands.add(action("&Cost Center")
+                     .needs("Cost Center", WhenMissing::Hide)
+                     .evenInView()
+                     .enabledWhen([this] {
+                         return areLinesReady() && lines_.current() && lines_.current()->HasGroups;
+                     })
+                     .does([this] {
+                         storeWhatLinesNeed();
+                         // A system journal's splits are only shown, which is what a view needs.
+                         const JournalKind kind = isViewing() ? JournalKind::System : style_.kind;
+                         allocateJournalLine(context(), lines_.highlighted(), kind);
+                     }));
     commands.add(stretch);
 
     const auto description = [this] { return lines_.current() ? lines_.current()->Description : QString(); };
-    return Stack{lines_, Row{Stack{commands, Fields{{"Line Description", display(description, "@s1000").lines(2)}}},
-                             totalsGrid(*this, login(), totals_)}};
+    return Stack{lines_,
+                 Row{Stack{commands, Fields{{"Line Description", display(description, "@s1000").lines(2)}}},
+                     totalsGrid(*this, login(), totals_)}};
 }
 
 bool JournalForm::areLinesReady() const

@@ -10,7 +10,8 @@ namespace vanto {
 /// The entry form of all three kinds of journal; other windows open it through journal_form.h.
 ///
 /// A new journal's header is stored when the form opens and each line when its own form closes, so nothing
-/// that was entered is lost to a crash. The header's edits wait for OK, unless a line or an approval needs them.
+/// that was entered is lost to a crash. The header's edits wait for OK, unless a line or an approval needs
+/// them.
 class JournalForm : public Form<GLTRHdr> {
 public:
     JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style);

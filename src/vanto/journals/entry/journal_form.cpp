@@ -9,8 +9,8 @@
 namespace vanto {
 
 JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style)
-    : Form(context, style.form.name, request, request == Request::Insert ? GLTRHdr{} : journal), style_(style),
-      lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); })),
+    : Form(context, style.form.name, request, request == Request::Insert ? GLTRHdr{} : journal),
+      style_(style), lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); })),
       approval_(*this, login(),
                 {.document = [this] { return documentOf(stored()); },
                  .isApproved = [this] { return state_.header.Approved; },
@@ -192,7 +192,8 @@ void JournalForm::toggleApproval(const ApprovalRow& row)
     });
 }
 
-std::optional<GLTRHdr> editJournal(Context& context, Request request, const GLTRHdr& journal, JournalKind kind)
+std::optional<GLTRHdr> editJournal(Context& context, Request request, const GLTRHdr& journal,
+                                   JournalKind kind)
 {
     return JournalForm(context, request, journal, styleOf(kind)).run();
 }

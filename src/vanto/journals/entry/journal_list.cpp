@@ -156,8 +156,9 @@ private:
                 if (mayPrint(db().reread(journal).Printed))
                     suite::printDocument(context(), style_.voucherId, style_.voucherTitle, keyOf(journal));
             });
-        print.visibleWhen(
-            [this] { return journal_ ? mayPrint(journal_->header.Printed) : mayPrint(false) || mayPrint(true); });
+        print.visibleWhen([this] {
+            return journal_ ? mayPrint(journal_->header.Printed) : mayPrint(false) || mayPrint(true);
+        });
         return Row{preview.needs("Preview", WhenMissing::Hide), print};
     }
 
@@ -209,7 +210,9 @@ private:
     {
         const auto creates = [this](const char* text, const char* tip, const char* right,
                                     Response (*open)(Context&)) -> Action& {
-            return action(text).tip(tip).needs(right, WhenMissing::Hide).does([this, open] { open(context()); });
+            return action(text).tip(tip).needs(right, WhenMissing::Hide).does([this, open] {
+                open(context());
+            });
         };
         const Rule isOpen = [this] { return isPeriodOpen_; };
         return Row{creates("Create Rvr&s", "Create Reversing", "Create Reversing", reverseMarkedJournals),

@@ -29,7 +29,8 @@ const JournalStyle& styleOf(JournalKind kind)
         .types = "System_ = 0 AND Budget_ = 1",
         .list = {.name = "TBudgetJournalHdr",
                  .title = "Budget Journals",
-                 .rights = "Access|Insert|Change|Delete|Print|Restrict ChangeNo|Void|Approve||Preview|Reprint",
+                 .rights =
+                     "Access|Insert|Change|Delete|Print|Restrict ChangeNo|Void|Approve||Preview|Reprint",
                  .voucherId = "5500002",
                  .voucherTitle = "Budget Journal",
                  .isKeptByUsers = true},

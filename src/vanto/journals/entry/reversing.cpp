@@ -40,11 +40,13 @@ Item optionFields(ui::Window& window, Context& context, Fields::Line first, Reve
 {
     const Sql meantForReversals("System_ = 0 AND Budget_ = 0 AND Role_ = '1' AND Numbering <> ?",
                                 int(NumberingMode::Manual));
-    Field& type = window.dropList(options.journalType, journalTypesOf(context, meantForReversals && narrowing));
+    Field& type =
+        window.dropList(options.journalType, journalTypesOf(context, meantForReversals && narrowing));
     return Stack{
         Fields{std::move(first), {"Journal Type:", type.required()}},
-        window.group("When existing approved destination is found",
-                     window.radios(options.keepApproved, {{false, "Unapprove"}, {true, "Cancel overwriting"}})),
+        window.group(
+            "When existing approved destination is found",
+            window.radios(options.keepApproved, {{false, "Unapprove"}, {true, "Cancel overwriting"}})),
         window.checkBox("Clear reversal flag after proccess", options.clearMark),
     };
 }

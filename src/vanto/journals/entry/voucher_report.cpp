@@ -49,13 +49,16 @@ Value unlessZero(Decimal amount)
 /// Each share is given in the column that was entered on its line.
 void printSplits(Report& report, ReportTable& table, const GLTRDtl& line)
 {
-    const auto splits = report.db.all<GLTRCCDtl>(JournalKey(line).rows() && Sql("GLDetSys = ?", line.GLDetSys));
+    const auto splits =
+        report.db.all<GLTRCCDtl>(JournalKey(line).rows() && Sql("GLDetSys = ?", line.GLDetSys));
     if (splits.empty())
         return;
     ReportTable shares = table.child(
         {{"Group"}, {"Cost Center"}, {"Description"}, {"%", "@n8.3"}, {"Amount", report.amountPicture()}});
     for (const GLTRCCDtl& split : splits) {
-        const Decimal amount = line.Side_ == "1" ? split.Amount1 : line.Side_ == "2" ? split.Amount2 : split.Amount;
+        const Decimal amount = line.Side_ == "1"   ? split.Amount1
+                               : line.Side_ == "2" ? split.Amount2
+                                                   : split.Amount;
         shares.row({report.db.get<GLCostCenterNames>(split.CC_No).Description, split.CC_ID,
                     report.db.get<GLCostCenter>(split.CC_No, split.CC_ID).Description, split.Pct, amount});
     }
@@ -83,8 +86,9 @@ void printLines(Report& report, const JournalKey& journal)
 
     ReportTable table = report.table(columns);
     for (const ListedLine& line : report.db.all<ListedLine>(journal.rows())) {
-        table.row(fitted({line.Code, line.LongDesc, line.CurrencyID, unlessZero(line.Amount), unlessZero(line.DB1),
-                          unlessZero(line.CR1), unlessZero(line.DB2), unlessZero(line.CR2)}));
+        table.row(
+            fitted({line.Code, line.LongDesc, line.CurrencyID, unlessZero(line.Amount), unlessZero(line.DB1),
+                    unlessZero(line.CR1), unlessZero(line.DB2), unlessZero(line.CR2)}));
         table.note(line.Description);
         if (!line.STAT.isZero())
             table.note("Statistical Amount: " + amount.format(line.STAT));
@@ -92,7 +96,8 @@ void printLines(Report& report, const JournalKey& journal)
     }
     const VSUMGLTRDTL totals = totalsOf(report.db, journal);
     table.total(fitted({"Total", {}, {}, {}, totals.TDB1, totals.TCR1, totals.TDB2, totals.TCR2}));
-    for (const auto& [currency, balance] : std::map{std::pair{first, totals.Balance1}, {second, totals.Balance2}}) {
+    for (const auto& [currency, balance] :
+         std::map{std::pair{first, totals.Balance1}, {second, totals.Balance2}}) {
         if (!balance.isZero())
             report.note("Out of balance by " + currency + " " + amount.neverAsZero().format(balance));
     }
@@ -116,11 +121,12 @@ void printVoucher(Report& report)
 const suite::BuiltInReport vouchers(3, [](int number) {
     const std::array kinds{JournalKind::General, JournalKind::Budget, JournalKind::System};
     const JournalListStyle& style = styleOf(kinds.at(number - 1)).list;
-    return suite::ReportDefinition{
-        .id = style.voucherId,
-        .title = style.voucherTitle,
-        .fill = printVoucher,
-        .printed = [](db::Database& db, const suite::DocumentKey& key) { markPrinted(db, {key.site, key.id}); }};
+    return suite::ReportDefinition{.id = style.voucherId,
+                                   .title = style.voucherTitle,
+                                   .fill = printVoucher,
+                                   .printed = [](db::Database& db, const suite::DocumentKey& key) {
+                                       markPrinted(db, {key.site, key.id});
+                                   }};
 });
 
 } // namespace

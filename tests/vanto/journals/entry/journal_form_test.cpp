@@ -107,7 +107,8 @@ TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
     call(FJOURNALHDR, Request::Change, journal).type("Journal Date:", "22-03-2017");
     user.expectMessage("There is no appropriate Exchange Rate ID for this type.").press("OK");
     EXPECT_EQ(user.focused(), "Rate ID:");
-    user.type("Journal Date:", "28-03-2017").expectMessage("Changes will be refreshed after window is reopened.");
+    user.type("Journal Date:", "28-03-2017")
+        .expectMessage("Changes will be refreshed after window is reopened.");
     EXPECT_THAT(usable({"Insert", "Change", "Delete"}), IsEmpty());
     EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'000'000);
     user.press("OK");

@@ -12,8 +12,8 @@ using namespace vanto;
 
 using JournalList = JournalWindows;
 
-const QStringList commands{"Insert",        "Delete",  "Approve", "Post",  "Unpost",      "Void", "Change No",
-                           "Mark for Rvrs", "Reverse", "Preview", "Print", "Create Recur"};
+const QStringList commands{"Insert",    "Delete",        "Approve", "Post",    "Unpost", "Void",
+                           "Change No", "Mark for Rvrs", "Reverse", "Preview", "Print",  "Create Recur"};
 
 TEST_F(JournalList, ShowsWhatTheLoginMaySee)
 {
@@ -58,7 +58,8 @@ TEST_F(JournalList, CommandsFollowTheJournalsState)
     user.open(TJOURNALHDR).screenshot("general_list");
     for (const auto& [journal, expected] : cases) {
         user.highlight(journal.JournalNo);
-        EXPECT_EQ(usable(commands), QStringList({"Insert", "Delete"}) + expected + QStringList{"Create Recur"});
+        EXPECT_EQ(usable(commands),
+                  QStringList({"Insert", "Delete"}) + expected + QStringList{"Create Recur"});
     }
 
     company.setPeriodStatus(3, 1);
@@ -132,7 +133,8 @@ TEST_F(JournalList, AJournalAcrossEntitiesPostsOnceTheyHaveAccountsForEachOther)
     const auto pairs = db().all<GLXEntity>();
     db().removeAll<GLXEntity>({});
     user.open(TJOURNALHDR).press("Post");
-    user.expectMessage("Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal");
+    user.expectMessage("Inter-entity requirements violation. Cannot post this journal.",
+                       "Inter-entity Journal");
     EXPECT_FALSE(company.reread(journal).POSTDATE.isValid());
 
     for (const GLXEntity& pair : pairs)
@@ -144,14 +146,14 @@ TEST_F(JournalList, AJournalAcrossEntitiesPostsOnceTheyHaveAccountsForEachOther)
 
 TEST_F(JournalList, APrintedVoucherNeedsTheReprintRight)
 {
-    const GLTRHdr journal = company.journal(
-        {{.account = "Travel",
-          .amount = "120",
-          .currency = "EUR",
-          .splits = {{1, "ADM", "60"}, {1, "OPS", "40"}},
-          .description = "Trade fair in Hanover"},
-         {"Bank", "-1500000"}},
-        {.type = "GS", .manualRef = "EXP 114", .remarks = "Travel expenses"});
+    const GLTRHdr journal =
+        company.journal({{.account = "Travel",
+                          .amount = "120",
+                          .currency = "EUR",
+                          .splits = {{1, "ADM", "60"}, {1, "OPS", "40"}},
+                          .description = "Trade fair in Hanover"},
+                         {"Bank", "-1500000"}},
+                        {.type = "GS", .manualRef = "EXP 114", .remarks = "Travel expenses"});
     company.approve(journal, "ANI");
     grantList("CLERK", {"Access", "Print", "Preview"});
     signOn("CLERK").open(TJOURNALHDR).press("Preview").screenshot("voucher");

@@ -45,7 +45,8 @@ TEST_F(Reversing, TheDateNeedsAnOpenPeriodAndEveryRate)
         {"01-01-2030", "Accounting Period for Reversal Date '01-01-2030' had not been set."},
         {"01-01-2017", "Accounting Period for Reversal Date \"01-01-2017\" had been closed."},
         {"01-04-2017", "Exchange Rate Period for Type 'STD' and Date \"01-04-2017\" had not been set."},
-        {"01-05-2017", "Exchange Rate for Type 'STD', Date '01-05-2017', To Currency 'USD' had not been set."},
+        {"01-05-2017",
+         "Exchange Rate for Type 'STD', Date '01-05-2017', To Currency 'USD' had not been set."},
         {"01-06-2017",
          "Exchange Rate for Type = 'STD', Date \"01-06-2017\", To Currency = 'EUR' had not been set."},
     };
