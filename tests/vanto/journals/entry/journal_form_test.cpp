@@ -115,6 +115,29 @@ TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
     EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'200'000);
 }
 
+TEST_F(JournalForm, ARatePeriodPickedByHandMustCoverTheDate)
+{
+    db().insert(KXXRType{"TAX", "Tax office"});
+    db().insert(KXXRPeriod{99, {2017, 3, 10}, {2017, 3, 16}, "TAX"});
+    proposeTypeAndBatch("GJ");
+    call(FJOURNALHDR, Request::Insert).lookUp("Rate ID:").highlight("01-04-2017").press("Select");
+    EXPECT_EQ(user.value("Rate ID:"), "3");
+    user.lookUp("Rate ID:").highlight("TAX").press("Select");
+    EXPECT_EQ(user.value("Rate ID:"), "99");
+    EXPECT_EQ(user.value("Standard Rate:"), "0.00");
+}
+
+TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
+{
+    const GLTRHdr journal = company.journal(rent);
+    EXPECT_FALSE(call(FJOURNALHDR, Request::Change, journal).canUse("Entity ID:"));
+    user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
+    call(FJOURNALHDR, Request::Change, journal).type("Entity ID:", "77");
+    EXPECT_EQ(user.value("Entity ID:"), "01");
+    user.type("Entity ID:", "02").press("OK");
+    EXPECT_EQ(company.reread(journal).EntityID, "02");
+}
+
 TEST_F(JournalForm, AnEntityHasOneOpeningJournal)
 {
     company.journal(rent, {.type = "OB"});
