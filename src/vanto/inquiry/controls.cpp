@@ -1,0 +1,71 @@
+#include "vanto/inquiry/controls.h"
+
+#include "books/records/periods.h"
+
+namespace vanto {
+namespace {
+
+template <class Read>
+ui::Label& amountBox(ui::Window& window, const QString& name, const Figures& figures, Read read)
+{
+    return window.display([&figures, read] { return std::invoke(read, figures); }, amountPicture(window.db()))
+        .named(name);
+}
+
+} // namespace
+
+Field& periodList(ui::Window& window, int& period)
+{
+    return window.dropList(period,
+                           choicesOf(window.db().all<KXPeriod>(), &KXPeriod::PeriodID, &KXPeriod::Description));
+}
+
+bool isPeriodClosed(db::Database& db, int period)
+{
+    return db.find<KXPeriod>(period).value_or(KXPeriod{}).GLStatus != PeriodStatus::Open;
+}
+
+QString periodTitle(db::Database& db, int period)
+{
+    return db.find<KXPeriod>(period).value_or(KXPeriod{}).Description + " (" + QString::number(period) + ")";
+}
+
+QString currencyCode(const Login& login, AmountKind currency)
+{
+    return currency == AmountKind::First ? login.Ccy1 : login.Ccy2;
+}
+
+Field& currencyChoice(ui::Window& window, const Login& login, AmountKind& currency)
+{
+    return window.radios(currency, {{AmountKind::First, login.Ccy1}, {AmountKind::Second, login.Ccy2}});
+}
+
+Item balanceTotalsRow(ui::Window& window, Item before, const Figures& totals)
+{
+    return Row{stretch,
+               std::move(before),
+               amountBox(window, "Total Beginning", totals, &Figures::beginning),
+               amountBox(window, "Total Debit", totals, &Figures::debit),
+               amountBox(window, "Total Credit", totals, &Figures::credit),
+               amountBox(window, "Total Ending", totals, &Figures::ending)};
+}
+
+Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QString& unpostedTitle,
+                      const Rule& hasPosted)
+{
+    const auto row = [&](const QString& title, const Figures& part, const Rule& isShown) {
+        const Row cells{window.heading(title),
+                        window.label("Total :"),
+                        amountBox(window, title + " Debit", part, &Figures::debit),
+                        amountBox(window, title + " Credit", part, &Figures::credit),
+                        window.label("Ending :"),
+                        amountBox(window, title + " Ending", part, &Figures::ending)};
+        for (const Item& cell : cells.children)
+            static_cast<ui::Label*>(cell.control)->visibleWhen(isShown);
+        return cells;
+    };
+    return Row{stretch, Grid{row("Posted", figures.posted, hasPosted),
+                             row(unpostedTitle, figures.unposted, [] { return true; })}};
+}
+
+} // namespace vanto

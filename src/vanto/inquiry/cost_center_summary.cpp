@@ -1,0 +1,110 @@
+#include "vanto/inquiry/cost_center_summary.h"
+
+#include "books/records/cost_centers.h"
+#include "suite/reports/printing.h"
+#include "suite/sign_on.h"
+#include "vanto/accounts/account_selector.h"
+#include "vanto/inquiry/controls.h"
+#include "vanto/inquiry/cost_center_details.h"
+
+namespace vanto {
+namespace {
+
+QString titleFor(Context& context)
+{
+    const auto entities = suite::entitiesInRange(context.db(), context.login());
+    return QString("Cost Center Quick Summary (From Entity: %1 To Entity: %2)")
+        .arg(entities.empty() ? "" : entities.front().EntityID, entities.empty() ? "" : entities.back().EntityID);
+}
+
+class CostCenterSummary : public Window {
+public:
+    explicit CostCenterSummary(Context& context)
+        : Window(context, "TCCSummary", titleFor(context)), period_(login().CurrentPeriod),
+          centers_(list<GLCostCenter>()), accounts_(list<CostCenterBalance>())
+    {
+        setRights("Access|Print Summary|Detail");
+        setCounted();
+
+        centers_.named("Cost Centers").savesLayout("SQL2").height(4);
+        centers_.where([this] { return db::is(&GLCostCenter::CC_No, group_); });
+        centers_.column("ID", &GLCostCenter::CC_ID);
+        centers_.column("Description", &GLCostCenter::Description);
+
+        accounts_.orderBy(&CostCenterBalance::Code).named("Accounts").savesLayout("SQL3").height(8);
+        accounts_.where([this] { return chosenRows(); });
+        accounts_.column("Code", &CostCenterBalance::Code);
+        accounts_.column("Long Description", &CostCenterBalance::LongDesc);
+        addBalanceColumns(accounts_, "Begin", amountPicture(db()), currency_);
+
+        const Row total{label("Total:"), note([this] { return currencyCode(login(), currency_); })};
+        setBody(Stack{Row{choices(), Stack{centers_.searchBox(), centers_}},
+                      Row{heading("Account Summary"), accounts_.searchBox("Search Account:")}, accounts_,
+                      balanceTotalsRow(*this, total, totals_)});
+
+        Action& details = action("Cost Center &Details").needs("Detail", WhenMissing::Hide);
+        accounts_.opens(details.enabledWhen(accounts_.hasRow()).does([this] { showDetails(); }));
+        Action& print = action("&Print").needs("Print Summary", WhenMissing::Hide);
+        print.enabledWhen(accounts_.hasRow()).does([this] { printSummary(); });
+        setButtons(Row{details, print}, closeButton());
+    }
+
+private:
+    Item choices()
+    {
+        const auto groups = db().all<GLCostCenterNames>("No_ > 0");
+        group_ = groups.empty() ? 0 : groups.front().No_;
+        const Choices accountTypes{{false, "Revenues && Expenses only"}, {true, "Assets && Liabilities only"}};
+        return Fields{
+            {"Cost Center Group",
+             dropList(group_, choicesOf(groups, &GLCostCenterNames::No_, &GLCostCenterNames::Description))},
+            {"Period ID:", periodList(*this, period_)},
+            {"Account Type", radios(showsBalanceSheet_, accountTypes, Direction::Down)},
+            {"Currency", currencyChoice(*this, login(), currency_)}};
+    }
+
+    Sql chosenRows() const
+    {
+        const GLCostCenter* center = centers_.current();
+        if (!center)
+            return db::never();
+        return CostCenterBalance::of(center->CC_No, center->CC_ID, period_) && inEntityRange(login()) &&
+               Sql(showsBalanceSheet_ ? "AccType IN ('A', 'L')" : "AccType IN ('R', 'X')");
+    }
+
+    void readState() override
+    {
+        totals_ = balanceTotals(db(), CostCenterBalance::table(), chosenRows(), currency_);
+    }
+
+    void showDetails()
+    {
+        const CostCenterBalance row = accounts_.highlighted();
+        browseCostCenterDetails(context(), Request::None, {row.PeriodID, row.COAID, row.CC_No, row.CC_ID, row.Code},
+                                currency_);
+    }
+
+    void printSummary()
+    {
+        const GLCostCenter center = centers_.highlighted();
+        suite::printReport(context(), "5510041", "Cost Center Quick Summary",
+                           {{"Loc:CCGroupID", group_}, {"GLC8:CC_No", center.CC_No}, {"GLC8:CC_ID", center.CC_ID}});
+    }
+
+    int group_ = 0;
+    int period_;
+    bool showsBalanceSheet_ = false;
+    AmountKind currency_ = AmountKind::First;
+    List<GLCostCenter>& centers_;
+    List<CostCenterBalance>& accounts_;
+    Figures totals_;
+};
+
+} // namespace
+
+Response showCostCenterSummary(Context& context)
+{
+    return CostCenterSummary(context).run();
+}
+
+} // namespace vanto

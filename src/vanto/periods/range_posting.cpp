@@ -1,0 +1,143 @@
+#include "vanto/periods/range_posting.h"
+
+#include "books/posting/batch.h"
+#include "suite/sign_on.h"
+#include "vanto/journals/entry/posting.h"
+#include "vanto/periods/process.h"
+
+namespace vanto {
+namespace {
+
+struct RangeRun {
+    const char* name;
+    const char* title;
+    /// "post" or "unpost", as its sentences say it.
+    QString verb;
+    const char* progress;
+    const char* resultCaption;
+    BatchResult (*routine)(db::Database&, const PostingRange&, bool transfer);
+};
+
+/// Those from `first` on.
+Choices choicesOfCodes(const QStringList& codes, const QString& first = {})
+{
+    Choices choices;
+    for (const QString& code : codes) {
+        if (code >= first)
+            choices.push_back({code, code});
+    }
+    return choices;
+}
+
+class RangeWindow : public PeriodProcess {
+public:
+    RangeWindow(Context& context, RangeRun run) : PeriodProcess(context, run.name, run.title), run_(std::move(run))
+    {
+        QStringList entities;
+        for (const KXEntity& entity : suite::entitiesInRange(db(), login()))
+            entities << entity.EntityID;
+        const QString& user = login().CurrentLogin;
+        range_ = proposedRange(db(), periodId(), entities.value(0, login().Entity1),
+                               entities.value(entities.size() - 1, login().Entity2), user);
+        const Choices types = choicesOfCodes(postableTypes(db(), user));
+        const Choices batches = choicesOfCodes(postableBatches(db(), user));
+        const auto lastEntities = [this, entities] { return choicesOfCodes(entities, range_.firstEntity); };
+
+        const Fields from{{"From Date:", entry(range_.firstDate).onAccept([this] { acceptFirstDate(); })},
+                          {"From Type:", dropList(range_.firstType, types)},
+                          {"From Entity:", dropList(range_.firstEntity, choicesOfCodes(entities))},
+                          {"From No:", entry(range_.firstNumber).width(15)},
+                          {"From Batch:", dropList(range_.firstBatch, batches)}};
+        const Fields to{{"To Date:", entry(range_.lastDate).onAccept([this] { acceptLastDate(); })},
+                        {"To Type:", dropList(range_.lastType, types)},
+                        {"To Entity:", dropList(range_.lastEntity, lastEntities)},
+                        {"To No:", entry(range_.lastNumber).width(15)},
+                        {"To Batch:", dropList(range_.lastBatch, batches)}};
+        setBody(Stack{
+            paragraph("This procedure will " + run_.verb + " every voucher in the following accounting period:"),
+            periodLine("Period"),
+            paragraph("Advise other users to refrain from accessing this period's vouchers"), Row{from, to}});
+    }
+
+private:
+    void acceptFirstDate()
+    {
+        if (const auto period = db().find<KXPeriod>(periodId()))
+            keepBetween(range_.firstDate, "From", period->StartDate, period->EndDate, period->StartDate);
+    }
+
+    void acceptLastDate()
+    {
+        if (const auto period = db().find<KXPeriod>(periodId()))
+            keepBetween(range_.lastDate, "To", range_.firstDate, period->EndDate, period->EndDate);
+    }
+
+    void keepBetween(QDate& date, const QString& end, QDate first, QDate last, QDate otherwise)
+    {
+        if (first <= date && date <= last)
+            return;
+        date = otherwise;
+        refuse(date, warning(end + " Date must be between " + shownDate(first) + " and " + shownDate(last)));
+    }
+
+    void check() override
+    {
+        const auto period = db().find<KXPeriod>(periodId());
+        for (QDate* date : {&range_.firstDate, &range_.lastDate}) {
+            if (period && (*date < period->StartDate || *date > period->EndDate)) {
+                refuse(*date, warning("Date must be in " + shownDate(period->StartDate) + " until " +
+                                      shownDate(period->EndDate) + " for this period"));
+            }
+        }
+        for (QString* bound : {&range_.firstType, &range_.lastType, &range_.firstNumber, &range_.lastNumber,
+                               &range_.firstBatch, &range_.lastBatch}) {
+            if (bound->isEmpty())
+                refuse(*bound);
+        }
+        if (range_.firstDate > range_.lastDate)
+            refuse(range_.lastDate, warning("To Date must be later than or equal with From Date"));
+        checkOrder("Type", range_.firstType, range_.lastType);
+        checkOrder("Entity", range_.firstEntity, range_.lastEntity);
+        checkOrder("No", range_.firstNumber, range_.lastNumber, Qt::CaseInsensitive);
+        checkOrder("Batch ID", range_.firstBatch, range_.lastBatch);
+    }
+
+    void checkOrder(const QString& what, const QString& first, QString& last,
+                    Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
+    {
+        if (first.compare(last, sensitivity) > 0)
+            refuse(last, warning(QString("To %1 must be greater than or equal with From %1").arg(what)));
+    }
+
+    void complete() override
+    {
+        const bool transfer = transfersAfterPost(context());
+        const BatchResult result =
+            step(run_.progress, [&](db::Database& db) { return run_.routine(db, range_, transfer); });
+        tell({QString("%1 Journal(s) %3ed successfully.|%2 Journal(s) failed to be %3ed.")
+                  .arg(QString::number(result.done), QString::number(result.failed), run_.verb),
+              run_.resultCaption, Icon::Information});
+        close(Response::Completed);
+    }
+
+    RangeRun run_;
+    PostingRange range_;
+};
+
+} // namespace
+
+Response postJournals(Context& context)
+{
+    return RangeWindow(context, {"TPostJournals", "Post Journals", "post", "Posting journals...",
+                                 "Posting Journal", GL_BatchPostJournal})
+        .run();
+}
+
+Response unpostJournals(Context& context)
+{
+    return RangeWindow(context, {"TUnPostJournals", "UnPost Journals", "unpost", "Unposting journals...",
+                                 "Unposting Journal", GL_BatchUnPostJournal})
+        .run();
+}
+
+} // namespace vanto
