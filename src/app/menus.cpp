@@ -10,6 +10,8 @@
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
 #include "vanto/reports/cash_flow/exports.h"
+#include "vanto/inquiry/exports.h"
+#include "vanto/periods/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QApplication>
@@ -92,22 +94,30 @@ const Menu transactions{"&Transactions", {
     {"Journal &Template", TGLTEMPLATES},
     {"&Recurring Journals", TJOURNALTORECUR},
     separator,
-    // Approval
+    Command("Pen&ding Approval", TAPPROVAL).everyday("The journals that wait for you"),
 }};
 
 const Menu process{"&Process", {
-    // Posting
+    Command("&Post Journals", TPOSTJOURNALS).everyday("Bring approved journals into the balances"),
+    {"U&nPost Journals", TUNPOSTJOURNALS},
+    {"&Transfer Balance", CREATE_TRANSFERBALANCE},
+    {"Reset &GL Balance", TRESETGLBALANCE},
     separator,
-    // The end of a period
+    {"Calculate &Unrealized Forex Gain/Loss", FUFX},
+    {"&Year-End Closing", GL_YEARENDCLOSING},
+    Command("&Closing Accounting Period", CREATE_CLOSEPERIOD).everyday("Check the month and lock it"),
+    {"&Reopen Accounting Period", CREATE_REOPENPERIOD},
     {"Set Closing Rate", SETCLOSINGRATE},
 }};
 
 const Menu reports{"&Reports", {
-    // Inquiries
+    Command("Su&mmary Balance", TBALANCESUM).everyday("The trial balance, and the lines behind it"),
+    {"&Journal Summary", TJOURNALSUMMARY},
+    {"&Cost Center Quick Summary", TCCSUMMARY},
     separator,
     // Financial statements
     separator,
-    // Logs
+    {"Exception &Log", GL_EXCEPTIONLOG},
 }};
 
 const Menu setup{"&Setup", {

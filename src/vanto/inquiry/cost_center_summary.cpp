@@ -4,11 +4,25 @@
 #include "suite/reports/printing.h"
 #include "suite/sign_on.h"
 #include "vanto/accounts/account_selector.h"
+#include "vanto/costcenters/figures_report.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/inquiry/cost_center_details.h"
 
 namespace vanto {
 namespace {
+
+void printCostCenter(suite::Report& report)
+{
+    printCostCenterFigures(report, report.parameter<int>("CurrentPeriod"),
+                           {report.parameter<int>("Group"), report.parameter<QString>("CostCenter")});
+}
+
+const suite::BuiltInReport oneCostCenter({.id = "5510041",
+                                          .title = "Cost Center Quick Summary",
+                                          .parameters = {suite::systemParameter("CurrentPeriod"),
+                                                         suite::boundParameter("Group", "GLC8:CC_No", "Number"),
+                                                         suite::boundParameter("CostCenter", "GLC8:CC_ID")},
+                                          .fill = printCostCenter});
 
 QString titleFor(Context& context)
 {

@@ -30,13 +30,15 @@ const db::Table& ListedLine::table()
     return table;
 }
 
-List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal)
+List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal, LineDescriptions descriptions)
 {
     auto& list = window.list<ListedLine>();
     list.named("Lines").where([journal = std::move(journal)] { return journal().rows(); });
     list.column("No", &ListedLine::GLDetSys, "@n_4");
     list.column("Account Code", &ListedLine::Code);
     list.column("Account Description", &ListedLine::LongDesc);
+    if (descriptions == LineDescriptions::Listed)
+        list.column("Line Description", &ListedLine::Description);
 
     const Picture picture = amountPicture(window.db());
     const auto addPair = [&](const QString& group, Amount debit, Amount credit) {

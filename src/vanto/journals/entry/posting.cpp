@@ -7,15 +7,6 @@
 namespace vanto {
 namespace {
 
-/// The period whose balances follow a posting into the next one, or 0.
-int periodToTransfer(Context& context)
-{
-    Login& login = context.login();
-    login.defaults.Trf_after_Post = suite::loadTransferAfterPost(context.db(), login);
-    suite::storeTransferAfterPost(context.db(), login, login.defaults.Trf_after_Post);
-    return login.defaults.Trf_after_Post ? login.CurrentPeriod : 0;
-}
-
 /// By elimination: what has no other explanation is put down to the inter-entity rule.
 Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaults faults)
 {
@@ -36,11 +27,20 @@ Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaul
 
 } // namespace
 
+bool transfersAfterPost(Context& context)
+{
+    Login& login = context.login();
+    login.defaults.Trf_after_Post = suite::loadTransferAfterPost(context.db(), login);
+    suite::storeTransferAfterPost(context.db(), login, login.defaults.Trf_after_Post);
+    return login.defaults.Trf_after_Post;
+}
+
 void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, CostCenterFaults faults)
 {
     const auto direction = wasPosted ? books::Direction::Unpost : books::Direction::Post;
     const PostingResult result = failingAs(FailureStyle::plain(), [&] {
-        return postAndTransfer(context.db(), journal, direction, periodToTransfer(context),
+        const int transferFrom = transfersAfterPost(context) ? context.login().CurrentPeriod : 0;
+        return postAndTransfer(context.db(), journal, direction, transferFrom,
                                context.login().CurrentLogin);
     });
     if (!wasPosted && !result.posted)
