@@ -1,6 +1,6 @@
 #include "vanto/inquiry/journal_summary.h"
 
-#include "books/journals/kinds.h"
+#include "books/inquiry/journals.h"
 #include "books/posting/batch.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/journals/entry/journal_form.h"
@@ -48,10 +48,7 @@ private:
     Sql listed() const
     {
         const Login& user = login();
-        return Sql("PeriodID = ? AND BatchID = ? AND Void_ = 0", user.CurrentPeriod, batch_) &&
-               db::between(&GLTRHdr::SiteID, user.SiteID1, user.SiteID2) &&
-               db::between(&GLTRHdr::EntityID, user.Entity1, user.Entity2) && !isBudgetJournal() &&
-               KX_CheckBatch(user.CurrentLogin) && KX_CheckTrType(user.CurrentLogin);
+        return journalsOfBatch(batch_, {user.SiteID1, user.SiteID2, user.Entity1, user.Entity2, user.CurrentPeriod, user.CurrentLogin});
     }
 
     void readState() override { isClosed_ = isPeriodClosed(db(), login().CurrentPeriod); }

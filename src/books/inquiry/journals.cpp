@@ -1,0 +1,16 @@
+#include "books/inquiry/journals.h"
+
+#include "books/journals/kinds.h"
+#include "books/posting/batch.h"
+
+namespace books {
+
+db::Sql journalsOfBatch(const QString& batch, const PendingScope& scope)
+{
+    return db::Sql("PeriodID = ? AND BatchID = ? AND Void_ = 0", scope.period, batch) &&
+           db::between(&GLTRHdr::SiteID, scope.firstSite, scope.lastSite) &&
+           db::between(&GLTRHdr::EntityID, scope.firstEntity, scope.lastEntity) && !isBudgetJournal() &&
+           KX_CheckBatch(scope.login) && KX_CheckTrType(scope.login);
+}
+
+} // namespace books

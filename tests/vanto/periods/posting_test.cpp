@@ -1,0 +1,151 @@
+#include "books/approval/journal_approval.h"
+#include "books/records/logs.h"
+#include "core/clock.h"
+#include "driver/ledger_test.h"
+#include "suite/approval_windows.h"
+#include "suite/module_defaults.h"
+#include "vanto/inquiry/exports.h"
+#include "vanto/periods/exports.h"
+
+namespace {
+
+using namespace driver;
+using namespace books;
+using namespace vanto;
+using support::Says;
+
+using Posting = LedgerTest;
+using PendingList = LedgerTest;
+using ExceptionLog = LedgerTest;
+
+TEST_F(Posting, TwoOfThreeJournalsAreApprovedAndPostedAndTheBooksBalance)
+{
+    const auto first = company.journal(transfer("Rent", "Payable", "500"));
+    const auto second = company.journal(transfer("Payable", "Bank", "200"), {.manualRef = "CHQ-7"});
+    const auto third = company.journal(transfer("Rent", "Payable", "40"));
+
+    user.open(TAPPROVAL).highlight(first.JournalNo, "Journals");
+    EXPECT_THAT(user.column("Account Description", "Lines"), ElementsAre("Rent", "Payable"));
+    EXPECT_THAT(values({"Debit IDR", "Credit IDR"}), ElementsAre("500.00", "500.00"));
+    EXPECT_EQ(suite::openApprovalWindows(), 1);
+    user.press("Approve").clickHeader("Manual Ref", "Journals").type("Search:", "chq").press("Approve All");
+    EXPECT_THAT(usable({"Approve", "Approve All"}), IsEmpty());
+    EXPECT_THAT(user.press("Clear Locator").column("Journal No", "Journals"), ElementsAre(third.JournalNo));
+    user.press("Exit");
+    EXPECT_EQ(suite::openApprovalWindows(), 0);
+    for (const auto& journal : {first, second})
+        EXPECT_EQ(company.approvals(journal).front().ApprovedDate, core::today());
+
+    user.open(TPOSTJOURNALS).press("OK");
+    user.expectMessage("2 Journal(s) posted successfully.|1 Journal(s) failed to be posted.", "Posting Journal");
+
+    user.open(TBALANCESUM);
+    EXPECT_THAT(values({"Total Debit", "Total Credit", "Total Ending"}), ElementsAre("700.00", "700.00", "0.00"));
+    EXPECT_EQ(user.highlight("Payable").highlighted(), "01.2000|Payable|0.00|200.00|500.00|-300.00");
+    user.press("Subsidiary Ledger");
+    EXPECT_THAT(values({"Posted Ending", "UnPosted Ending"}), ElementsAre("-300.00", "-340.00"));
+}
+
+TEST_F(Posting, KeepsToTheRangeAndTransfersWhenThatIsTheDefault)
+{
+    suite::storeTransferAfterPost(db(), {.CurrentLogin = "SUPER"}, true);
+    posted(transfer("Bank", "Capital", "1000"), {.batch = "AUX"});
+    const auto main = company.approved(transfer("Bank", "Sales", "70"));
+
+    user.open(TPOSTJOURNALS).press("OK").expectMessage("1 Journal(s) posted");
+    EXPECT_EQ(balance("Bank", 4).Begin1.toString(), "1070");
+
+    user.open(TUNPOSTJOURNALS).choose("From Batch:", "MAIN").press("OK");
+    user.expectMessage("1 Journal(s) unposted successfully.|0 Journal(s) failed to be unposted.",
+                       "Unposting Journal");
+    EXPECT_FALSE(company.reread(main).Posted);
+    EXPECT_EQ(balance("Bank", 4).Begin1.toString(), "1000");
+    suite::storeTransferAfterPost(db(), {.CurrentLogin = "SUPER"}, false);
+}
+
+TEST_F(Posting, AWrongRangeIsRefusedAtItsField)
+{
+    user.changeLogin([](suite::Login& login) { login.Entity2 = "02"; }).open(TPOSTJOURNALS);
+    EXPECT_THAT(values({"From Date:", "To Date:", "From Entity:", "To Entity:", "From Type:", "To Batch:"}),
+                ElementsAre("01-03-2017", "31-03-2017", "01", "02", "FX", "MAIN"));
+    EXPECT_THAT(user.choices("From Type:"), Not(Contains("BJ")));
+
+    user.type("From Date:", "28-02-2017").expectMessage("From Date must be between 01-03-2017 and 31-03-2017");
+    EXPECT_EQ(user.value("From Date:"), "01-03-2017");
+    user.type("From Date:", "10-03-2017").type("To Date:", "09-03-2017");
+    user.expectMessage("To Date must be between 10-03-2017 and 31-03-2017");
+    user.type("To Date:", "12-03-2017").type("From Date:", "20-03-2017").type("To No:", "").press("OK");
+    EXPECT_EQ(user.focused(), "To No:");
+    user.type("To No:", "1").type("From No:", "2").choose("From Type:", "SJ").choose("To Type:", "GJ");
+    user.choose("From Entity:", "01").choose("To Entity:", "01").choose("From Entity:", "02");
+    user.choose("From Batch:", "MAIN").choose("To Batch:", "AUX");
+
+    user.press("OK").expectMessage("To Date must be later than").type("To Date:", "31-03-2017");
+    user.press("OK").expectMessage("To Type must be greater than").choose("To Type:", "SJ");
+    user.press("OK").expectMessage("To Entity must be greater than").choose("To Entity:", "02");
+    user.press("OK").expectMessage("To No must be greater than").type("To No:", "9");
+    user.press("OK").expectMessage("To Batch ID must be greater than or equal with From Batch ID");
+    EXPECT_EQ(user.focused(), "To Batch:");
+}
+
+TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
+{
+    const auto byAni = company.journal(transfer("Rent", "Bank", "1"), {.type = "GS"});
+    const auto onDefault = company.journal(transfer("Salaries", "Bank", "2"), {.type = "GS"});
+    const auto open = company.journal(transfer("Travel", "Bank", "3"), {.type = "GS", .defaultSplits = false});
+    grant("BUDI", "TApproval", "Access|Approve|ApproveAll|Cost Center");
+    const QString before = company.snapshot();
+
+    signOn("BUDI").open(TAPPROVAL).highlight(byAni.JournalNo, "Journals");
+    EXPECT_FALSE(user.canUse("Cost Center"));
+    user.press("Approve").expectMessage("Access denied !|Another user must approve first.", "Error");
+    user.highlight(open.JournalNo, "Journals").press("Approve");
+    user.expectMessage("Cost Center total for Account Code = 01.5100 must be same with detail amount");
+    user.highlight(onDefault.JournalNo, "Journals").press("Approve").expectMessage("default \"0\" cost center");
+    EXPECT_EQ(user.press("Cost Center").title(), "Cost Center Allocation");
+    user.press("Exit").press("Approve All");
+    EXPECT_EQ(company.snapshot(), before);
+
+    company.change(onDefault, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
+    user.press("Approve").expectMessage("Cannot approve unbalanced journal.");
+    EXPECT_EQ(user.rows("Journals").size(), 2);
+}
+
+TEST_F(PendingList, InAClosedPeriodOnlyABudgetIsApprovedAndOnlyByItself)
+{
+    company.journal(transfer("Rent", "Bank", "1"));
+    const auto budget = company.journal(transfer("Rent", "Bank", "2"), {.type = "BJ", .manualRef = "PLAN"});
+    company.setPeriodStatus(3, 1);
+
+    user.open(TAPPROVAL);
+    EXPECT_THAT(usable({"Approve", "Approve All"}), IsEmpty());
+    EXPECT_THAT(user.highlight("PLAN", "Journals").texts(), Contains("Budget Journal"));
+    user.press("Approve All");
+    EXPECT_FALSE(company.reread(budget).Approved);
+    user.press("Approve");
+    EXPECT_TRUE(company.reread(budget).Approved);
+}
+
+TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
+{
+    const auto journal = company.approved(transfer("Rent", "Bank", "1"));
+    unapproveJournal(db(), journal, 1, {"SUPER"}).orThrow();
+    db().execute(db::Sql("UPDATE KXExceptionLog SET EventDate = ?", core::now()));
+    const KXTempExceptionLog anothers{.SessionID = 999, .Sys = 1, .EventStr = "In another window"};
+    db().insert(anothers);
+    const QString event = "User SUPER unapprove journalno: " + journal.JournalNo;
+
+    user.open(GL_EXCEPTIONLOG).press("OK");
+    EXPECT_THAT(user.column("Event"), ElementsAre(Says(event)));
+    const QStringList printed = user.press("Print").reportLines();
+    EXPECT_THAT(printed, Contains(Says(event)));
+    EXPECT_THAT(printed, Not(Contains(Says("another"))));
+    user.press("Close").press("Exit");
+    EXPECT_EQ(user.title(), "");
+    EXPECT_TRUE(db().all<KXTempExceptionLog>() == std::vector{anothers});
+
+    user.open(GL_EXCEPTIONLOG).type("From Date:", "16-03-2017").press("OK");
+    EXPECT_THAT(user.rows(), IsEmpty());
+}
+
+} // namespace
