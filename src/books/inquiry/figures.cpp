@@ -142,8 +142,10 @@ LedgerFigures CostCenterLedger::figures(db::Database& db, AmountKind currency, c
     const Sql sums(
         QString("SELECT Posted, sum(DB%1), sum(CR%1) FROM ? WHERE ? GROUP BY Posted").arg(suffixOf(currency)),
         Sql(ListedSplit::table().source()), splits());
-    for (db::Cursor rows = db.query(sums); rows.next();)
-        (rows.get<bool>(0) ? result.posted : result.unposted) = {{}, rows.get<Decimal>(1), rows.get<Decimal>(2)};
+    for (db::Cursor rows = db.query(sums); rows.next();) {
+        Figures& part = rows.get<bool>(0) ? result.posted : result.unposted;
+        part.add(rows.get<Decimal>(1), rows.get<Decimal>(2));
+    }
 
     result.posted.beginning =
         balanceTotals(db, CostCenterBalance::table(), splits() && permitted, currency).beginning;

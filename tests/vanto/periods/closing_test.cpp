@@ -151,7 +151,7 @@ TEST_F(Closing, WhatForexLacksCanBeSuppliedWhileTheWindowStaysOpen)
     buyEuros("1", "12500");
     const KXEntity entity = db().get<KXEntity>("02");
     for (const auto& [open, button, noRate, done] :
-         {std::tuple{FUFX, "OK", "closing rate 3! |Rate is not available to following currency: EUR",
+         {std::tuple{&FUFX, "OK", "closing rate 3! |Rate is not available to following currency: EUR",
                      "There is no Gain/Loss Calculation."},
           {CREATE_CLOSEPERIOD, "Close", "closing rate 3.|Rate is not available for the following currency: EUR",
            "Success"}}) {

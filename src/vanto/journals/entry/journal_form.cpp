@@ -200,6 +200,8 @@ std::optional<GLTRHdr> editJournal(Context& context, Request request, const GLTR
 
 void openJournal(Context& context, const JournalKey& journal)
 {
+    if (!context.db().any<GLTRHdr>(journal.rows()))
+        return;
     const JournalState state = journalState(context.db(), journal);
     if (!state.type.JournalType.isEmpty() && !(state.type.System_ && state.type.Budget_))
         editJournal(context, Request::Change, state.header, state.kind());

@@ -10,7 +10,8 @@ namespace vanto {
 std::optional<GLTRHdr> editJournal(Context& context, Request request, const GLTRHdr& journal,
                                    JournalKind kind);
 
-/// Opens a journal for change in the form of its kind, as the inquiries do. One without a type opens none.
+/// Opens a journal for change in the form of its kind, as the inquiries do. One that has gone, or has no
+/// type, opens none.
 void openJournal(Context& context, const JournalKey& journal);
 
 } // namespace vanto
