@@ -6,12 +6,12 @@
 #include "vanto/accounts/exports.h"
 #include "vanto/costcenters/exports.h"
 #include "vanto/frame/exports.h"
+#include "vanto/inquiry/exports.h"
 #include "vanto/journals/entry/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
-#include "vanto/reports/cash_flow/exports.h"
-#include "vanto/inquiry/exports.h"
 #include "vanto/periods/exports.h"
+#include "vanto/reports/cash_flow/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QApplication>
@@ -103,11 +103,11 @@ const Menu process{"&Process", {
     {"&Transfer Balance", CREATE_TRANSFERBALANCE},
     {"Reset &GL Balance", TRESETGLBALANCE},
     separator,
+    {"&Set Closing Rate", SETCLOSINGRATE},
     {"Calculate &Unrealized Forex Gain/Loss", FUFX},
     {"&Year-End Closing", GL_YEARENDCLOSING},
     Command("&Closing Accounting Period", CREATE_CLOSEPERIOD).everyday("Check the month and lock it"),
     {"&Reopen Accounting Period", CREATE_REOPENPERIOD},
-    {"Set Closing Rate", SETCLOSINGRATE},
 }};
 
 const Menu reports{"&Reports", {

@@ -148,6 +148,35 @@ TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
     }
 }
 
+TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
+{
+    fillFirstStart();
+    user.press("OK");
+    menu("Chart Of Accounts");
+    for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}})
+        user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
+    user.press("Exit");
+
+    menu("Journals")
+        .press("Insert")
+        .choose("Journal Type:", "General Journal")
+        .choose("Batch ID:", "Main Batch");
+    for (const auto& [account, side] : {std::pair{"01.1200", "Debit"}, {"01.1100", "Credit"}}) {
+        user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
+        user.type("Amount:", "133000").press("OK");
+    }
+    user.press("OK").press("Exit");
+    menu("Pending Approval").press("Approve").press("Exit");
+    menu("Post Journals").press("OK").expectMessage("1 Journal(s) posted successfully.|0 Journal(s) failed");
+    menu("Set Closing Rate").type("Rate ID :", "1").press("OK").answer("Yes");
+    menu("Closing Accounting Period").press("Close").expectMessage("Success : Closing Accounting Period 1");
+    EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Closed)"));
+
+    menu("Change Period").doubleClick("April 2017");
+    menu("Chart Of Accounts").highlight("01.1200").press("Subsidiary Ledger");
+    EXPECT_EQ(user.value("Beginning :"), "133,000.00");
+}
+
 TEST_P(Program, ARefusedFirstStartWritesNothing)
 {
     fillFirstStart();

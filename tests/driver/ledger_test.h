@@ -26,7 +26,9 @@ protected:
 
     books::GLBalance balance(const QString& account, int period = 3)
     {
-        return db().find<books::GLBalance>(company.account(account).COAID, period).value_or(books::GLBalance{});
+        return db()
+            .find<books::GLBalance>(company.account(account).COAID, period)
+            .value_or(books::GLBalance{});
     }
 
     void goToPeriod(int period)

@@ -43,12 +43,12 @@ Sql accountIn(const GLCOA& account, int period)
 const db::Table& AccountBalance::table()
 {
     using R = AccountBalance;
-    static const db::Table table = vGLBalanceSummary::table().joined(
-        "AccountBalance",
-        "SELECT b.*, a.Code, a.LongDesc, a.EntityID, a.AccType "
-        "FROM vGLBalanceSummary b JOIN GLCOA a ON a.COAID = b.COAID",
-        {COLUMN(Code).width(100), COLUMN(LongDesc).width(100), COLUMN(EntityID).width(10),
-         COLUMN(AccType).width(1)});
+    static const db::Table table =
+        vGLBalanceSummary::table().joined("AccountBalance",
+                                          "SELECT b.*, a.Code, a.LongDesc, a.EntityID, a.AccType "
+                                          "FROM vGLBalanceSummary b JOIN GLCOA a ON a.COAID = b.COAID",
+                                          {COLUMN(Code).width(100), COLUMN(LongDesc).width(100),
+                                           COLUMN(EntityID).width(10), COLUMN(AccType).width(1)});
     return table;
 }
 
@@ -83,9 +83,9 @@ BalanceMembers balanceMembers(AmountKind currency)
 
 Figures balanceTotals(db::Database& db, const db::Table& balances, const Sql& where, AmountKind currency)
 {
-    db::Cursor sums = db.query(
-        Sql(QString("SELECT sum(Begin%1), sum(Debit%1), sum(Credit%1) FROM ? WHERE ?").arg(suffixOf(currency)),
-            Sql(balances.source()), where));
+    db::Cursor sums = db.query(Sql(
+        QString("SELECT sum(Begin%1), sum(Debit%1), sum(Credit%1) FROM ? WHERE ?").arg(suffixOf(currency)),
+        Sql(balances.source()), where));
     sums.next();
     return {sums.get<Decimal>(0), sums.get<Decimal>(1), sums.get<Decimal>(2)};
 }

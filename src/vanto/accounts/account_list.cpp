@@ -12,6 +12,7 @@
 #include "vanto/accounts/code_history.h"
 #include "vanto/accounts/segmentation_form.h"
 #include "vanto/costcenters/allocation/cost_center_templates.h"
+#include "vanto/inquiry/subsidiary_ledger.h"
 
 namespace vanto {
 namespace {
@@ -40,6 +41,10 @@ public:
             printButton(*this, "5510004", "Master COA")
                 .needs("Print", WhenMissing::Hide)
                 .enabledWhen(rows().hasRow()),
+            accountAction(
+                "Subsidiary &Ledger",
+                [this] { showSubsidiaryLedger(this->context(), account_.COAID, login().CurrentPeriod); })
+                .needs("SubLedger", WhenMissing::Hide),
             accountAction("&History", [this] { browseCodeHistory(this->context(), account_.COAID); }),
         });
     }

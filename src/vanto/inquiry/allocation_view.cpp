@@ -45,12 +45,13 @@ public:
                     note(login().Ccy1)};
         if (login().Ccy2 != login().Ccy1)
             amounts.add(Row{display(line_.Amount2, amount), note(login().Ccy2)});
-        setBody(Stack{Fields{{"Account Code:", display(line_.Code, "@s100")},
-                             {"Description:", display(accountName_, "@s100")},
-                             {"Amount:", amounts}},
-                      groups_, splits,
-                      Row{stretch, label("TOTAL :"), display(totals_.TPct, "@n-8.3").named("Total Percentage"),
-                          label("%"), display(totals_.TAmount, amount).named("Total Amount")}});
+        setBody(
+            Stack{Fields{{"Account Code:", display(line_.Code, "@s100")},
+                         {"Description:", display(accountName_, "@s100")},
+                         {"Amount:", amounts}},
+                  groups_, splits,
+                  Row{stretch, label("TOTAL :"), display(totals_.TPct, "@n-8.3").named("Total Percentage"),
+                      label("%"), display(totals_.TAmount, amount).named("Total Amount")}});
         setButtons({}, closeButton());
         focus(groups_);
     }

@@ -16,8 +16,8 @@ ui::Label& amountBox(ui::Window& window, const QString& name, const Figures& fig
 
 Field& periodList(ui::Window& window, int& period)
 {
-    return window.dropList(period,
-                           choicesOf(window.db().all<KXPeriod>(), &KXPeriod::PeriodID, &KXPeriod::Description));
+    return window.dropList(
+        period, choicesOf(window.db().all<KXPeriod>(), &KXPeriod::PeriodID, &KXPeriod::Description));
 }
 
 bool isPeriodClosed(db::Database& db, int period)

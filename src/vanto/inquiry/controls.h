@@ -24,8 +24,10 @@ void addBalanceColumns(List<R>& list, const char* beginningTitle, const Picture&
 {
     for (const AmountKind currency : {AmountKind::First, AmountKind::Second}) {
         const auto [beginning, debit, credit, ending] = balanceMembers(currency);
-        for (const auto& [title, member] : {std::pair{beginningTitle, beginning}, {"Debit", debit},
-                                            {"Credit", credit}, {"Ending", ending}}) {
+        for (const auto& [title, member] : {std::pair{beginningTitle, beginning},
+                                            {"Debit", debit},
+                                            {"Credit", credit},
+                                            {"Ending", ending}}) {
             list.column(title, member, picture).noSortChoice().visibleWhen([&chosen, currency] {
                 return chosen == currency;
             });

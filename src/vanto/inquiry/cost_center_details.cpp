@@ -22,15 +22,17 @@ public:
     {
         setRights("Access|Journal|Source", "TCCSUmmaryDetail");
         addColumns();
-        const Fields beginning{{"Beginning:", Row{note(currencyCode(login(), currency)),
-                                                  display(figures_.posted.beginning, amountPicture(db()))
-                                                      .named("Beginning")}}};
+        const Fields beginning{
+            {"Beginning:", Row{note(currencyCode(login(), currency)),
+                               display(figures_.posted.beginning, amountPicture(db())).named("Beginning")}}};
         setBody(Stack{subject(), Row{stretch, beginning}, rows(),
                       ledgerTotalsGrid(*this, figures_, "Unposted", [] { return true; })});
 
-        Action& journal = action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(rows().hasRow());
+        Action& journal =
+            action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(rows().hasRow());
         rows().opens(journal.does([this] { openJournal(this->context(), journalOf(rows().highlighted())); }));
-        Action& source = action("S&ource").needs("Source", WhenMissing::Disable).failsAs(FailureStyle::plain());
+        Action& source =
+            action("S&ource").needs("Source", WhenMissing::Disable).failsAs(FailureStyle::plain());
         source.enabledWhen([this] { return hasSource_; }).does([this] {
             openSourceDocument(this->context(), journalOf(rows().highlighted()));
         });
@@ -57,10 +59,12 @@ private:
     {
         const auto shown = [this](const QString& text) -> Item { return display([text] { return text; }); };
         const auto group = db().find<GLCostCenterNames>(ledger_.group).value_or(GLCostCenterNames{});
-        const auto center = db().find<GLCostCenter>(ledger_.group, ledger_.costCenter).value_or(GLCostCenter{});
-        return Row{Fields{{"Account Code:", shown(ledger_.account.Code)}, {"", shown(ledger_.account.LongDesc)}},
-                   Fields{{"Cost Center Name:", shown(group.Description)},
-                          {"Cost Center Description:", shown(center.Description)}}};
+        const auto center =
+            db().find<GLCostCenter>(ledger_.group, ledger_.costCenter).value_or(GLCostCenter{});
+        return Row{
+            Fields{{"Account Code:", shown(ledger_.account.Code)}, {"", shown(ledger_.account.LongDesc)}},
+            Fields{{"Cost Center Name:", shown(group.Description)},
+                   {"Cost Center Description:", shown(center.Description)}}};
     }
 
     void opening() override { figures_ = ledger_.figures(db(), currency_, inEntityRange(login())); }
@@ -89,7 +93,8 @@ std::optional<vGLTRCCDtl> browseCostCenterDetails(Context& context, Request requ
     const auto account = context.db().first<GLCOA>(db::is(&GLCOA::Code, row.Code));
     if (!account)
         return {};
-    return CostCenterDetails(context, request, {*account, row.PeriodID, row.CC_No, row.CC_ID}, currency).run();
+    return CostCenterDetails(context, request, {*account, row.PeriodID, row.CC_No, row.CC_ID}, currency)
+        .run();
 }
 
 } // namespace vanto

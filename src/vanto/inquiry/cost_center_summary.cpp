@@ -17,18 +17,20 @@ void printCostCenter(suite::Report& report)
                            {report.parameter<int>("Group"), report.parameter<QString>("CostCenter")});
 }
 
-const suite::BuiltInReport oneCostCenter({.id = "5510041",
-                                          .title = "Cost Center Quick Summary",
-                                          .parameters = {suite::systemParameter("CurrentPeriod"),
-                                                         suite::boundParameter("Group", "GLC8:CC_No", "Number"),
-                                                         suite::boundParameter("CostCenter", "GLC8:CC_ID")},
-                                          .fill = printCostCenter});
+const suite::BuiltInReport
+    oneCostCenter({.id = "5510041",
+                   .title = "Cost Center Quick Summary",
+                   .parameters = {suite::systemParameter("CurrentPeriod"),
+                                  suite::boundParameter("Group", "GLC8:CC_No", "Number"),
+                                  suite::boundParameter("CostCenter", "GLC8:CC_ID")},
+                   .fill = printCostCenter});
 
 QString titleFor(Context& context)
 {
     const auto entities = suite::entitiesInRange(context.db(), context.login());
     return QString("Cost Center Quick Summary (From Entity: %1 To Entity: %2)")
-        .arg(entities.empty() ? "" : entities.front().EntityID, entities.empty() ? "" : entities.back().EntityID);
+        .arg(entities.empty() ? "" : entities.front().EntityID,
+             entities.empty() ? "" : entities.back().EntityID);
 }
 
 class CostCenterSummary : public Window {
@@ -68,13 +70,13 @@ private:
     {
         const auto groups = db().all<GLCostCenterNames>("No_ > 0");
         group_ = groups.empty() ? 0 : groups.front().No_;
-        const Choices accountTypes{{false, "Revenues && Expenses only"}, {true, "Assets && Liabilities only"}};
-        return Fields{
-            {"Cost Center Group",
-             dropList(group_, choicesOf(groups, &GLCostCenterNames::No_, &GLCostCenterNames::Description))},
-            {"Period ID:", periodList(*this, period_)},
-            {"Account Type", radios(showsBalanceSheet_, accountTypes, Direction::Down)},
-            {"Currency", currencyChoice(*this, login(), currency_)}};
+        const Choices accountTypes{{false, "Revenues && Expenses only"},
+                                   {true, "Assets && Liabilities only"}};
+        return Fields{{"Cost Center Group", dropList(group_, choicesOf(groups, &GLCostCenterNames::No_,
+                                                                       &GLCostCenterNames::Description))},
+                      {"Period ID:", periodList(*this, period_)},
+                      {"Account Type", radios(showsBalanceSheet_, accountTypes, Direction::Down)},
+                      {"Currency", currencyChoice(*this, login(), currency_)}};
     }
 
     Sql chosenRows() const
@@ -94,15 +96,16 @@ private:
     void showDetails()
     {
         const CostCenterBalance row = accounts_.highlighted();
-        browseCostCenterDetails(context(), Request::None, {row.PeriodID, row.COAID, row.CC_No, row.CC_ID, row.Code},
-                                currency_);
+        browseCostCenterDetails(context(), Request::None,
+                                {row.PeriodID, row.COAID, row.CC_No, row.CC_ID, row.Code}, currency_);
     }
 
     void printSummary()
     {
         const GLCostCenter center = centers_.highlighted();
-        suite::printReport(context(), "5510041", "Cost Center Quick Summary",
-                           {{"Loc:CCGroupID", group_}, {"GLC8:CC_No", center.CC_No}, {"GLC8:CC_ID", center.CC_ID}});
+        suite::printReport(
+            context(), "5510041", "Cost Center Quick Summary",
+            {{"Loc:CCGroupID", group_}, {"GLC8:CC_No", center.CC_No}, {"GLC8:CC_ID", center.CC_ID}});
     }
 
     int group_ = 0;

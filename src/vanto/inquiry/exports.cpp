@@ -27,7 +27,8 @@ void TCCSUMMARYDTL(int Currency, int PeriodID)
     vGLCCAccountSummary row = buffer<vGLCCAccountSummary>();
     row.PeriodID = PeriodID;
     exportBrowse([&](Context& context, Request request) {
-        return browseCostCenterDetails(context, request, row, Currency == 0 ? AmountKind::First : AmountKind::Second);
+        return browseCostCenterDetails(context, request, row,
+                                       Currency == 0 ? AmountKind::First : AmountKind::Second);
     });
 }
 

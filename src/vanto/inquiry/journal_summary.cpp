@@ -31,14 +31,16 @@ public:
         journals_.column("Manual Ref", &GLTRHdr::ManualRef);
         journals_.column("Remarks", &GLTRHdr::Remarks);
         auto& lines = addLineList(
-            *this, login(), [this] { return journals_.isEmpty() ? JournalKey() : JournalKey(*journals_.current()); },
+            *this, login(),
+            [this] { return journals_.isEmpty() ? JournalKey() : JournalKey(*journals_.current()); },
             LineDescriptions::Listed);
 
         const auto batches = db().all<GLBatch>(KX_CheckBatch(login().CurrentLogin));
         Field& batch = dropList(batch_, choicesOf(batches, &GLBatch::BatchID, &GLBatch::Description));
         setBody(Stack{Row{Fields{{"Batch ID:", batch}}, journals_.searchBar()}, journals_, lines.height(6)});
 
-        Action& open = action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(journals_.hasRow());
+        Action& open =
+            action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(journals_.hasRow());
         journals_.opens(open.does([this] { openJournal(this->context(), journals_.highlighted()); }));
         setButtons(Row{open, postButton()}, closeButton());
         focus(journals_);
@@ -48,14 +50,17 @@ private:
     Sql listed() const
     {
         const Login& user = login();
-        return journalsOfBatch(batch_, {user.SiteID1, user.SiteID2, user.Entity1, user.Entity2, user.CurrentPeriod, user.CurrentLogin});
+        return journalsOfBatch(batch_, {user.SiteID1, user.SiteID2, user.Entity1, user.Entity2,
+                                        user.CurrentPeriod, user.CurrentLogin});
     }
 
     void readState() override { isClosed_ = isPeriodClosed(db(), login().CurrentPeriod); }
 
     Action& postButton()
     {
-        const auto holds = [this](bool GLTRHdr::*flag) { return !journals_.isEmpty() && journals_.current()->*flag; };
+        const auto holds = [this](bool GLTRHdr::*flag) {
+            return !journals_.isEmpty() && journals_.current()->*flag;
+        };
         return action([holds] { return postCaption(holds(&GLTRHdr::Posted)); })
             .needs("Post", WhenMissing::Disable)
             .enabledWhen([this, holds] { return holds(&GLTRHdr::Approved) && !isClosed_; })

@@ -17,16 +17,15 @@ public:
                      .isApproved = [this] { return header_.Approved; },
                      .brief = true})
     {
-        const Row status{
-            Fields{{"Site ID:", display(header_.SiteID, "@s10")},
-                   {"Entity ID:", display(header_.EntityID, "@s10")},
-                   {"", checkBox("Posted", header_.Posted).readOnly()}},
-            Fields{{"Entry Date:", display(header_.ENTRYDATE, "@d17")},
-                   {"Post Date:", display([this] { return header_.POSTDATE.date(); }, "@d17")}}};
+        const Row status{Fields{{"Site ID:", display(header_.SiteID, "@s10")},
+                                {"Entity ID:", display(header_.EntityID, "@s10")},
+                                {"", checkBox("Posted", header_.Posted).readOnly()}},
+                         Fields{{"Entry Date:", display(header_.ENTRYDATE, "@d17")},
+                                {"Post Date:", display([this] { return header_.POSTDATE.date(); }, "@d17")}}};
         journal_.lines().height(7);
-        setBody(Stack{
-            tabs({tab("Date && No", journal_.heading("XR Rate ID:")), tab("Status", status), approval_.pane()}),
-            journal_.details()});
+        setBody(Stack{tabs({tab("Date && No", journal_.heading("XR Rate ID:")), tab("Status", status),
+                            approval_.pane()}),
+                      journal_.details()});
         setButtons(journal_.costCenterButton(), closeButton());
         focus(journal_.lines());
     }

@@ -34,11 +34,11 @@ void printTrialBalance(suite::Report& report)
     }
 }
 
-const suite::BuiltInReport trialBalance({.id = "5510057",
-                                         .title = "Account Summary Balance",
-                                         .parameters = {systemParameter("CurrentEntity"),
-                                                        systemParameter("CurrentPeriod")},
-                                         .fill = printTrialBalance});
+const suite::BuiltInReport
+    trialBalance({.id = "5510057",
+                  .title = "Account Summary Balance",
+                  .parameters = {systemParameter("CurrentEntity"), systemParameter("CurrentPeriod")},
+                  .fill = printTrialBalance});
 
 /// The lines by date, each with the balance after it, and their totals.
 void addLines(suite::Report& report, const Sql& lines, AmountKind currency, const QString& title,
@@ -48,11 +48,17 @@ void addLines(suite::Report& report, const Sql& lines, AmountKind currency, cons
     const auto [debit, credit] = lineMembers(currency);
     const auto unlessZero = [](Decimal value) { return value.isZero() ? Value() : Value(value); };
     report.heading(title);
-    suite::ReportTable table = report.table({{"Date", "@d6-"}, {"Journal No"}, {"Type"}, {"Description"},
-                                             {"Debit", amount}, {"Credit", amount}, {"Balance", amount}});
+    suite::ReportTable table = report.table({{"Date", "@d6-"},
+                                             {"Journal No"},
+                                             {"Type"},
+                                             {"Description"},
+                                             {"Debit", amount},
+                                             {"Credit", amount},
+                                             {"Balance", amount}});
     table.row({{}, {}, {}, "Beginning", {}, {}, beginning}, {.bold = true});
     Figures running{beginning};
-    for (const auto& line : report.db.all<vGLSubsidiary>(lines, "TRDate, JournalNo, SiteID, GLTRSys, GLDetSys")) {
+    for (const auto& line :
+         report.db.all<vGLSubsidiary>(lines, "TRDate, JournalNo, SiteID, GLTRSys, GLDetSys")) {
         running.add(line.*debit, line.*credit);
         table.row({line.TRDate, line.JournalNo, line.JournalType,
                    line.Description.isEmpty() ? line.Remarks : line.Description, unlessZero(line.*debit),
@@ -79,18 +85,20 @@ void printSubsidiaryLedger(suite::Report& report)
     if (!ledger.budget)
         addLines(report, ledger.lines() && Sql("posted = 1"), currency, "Posted", figures.posted.beginning);
     if (db.any<vGLSubsidiary>(unposted))
-        addLines(report, unposted, currency, ledger.budget ? "Budget" : "UnPosted", figures.unposted.beginning);
+        addLines(report, unposted, currency, ledger.budget ? "Budget" : "UnPosted",
+                 figures.unposted.beginning);
 }
 
-const suite::BuiltInReport subsidiaryLedger({.id = "5510040",
-                                             .title = "Subsidiary Ledger",
-                                             .parameters = {boundParameter("SiteID", "vSub:SiteID"),
-                                                            boundParameter("GLTRSys", "vSub:GLTRSys", "Number"),
-                                                            boundParameter("GLDetSys", "vSub:GLDetSys", "Number"),
-                                                            boundParameter("Period", "PerID", "Number"),
-                                                            boundParameter("JournalType", "Loc:JournalType"),
-                                                            boundParameter("Currency", "Loc:Currency", "Number")},
-                                             .fill = printSubsidiaryLedger});
+const suite::BuiltInReport
+    subsidiaryLedger({.id = "5510040",
+                      .title = "Subsidiary Ledger",
+                      .parameters = {boundParameter("SiteID", "vSub:SiteID"),
+                                     boundParameter("GLTRSys", "vSub:GLTRSys", "Number"),
+                                     boundParameter("GLDetSys", "vSub:GLDetSys", "Number"),
+                                     boundParameter("Period", "PerID", "Number"),
+                                     boundParameter("JournalType", "Loc:JournalType"),
+                                     boundParameter("Currency", "Loc:Currency", "Number")},
+                      .fill = printSubsidiaryLedger});
 
 } // namespace
 } // namespace vanto

@@ -26,11 +26,14 @@ JournalKey journalOf(const Line& line)
 class SubsidiaryLedger : public Window {
 public:
     SubsidiaryLedger(Context& context, const GLCOA& account, int period)
-        : Window(context, "TSubLedger", "Subsidiary Ledger - " + account.Code + " (" + account.LongDesc + ")"),
+        : Window(context, "TSubLedger",
+                 "Subsidiary Ledger - " + account.Code + " (" + account.LongDesc + ")"),
           ledger_{account, period}, lines_(list<Line>()),
           kinds_(tabs({tab(login().Ccy1),
                        tab(login().Ccy2).visibleWhen([this] { return login().Ccy2 != login().Ccy1; }),
-                       tab("Original - " + account.CurrencyID).enabledWhen([this] { return ledger_.account.FixedCcy; }),
+                       tab("Original - " + account.CurrencyID).enabledWhen([this] {
+                           return ledger_.account.FixedCcy;
+                       }),
                        tab("Statistical")}))
     {
         setRights("Access|Print|Post|Journal|Cost Center|Source");
@@ -39,10 +42,11 @@ public:
 
         const Rule isActual = [this] { return !ledger_.budget; };
         auto& beginning = display(figures_.posted.beginning, amountPicture(db())).visibleWhen(isActual);
-        setBody(Stack{Row{lines_.searchBox("Search:"), Fields{{"Period ID:", periodList(*this, ledger_.period)}},
-                          radios(ledger_.budget, {{false, "Actual"}, {true, "Budget"}})},
-                      Row{kinds_, stretch, Fields{{"Beginning :", beginning}}}, lines_,
-                      ledgerTotalsGrid(*this, figures_, "UnPosted", isActual)});
+        setBody(
+            Stack{Row{lines_.searchBox("Search:"), Fields{{"Period ID:", periodList(*this, ledger_.period)}},
+                      radios(ledger_.budget, {{false, "Actual"}, {true, "Budget"}})},
+                  Row{kinds_, stretch, Fields{{"Beginning :", beginning}}}, lines_,
+                  ledgerTotalsGrid(*this, figures_, "UnPosted", isActual)});
         setButtons(Row{journalButton(), costCenterButton(), sourceButton(), printButton(),
                        postButton().visibleWhen(isActual)},
                    closeButton());
@@ -81,7 +85,8 @@ private:
 
     Action& journalButton()
     {
-        Action& button = action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(lines_.hasRow());
+        Action& button =
+            action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(lines_.hasRow());
         lines_.opens(button);
         return button.does([this] { openJournal(context(), journalOf(lines_.highlighted())); });
     }

@@ -12,8 +12,8 @@ namespace {
 class SummaryBalance : public Browse<AccountBalance> {
 public:
     SummaryBalance(Context& context, Request request)
-        : Browse(context, "TBalanceSum", "Account Summary Balance", request), entity_(login().CurrentEntityID),
-          period_(login().CurrentPeriod)
+        : Browse(context, "TBalanceSum", "Account Summary Balance", request),
+          entity_(login().CurrentEntityID), period_(login().CurrentPeriod)
     {
         setRights("Access|SubLedger|Print |Period ID|Entity ID");
         setCounted();
@@ -26,12 +26,16 @@ public:
 
         const auto entities =
             choicesOf(suite::entitiesInRange(db(), login()), &KXEntity::EntityID, &KXEntity::Description);
-        const auto choice = [this](Field& field) -> Field& { return field.onAccept([this] { checkTotals(); }); };
-        setBody(Stack{
-            Row{Fields{{"Entity ID:", choice(dropList(entity_, entities)).needs("Entity ID", WhenMissing::Disable)}},
-                Fields{{"Period ID:", choice(periodList(*this, period_)).needs("Period ID", WhenMissing::Disable)}},
-                Fields{{"Currency", choice(currencyChoice(*this, login(), currency_))}}},
-            rows().searchBar(), rows(), balanceTotalsRow(*this, label("Total :"), totals_)});
+        const auto choice = [this](Field& field) -> Field& {
+            return field.onAccept([this] { checkTotals(); });
+        };
+        setBody(
+            Stack{Row{Fields{{"Entity ID:",
+                              choice(dropList(entity_, entities)).needs("Entity ID", WhenMissing::Disable)}},
+                      Fields{{"Period ID:",
+                              choice(periodList(*this, period_)).needs("Period ID", WhenMissing::Disable)}},
+                      Fields{{"Currency", choice(currencyChoice(*this, login(), currency_))}}},
+                  rows().searchBar(), rows(), balanceTotalsRow(*this, label("Total :"), totals_)});
 
         Action& ledger = action("&Subsidiary Ledger").needs("SubLedger", WhenMissing::Hide);
         ledger.enabledWhen(rows().hasRow()).does([this] {
@@ -40,14 +44,16 @@ public:
             checkTotals();
         });
         rows().opens(ledger);
-        setCommands(Row{
-            ledger,
-            suite::printButton(*this, "5510057", "Account Summary Balance").needs("Print", WhenMissing::Hide)});
+        setCommands(Row{ledger, suite::printButton(*this, "5510057", "Account Summary Balance")
+                                    .needs("Print", WhenMissing::Hide)});
     }
 
 private:
     Sql chosenRows() const { return AccountBalance::of(entity_, period_); }
-    Figures storedTotals() const { return balanceTotals(db(), AccountBalance::table(), chosenRows(), currency_); }
+    Figures storedTotals() const
+    {
+        return balanceTotals(db(), AccountBalance::table(), chosenRows(), currency_);
+    }
 
     void opening() override { checkTotals(); }
 

@@ -30,9 +30,10 @@ Response reopenPeriod(Context& context)
 {
     PeriodProcess window(context, "Create_ReopenPeriod", "GL Reopen Accounting Period");
     const int period = window.periodId();
-    window.setBody(Stack{window.explanation({"This process will set the status of current period to OPENED.",
-                                             "This is possible only if this period is not permanently closed."}),
-                         window.periodLine()});
+    window.setBody(
+        Stack{window.explanation({"This process will set the status of current period to OPENED.",
+                                  "This is possible only if this period is not permanently closed."}),
+              window.periodLine()});
     window.okButton().enabledWhen([&] {
         return !window.periodAtOpening() || window.periodAtOpening()->GLStatus == PeriodStatus::Closed;
     });
@@ -40,10 +41,10 @@ Response reopenPeriod(Context& context)
         const auto next = window.db().find<KXPeriod>(period + 1);
         if (next && next->GLStatus != PeriodStatus::Open)
             window.giveUp({"Next period has to be reopened first.", "Failed", Icon::Exclamation});
-        window.lastStep(
-            "Reopening the period...", [=](db::Database& db) { GLCreate_ReopenPeriod(db, period); },
-            {"Success : Re-opening Accounting Period " + window.periodNumber(), "Reopen Period",
-             Icon::Information});
+        window.lastStep("Reopening the period...",
+                        [=](db::Database& db) { GLCreate_ReopenPeriod(db, period); },
+                        {"Success : Re-opening Accounting Period " + window.periodNumber(), "Reopen Period",
+                         Icon::Information});
     });
     return window.run();
 }
@@ -56,10 +57,9 @@ Response resetBalances(Context& context)
                                              "and reset GL Balance Summary."}),
                          window.periodLine()});
     window.onOk([&] {
-        window.lastStep(
-            "Resetting the balances...", [=](db::Database& db) { GL_ResetBalance(db, period); },
-            {"GL Balance period " + window.periodNumber() + " has been reset successfully", "Reset GL Balance",
-             Icon::Information});
+        window.lastStep("Resetting the balances...", [=](db::Database& db) { GL_ResetBalance(db, period); },
+                        {"GL Balance period " + window.periodNumber() + " has been reset successfully",
+                         "Reset GL Balance", Icon::Information});
     });
     return window.run();
 }
@@ -68,10 +68,11 @@ Response closeYear(Context& context)
 {
     PeriodProcess window(context, "GL_YearEndClosing", "Year-End Closing");
     const int period = window.periodId();
-    window.setBody(Stack{
-        window.paragraph("This process will transfer this year's earnings balance into last-year's balance and "
-                         "resets income statement accounts annual balances when applicable"),
-        window.periodLine()});
+    window.setBody(
+        Stack{window.paragraph(
+                  "This process will transfer this year's earnings balance into last-year's balance and "
+                  "resets income statement accounts annual balances when applicable"),
+              window.periodLine()});
     window.cancelButton().text("Close");
     window.okButton().enabledWhen(
         [&] { return !window.periodAtOpening() || window.periodAtOpening()->YearEnd_; });

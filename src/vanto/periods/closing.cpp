@@ -89,17 +89,20 @@ private:
         const QString entities = asked(GL_CheckEndBalAllEntity);
         require(entities.isEmpty(), "There are some entity not balance.|" + entities);
         require(asked(GLCheckSumBal) != 0, "There are some account not balance|Please reset GL Balance !");
-        require(asked(GL_CheckCCBal, FailureStyle::plain(), "Checking GL Cost Center Balance is on-progress...") == 0,
-                "Some GL Journals are not posted properly to GL Cost Center Balance.|Please reset GL Balance!");
+        require(
+            asked(GL_CheckCCBal, FailureStyle::plain(),
+                  "Checking GL Cost Center Balance is on-progress...") == 0,
+            "Some GL Journals are not posted properly to GL Cost Center Balance.|Please reset GL Balance!");
     }
 
     void recalculateForex()
     {
         const QString missing = currenciesWithoutRate(*this, FailureStyle::prefixed("fUFX_CurrencyList : "));
         if (!missing.isEmpty()) {
-            refuse(warning(QString("Failed creating GL Unrealized Forex Gain/Loss Journal with closing rate %1.|"
-                                   "Rate is not available for the following currency: %2")
-                               .arg(QString::number(periodAtOpening().value_or(KXPeriod{}).ClosingRateID), missing)));
+            refuse(warning(
+                QString("Failed creating GL Unrealized Forex Gain/Loss Journal with closing rate %1.|"
+                        "Rate is not available for the following currency: %2")
+                    .arg(QString::number(periodAtOpening().value_or(KXPeriod{}).ClosingRateID), missing)));
         }
         bookForex(*this);
     }
@@ -109,7 +112,8 @@ private:
     Result asked(Result (*question)(db::Database&, int), const FailureStyle& style = FailureStyle::plain(),
                  const QString& text = checking)
     {
-        return step(text, [question, period = periodId()](db::Database& db) { return question(db, period); }, style);
+        return step(
+            text, [question, period = periodId()](db::Database& db) { return question(db, period); }, style);
     }
 
     void require(bool condition, const QString& otherwise)

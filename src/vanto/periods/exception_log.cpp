@@ -22,10 +22,11 @@ void printLog(suite::Report& report)
                         .where = db::is(&Entry::SessionID, report.parameter<int>("SessionID"))});
 }
 
-const suite::BuiltInReport logReport({.id = "5510055",
-                                      .title = "Report Browse Exception Log",
-                                      .parameters = {suite::boundParameter("SessionID", "SessionID", "Number")},
-                                      .fill = printLog});
+const suite::BuiltInReport
+    logReport({.id = "5510055",
+               .title = "Report Browse Exception Log",
+               .parameters = {suite::boundParameter("SessionID", "SessionID", "Number")},
+               .fill = printLog});
 
 } // namespace
 
@@ -38,8 +39,9 @@ Response showExceptionLog(Context& context)
     window.setBody(Fields{{"From Date:", window.entry(from)}, {"To Date:", window.entry(to)}});
     window.onOk([&] {
         window.close(Response::Cancelled);
-        const int copy = window.longWork(
-            "Reading the log...", [&](db::Database& db) { return KX_InsertTempExceptionLog(db, from, to, "GL"); });
+        const int copy = window.longWork("Reading the log...", [&](db::Database& db) {
+            return KX_InsertTempExceptionLog(db, from, to, "GL");
+        });
         ui::guarded([&] { browseExceptionLog(context, copy); });
         removeTempExceptionLog(context.db(), copy);
     });

@@ -17,8 +17,8 @@ public:
     explicit ForexWindow(Context& context)
         : PeriodProcess(context, "fUFX", "GL Unrealized Forex Gain/Loss Calculation")
     {
-        setBody(Stack{explanation({"This process will calculate unrealized forex for periodID", periodNumber(),
-                                   "with posted system generated journals."}),
+        setBody(Stack{explanation({"This process will calculate unrealized forex for periodID",
+                                   periodNumber(), "with posted system generated journals."}),
                       periodLine()});
         Action& list = action("Need to &Unpost").visibleWhen([this] { return hasListedTransactions_; });
         list.does([this] { listTransactionsToUnpost(this->context(), Request::None); });
@@ -38,9 +38,10 @@ private:
     {
         const int closingRate = closingRateAtOpening(*this);
         if (const QString missing = currenciesWithoutRate(*this, FailureStyle::plain()); !missing.isEmpty()) {
-            refuse(warning(QString("Fail Creating GL Unrealized Forex Gain/Loss Journal with closing rate %1! |"
-                                   "Rate is not available to following currency: %2")
-                               .arg(QString::number(closingRate), missing)));
+            refuse(
+                warning(QString("Fail Creating GL Unrealized Forex Gain/Loss Journal with closing rate %1! |"
+                                "Rate is not available to following currency: %2")
+                            .arg(QString::number(closingRate), missing)));
         }
         if (storedPeriod().ClosingRateID != closingRate)
             checkLaterPeriods();
@@ -52,12 +53,14 @@ private:
 
     void checkLaterPeriods()
     {
-        if (!step(calculating, [period = periodId()](db::Database& db) { return GLUFX_InsertPostList(db, period); }))
+        if (!step(calculating,
+                  [period = periodId()](db::Database& db) { return GLUFX_InsertPostList(db, period); }))
             return;
         hasListedTransactions_ = true;
-        refuse(warning("GL Unrealized Forex process cannot be completed because there are posted transactions "
-                       "(in other periods) |related to this period's transactions. |Please review and unpost "
-                       "those transactions listed in button \"Need to Unpost\" before restarting the process."));
+        refuse(
+            warning("GL Unrealized Forex process cannot be completed because there are posted transactions "
+                    "(in other periods) |related to this period's transactions. |Please review and unpost "
+                    "those transactions listed in button \"Need to Unpost\" before restarting the process."));
     }
 
     bool hasListedTransactions_ = false;
@@ -76,8 +79,9 @@ QString currenciesWithoutRate(PeriodProcess& window, const FailureStyle& style)
 int bookForex(PeriodProcess& window)
 {
     if (window.step(calculating, anEntityLacksForexSettings)) {
-        window.refuse(warning("Failed creating GL Unrealized Forex Gain/Loss Journal with blank Journal Type or "
-                              "Batch ID in entity setting."));
+        window.refuse(
+            warning("Failed creating GL Unrealized Forex Gain/Loss Journal with blank Journal Type or "
+                    "Batch ID in entity setting."));
     }
     return window.step(calculating, [login = window.login()](db::Database& db) {
         return Create_UFXAllEntity(db, login.CurrentSiteID, login.CurrentPeriod, login.CurrentLogin);

@@ -38,13 +38,16 @@ public:
         pending_.column("Manual Ref", &PendingApproval::ManualRef);
         journal_.lines().savesLayout().height(5);
 
-        const Rule canApprove = [this] { return !pending_.isEmpty() && (isOpen_ || journal_.type().Budget_); };
+        const Rule canApprove = [this] {
+            return !pending_.isEmpty() && (isOpen_ || journal_.type().Budget_);
+        };
         Action& one = action("Appro&ve").needs("Approve", WhenMissing::Hide).enabledWhen(canApprove);
         one.failsAs(FailureStyle::plain()).does([this] { approve(); });
         Action& all = action("Approve &All").needs("ApproveAll", WhenMissing::Hide).enabledWhen(canApprove);
         all.does([this] { approveAll(); });
 
-        auto& kind = heading([this] { return journal_.type().Budget_ ? "Budget Journal" : "General Journal"; });
+        auto& kind =
+            heading([this] { return journal_.type().Budget_ ? "Budget Journal" : "General Journal"; });
         setBody(Stack{Row{Stack{pending_.searchBox(), pending_}, Stack{kind, journal_.heading("XRate ID:")}},
                       journal_.details()});
         setButtons(Row{one, all, journal_.costCenterButton().needs("Cost Center", WhenMissing::Hide)},

@@ -31,7 +31,8 @@ Choices choicesOfCodes(const QStringList& codes, const QString& first = {})
 
 class RangeWindow : public PeriodProcess {
 public:
-    RangeWindow(Context& context, RangeRun run) : PeriodProcess(context, run.name, run.title), run_(std::move(run))
+    RangeWindow(Context& context, RangeRun run)
+        : PeriodProcess(context, run.name, run.title), run_(std::move(run))
     {
         QStringList entities;
         for (const KXEntity& entity : suite::entitiesInRange(db(), login()))
@@ -53,10 +54,11 @@ public:
                         {"To Entity:", dropList(range_.lastEntity, lastEntities)},
                         {"To No:", entry(range_.lastNumber).width(15)},
                         {"To Batch:", dropList(range_.lastBatch, batches)}};
-        setBody(Stack{
-            paragraph("This procedure will " + run_.verb + " every voucher in the following accounting period:"),
-            periodLine("Period"),
-            paragraph("Advise other users to refrain from accessing this period's vouchers"), Row{from, to}});
+        setBody(Stack{paragraph("This procedure will " + run_.verb +
+                                " every voucher in the following accounting period:"),
+                      periodLine("Period"),
+                      paragraph("Advise other users to refrain from accessing this period's vouchers"),
+                      Row{from, to}});
     }
 
 private:

@@ -107,13 +107,16 @@ TEST_F(Inquiry, TheLedgerRunsFromItsBeginningInEachCurrencyAndIsPrinted)
     posted(transfer("Payable", "Bank", "20000"), {.number = "PAID", .remarks = "Cheque"});
     company.journal(transfer("Rent", "Payable", "10000"), {.number = "OPEN"});
     company.journal(transfer("Rent", "Payable", "70000"), {.type = "BJ"});
-    const QStringList totals{"Beginning :", "Posted Debit", "Posted Ending", "UnPosted Credit", "UnPosted Ending"};
+    const QStringList totals{"Beginning :", "Posted Debit", "Posted Ending", "UnPosted Credit",
+                             "UnPosted Ending"};
 
     openLedger("Payable");
-    EXPECT_THAT(values(totals), ElementsAre("-50,000.00", "20,000.00", "-30,000.00", "10,000.00", "-40,000.00"));
-    EXPECT_THAT(user.press("Print").reportLines(),
-                IsSupersetOf({"Beginning | -50,000.00", "15-03-2017 | PAID | GJ | Cheque | 20,000.00 | -30,000.00",
-                              "Ending | 0.00 | 10,000.00 | -40,000.00"}));
+    EXPECT_THAT(values(totals),
+                ElementsAre("-50,000.00", "20,000.00", "-30,000.00", "10,000.00", "-40,000.00"));
+    EXPECT_THAT(
+        user.press("Print").reportLines(),
+        IsSupersetOf({"Beginning | -50,000.00", "15-03-2017 | PAID | GJ | Cheque | 20,000.00 | -30,000.00",
+                      "Ending | 0.00 | 10,000.00 | -40,000.00"}));
     user.press("Close").turnTo("USD");
     EXPECT_THAT(values(totals), ElementsAre("-5.00", "2.00", "-3.00", "1.00", "-4.00"));
     EXPECT_THAT(user.column("Debit"), ElementsAre("2.00", ""));
@@ -139,7 +142,8 @@ TEST_F(Inquiry, TheSummaryBalanceKeepsToTheLoginsEntitiesAndRights)
 {
     posted(transfer("Bank", "Capital", "10000"));
     posted(transfer("Bank 02", "Capital 02", "30000"), {.entity = "02"});
-    grant("ANI", "TBalanceSum", "Access|SubLedger|Print |Period ID|Entity ID", {{"Access", "Print ", "Entity ID"}});
+    grant("ANI", "TBalanceSum", "Access|SubLedger|Print |Period ID|Entity ID",
+          {{"Access", "Print ", "Entity ID"}});
     grant("ANI", "TSubLedger", "Access");
     signOn("ANI").changeLogin([](suite::Login& login) { login.Entity2 = "02"; }).open(TBALANCESUM);
 
@@ -203,7 +207,8 @@ TEST_F(Inquiry, TheJournalSummaryListsOneBatchAndPostsFromIt)
     db().execute("DELETE FROM GLJournalTypeUsers WHERE JournalType = 'GS'");
     const auto batch = [this](const char* id) { return db().get<GLBatch>(id).Description; };
 
-    user.changeLogin([](suite::Login& login) { login.defaults.DefaultBatchID = "MAIN"; }).open(TJOURNALSUMMARY);
+    user.changeLogin([](suite::Login& login) { login.defaults.DefaultBatchID = "MAIN"; })
+        .open(TJOURNALSUMMARY);
     EXPECT_THAT(user.column("Journal No", "Journals"), ElementsAre("READY", "WAITING"));
     EXPECT_THAT(user.column("Line Description", "Lines"), ElementsAre("Trade fair", ""));
     EXPECT_TRUE(user.press("Post").canUse("Unpost"));

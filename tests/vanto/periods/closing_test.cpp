@@ -17,7 +17,8 @@ class Closing : public LedgerTest {
 protected:
     Closing()
     {
-        db().execute("UPDATE KXPeriod SET CAStatus = 2, OtherStatus1 = 2, OtherStatus2 = 2, OtherStatus3 = 2");
+        db().execute(
+            "UPDATE KXPeriod SET CAStatus = 2, OtherStatus1 = 2, OtherStatus2 = 2, OtherStatus3 = 2");
         company.setPeriodStatus(2, 1);
     }
 
@@ -61,7 +62,9 @@ TEST_F(Closing, AMonthIsClosedReopenedResetAndPostedToTheSameFigures)
     EXPECT_EQ(balance("Payable", 4).Begin1.toString(), "590");
     const auto figures = db().all<GLBalance>();
 
-    user.open(TUNPOSTJOURNALS).press("OK").expectMessage("0 Journal(s) unposted successfully.|1 Journal(s) failed");
+    user.open(TUNPOSTJOURNALS)
+        .press("OK")
+        .expectMessage("0 Journal(s) unposted successfully.|1 Journal(s) failed");
     user.open(TRESETGLBALANCE).press("OK").expectMessage("closed");
     EXPECT_TRUE(db().all<GLBalance>() == figures);
 
@@ -69,7 +72,9 @@ TEST_F(Closing, AMonthIsClosedReopenedResetAndPostedToTheSameFigures)
     user.open(TRESETGLBALANCE).press("OK").expectMessage("GL Balance period 3 has been reset successfully");
     EXPECT_EQ(balance("Payable").Cr1.toString(), "0");
     company.setPeriodStatus(3, 1);
-    user.open(TPOSTJOURNALS).press("OK").expectMessage("0 Journal(s) posted successfully.|1 Journal(s) failed");
+    user.open(TPOSTJOURNALS)
+        .press("OK")
+        .expectMessage("0 Journal(s) posted successfully.|1 Journal(s) failed");
     company.setPeriodStatus(3, 0);
     user.open(TPOSTJOURNALS).press("OK").expectMessage("1 Journal(s) posted");
     EXPECT_TRUE(db().all<GLBalance>() == figures);
@@ -117,7 +122,9 @@ TEST_F(Closing, ForGoodNeedsEverythingElseClosedForGoodAndCannotBeUndone)
     EXPECT_THAT(usable({"Close", "Close Permanently"}), ElementsAre("Close Permanently"));
     user.press("Cancel");
     goToPeriod(2);
-    user.open(CREATE_REOPENPERIOD).press("OK").expectMessage("Next period has to be reopened first.", "Failed");
+    user.open(CREATE_REOPENPERIOD)
+        .press("OK")
+        .expectMessage("Next period has to be reopened first.", "Failed");
     goToPeriod(3);
 
     set(3, &KXPeriod::OtherStatus3, Status::Closed);
@@ -153,8 +160,8 @@ TEST_F(Closing, WhatForexLacksCanBeSuppliedWhileTheWindowStaysOpen)
     for (const auto& [open, button, noRate, done] :
          {std::tuple{&FUFX, "OK", "closing rate 3! |Rate is not available to following currency: EUR",
                      "There is no Gain/Loss Calculation."},
-          {CREATE_CLOSEPERIOD, "Close", "closing rate 3.|Rate is not available for the following currency: EUR",
-           "Success"}}) {
+          {CREATE_CLOSEPERIOD, "Close",
+           "closing rate 3.|Rate is not available for the following currency: EUR", "Success"}}) {
         db().removeAll<KXCalculateUFXLog>({});
         company.removeRate(3, "EUR");
         company.change(entity, [](KXEntity& changed) { changed.GL_UFXType = ""; });
@@ -206,15 +213,18 @@ TEST_F(Closing, AfterTheYearEndTheProfitIsInRetainedEarnings)
     posted({{"Bank", "700"}, {"Rent", "300"}, {"Sales", "-1000"}}, {.period = 12});
     goToPeriod(12);
     company.setPeriodStatus(13, 1);
-    user.open(GL_YEARENDCLOSING).press("OK").expectMessage("Year-End Closing fail to process|", "Year End Closing");
+    user.open(GL_YEARENDCLOSING)
+        .press("OK")
+        .expectMessage("Year-End Closing fail to process|", "Year End Closing");
     company.setPeriodStatus(13, 0);
     company.setPeriodStatus(11, 1);
     user.open(GL_YEARENDCLOSING).press("OK").expectMessage("Success : Year-End Closing Period 12");
     close();
 
     goToPeriod(13);
-    EXPECT_THAT(user.open(TBALANCESUM).rows(), ElementsAre("01.1100|Bank|700.00|0.00|0.00|700.00",
-                                                           "01.3100|Retained Earnings|-700.00|0.00|0.00|-700.00"));
+    EXPECT_THAT(user.open(TBALANCESUM).rows(),
+                ElementsAre("01.1100|Bank|700.00|0.00|0.00|700.00",
+                            "01.3100|Retained Earnings|-700.00|0.00|0.00|-700.00"));
     user.press("Exit");
 }
 

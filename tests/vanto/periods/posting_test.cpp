@@ -37,10 +37,12 @@ TEST_F(Posting, TwoOfThreeJournalsAreApprovedAndPostedAndTheBooksBalance)
         EXPECT_EQ(company.approvals(journal).front().ApprovedDate, core::today());
 
     user.open(TPOSTJOURNALS).press("OK");
-    user.expectMessage("2 Journal(s) posted successfully.|1 Journal(s) failed to be posted.", "Posting Journal");
+    user.expectMessage("2 Journal(s) posted successfully.|1 Journal(s) failed to be posted.",
+                       "Posting Journal");
 
     user.open(TBALANCESUM);
-    EXPECT_THAT(values({"Total Debit", "Total Credit", "Total Ending"}), ElementsAre("700.00", "700.00", "0.00"));
+    EXPECT_THAT(values({"Total Debit", "Total Credit", "Total Ending"}),
+                ElementsAre("700.00", "700.00", "0.00"));
     EXPECT_EQ(user.highlight("Payable").highlighted(), "01.2000|Payable|0.00|200.00|500.00|-300.00");
     user.press("Subsidiary Ledger");
     EXPECT_THAT(values({"Posted Ending", "UnPosted Ending"}), ElementsAre("-300.00", "-340.00"));
@@ -70,7 +72,8 @@ TEST_F(Posting, AWrongRangeIsRefusedAtItsField)
                 ElementsAre("01-03-2017", "31-03-2017", "01", "02", "FX", "MAIN"));
     EXPECT_THAT(user.choices("From Type:"), Not(Contains("BJ")));
 
-    user.type("From Date:", "28-02-2017").expectMessage("From Date must be between 01-03-2017 and 31-03-2017");
+    user.type("From Date:", "28-02-2017")
+        .expectMessage("From Date must be between 01-03-2017 and 31-03-2017");
     EXPECT_EQ(user.value("From Date:"), "01-03-2017");
     user.type("From Date:", "10-03-2017").type("To Date:", "09-03-2017");
     user.expectMessage("To Date must be between 10-03-2017 and 31-03-2017");
@@ -92,7 +95,8 @@ TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
 {
     const auto byAni = company.journal(transfer("Rent", "Bank", "1"), {.type = "GS"});
     const auto onDefault = company.journal(transfer("Salaries", "Bank", "2"), {.type = "GS"});
-    const auto open = company.journal(transfer("Travel", "Bank", "3"), {.type = "GS", .defaultSplits = false});
+    const auto open =
+        company.journal(transfer("Travel", "Bank", "3"), {.type = "GS", .defaultSplits = false});
     grant("BUDI", "TApproval", "Access|Approve|ApproveAll|Cost Center");
     const QString before = company.snapshot();
 
@@ -101,7 +105,9 @@ TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
     user.press("Approve").expectMessage("Access denied !|Another user must approve first.", "Error");
     user.highlight(open.JournalNo, "Journals").press("Approve");
     user.expectMessage("Cost Center total for Account Code = 01.5100 must be same with detail amount");
-    user.highlight(onDefault.JournalNo, "Journals").press("Approve").expectMessage("default \"0\" cost center");
+    user.highlight(onDefault.JournalNo, "Journals")
+        .press("Approve")
+        .expectMessage("default \"0\" cost center");
     EXPECT_EQ(user.press("Cost Center").title(), "Cost Center Allocation");
     user.press("Exit").press("Approve All");
     EXPECT_EQ(company.snapshot(), before);

@@ -30,7 +30,8 @@ const db::Table& ListedLine::table()
     return table;
 }
 
-List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal, LineDescriptions descriptions)
+List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal,
+                              LineDescriptions descriptions)
 {
     auto& list = window.list<ListedLine>();
     list.named("Lines").where([journal = std::move(journal)] { return journal().rows(); });

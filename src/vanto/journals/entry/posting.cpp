@@ -40,8 +40,7 @@ void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, C
     const auto direction = wasPosted ? books::Direction::Unpost : books::Direction::Post;
     const PostingResult result = failingAs(FailureStyle::plain(), [&] {
         const int transferFrom = transfersAfterPost(context) ? context.login().CurrentPeriod : 0;
-        return postAndTransfer(context.db(), journal, direction, transferFrom,
-                               context.login().CurrentLogin);
+        return postAndTransfer(context.db(), journal, direction, transferFrom, context.login().CurrentLogin);
     });
     if (!wasPosted && !result.posted)
         tell(whyNotPosted(context.db(), journal, faults));
