@@ -159,7 +159,7 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
 
     menu("Journals")
         .press("Insert")
-        .choose("Journal Type:", "General Journal")
+        .type("Journal Date:", "15-03-2017").choose("Journal Type:", "General Journal")
         .choose("Batch ID:", "Main Batch");
     for (const auto& [account, side] : {std::pair{"01.1200", "Debit"}, {"01.1100", "Credit"}}) {
         user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);

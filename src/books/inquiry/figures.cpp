@@ -120,12 +120,16 @@ LineMembers lineMembers(AmountKind kind)
 const db::Table& ListedSplit::table()
 {
     using R = ListedSplit;
+    // CROSS JOIN makes SQLite start from the account's lines, not from all that a cost center ever had.
     static const db::Table table = vGLTRCCDtl::table().joined(
-        "ListedSplit",
-        "SELECT l.SiteID, l.GLTRSys, l.GLDetSys, s.cc_no, s.cc_id, s.DB1, s.CR1, s.DB2, s.CR2, l.COAID, "
-        "l.PeriodID, l.Description, h.Posted, h.JournalNo, h.TRDate, h.ManualRef, h.Remarks FROM GLTRDtl l "
-        "JOIN vGLTRCCDtl s ON s.SiteID = l.SiteID AND s.GLTRSys = l.GLTRSys AND s.GLDetSys = l.GLDetSys "
-        "JOIN GLTRHdr h ON h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys",
+        "ListedSplit", R"(
+        SELECT l.SiteID, l.GLTRSys, l.GLDetSys, s.CC_No AS cc_no, s.CC_ID AS cc_id, l.COAID, l.PeriodID,
+            l.Description, h.Posted, h.JournalNo, h.TRDate, h.ManualRef, h.Remarks,
+            CASE l.DC WHEN 'D' THEN s.Amount1 ELSE 0 END AS DB1, CASE l.DC WHEN 'C' THEN s.Amount1 ELSE 0 END AS CR1,
+            CASE l.DC WHEN 'D' THEN s.Amount2 ELSE 0 END AS DB2, CASE l.DC WHEN 'C' THEN s.Amount2 ELSE 0 END AS CR2
+        FROM GLTRDtl l CROSS JOIN GLTRCCDtl s CROSS JOIN GLTRHdr h
+        WHERE s.SiteID = l.SiteID AND s.GLTRSys = l.GLTRSys AND s.GLDetSys = l.GLDetSys
+            AND h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys)",
         {COLUMN(COAID), COLUMN(PeriodID), COLUMN(Posted), COLUMN(JournalNo).width(15), COLUMN(TRDate),
          COLUMN(ManualRef).width(15), COLUMN(Remarks).width(40), COLUMN(Description).width(255)});
     return table;

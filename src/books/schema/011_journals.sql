@@ -32,6 +32,8 @@ CREATE TABLE GLTRHdr (
 CREATE INDEX GLTRHdr_period ON GLTRHdr (PeriodID, SiteID, GLTRSys);
 CREATE INDEX GLTRHdr_date ON GLTRHdr (PeriodID, TRDate, SiteID, GLTRSys);
 CREATE INDEX GLTRHdr_listed ON GLTRHdr (PeriodID, JournalNo, SiteID, GLTRSys);
+CREATE INDEX GLTRHdr_batch ON GLTRHdr (PeriodID, BatchID, JournalNo, SiteID, GLTRSys);
+CREATE INDEX GLTRHdr_unapproved ON GLTRHdr (PeriodID, SiteID, GLTRSys) WHERE Approved = 0;
 CREATE INDEX GLTRHdr_number ON GLTRHdr (JournalNo);
 CREATE INDEX GLTRHdr_type ON GLTRHdr (JournalType, JournalNo);
 CREATE INDEX GLTRHdr_reversal ON GLTRHdr (SiteID, ReversalOf) WHERE ReversalOf IS NOT NULL;

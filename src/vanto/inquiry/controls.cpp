@@ -12,6 +12,12 @@ ui::Label& amountBox(ui::Window& window, const QString& name, const Figures& fig
         .named(name);
 }
 
+/// Stands over the figures of a column of boxes.
+Item head(ui::Window& window, const char* title)
+{
+    return Row{stretch, window.label(title)};
+}
+
 } // namespace
 
 Field& periodList(ui::Window& window, int& period)
@@ -40,14 +46,14 @@ Field& currencyChoice(ui::Window& window, const Login& login, AmountKind& curren
     return window.radios(currency, {{AmountKind::First, login.Ccy1}, {AmountKind::Second, login.Ccy2}});
 }
 
-Item balanceTotalsRow(ui::Window& window, Item before, const Figures& totals)
+Item balanceTotalsRow(ui::Window& window, Item before, const char* beginningTitle, const Figures& totals)
 {
-    return Row{stretch,
-               std::move(before),
+    return Row{stretch, Grid{Row{Item{}, head(window, beginningTitle), head(window, "Debit"), head(window, "Credit"), head(window, "Ending")},
+ Row{std::move(before),
                amountBox(window, "Total Beginning", totals, &Figures::beginning),
                amountBox(window, "Total Debit", totals, &Figures::debit),
                amountBox(window, "Total Credit", totals, &Figures::credit),
-               amountBox(window, "Total Ending", totals, &Figures::ending)};
+               amountBox(window, "Total Ending", totals, &Figures::ending)}}};
 }
 
 Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QString& unpostedTitle,
@@ -64,7 +70,7 @@ Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QS
             static_cast<ui::Label*>(cell.control)->visibleWhen(isShown);
         return cells;
     };
-    return Row{stretch, Grid{row("Posted", figures.posted, hasPosted),
+    return Row{stretch, Grid{Row{Item{}, Item{}, head(window, "Debit"), head(window, "Credit")}, row("Posted", figures.posted, hasPosted),
                              row(unpostedTitle, figures.unposted, [] { return true; })}};
 }
 

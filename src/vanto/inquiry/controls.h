@@ -38,7 +38,7 @@ void addBalanceColumns(List<R>& list, const char* beginningTitle, const Picture&
 // These show a member of the window, which must live as long as it does.
 
 /// The totals under those four columns, on the right of what `before` says.
-Item balanceTotalsRow(ui::Window& window, Item before, const Figures& totals);
+Item balanceTotalsRow(ui::Window& window, Item before, const char* beginningTitle, const Figures& totals);
 /// Debit, credit and ending of what is posted, where `hasPosted` holds, and of what is not.
 Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QString& unpostedTitle,
                       const Rule& hasPosted);

@@ -56,7 +56,7 @@ public:
         const Row total{label("Total:"), note([this] { return currencyCode(login(), currency_); })};
         setBody(Stack{Row{choices(), Stack{centers_.searchBox(), centers_}},
                       Row{heading("Account Summary"), accounts_.searchBox("Search Account:")}, accounts_,
-                      balanceTotalsRow(*this, total, totals_)});
+                      balanceTotalsRow(*this, total, "Begin", totals_)});
 
         Action& details = action("Cost Center &Details").needs("Detail", WhenMissing::Hide);
         accounts_.opens(details.enabledWhen(accounts_.hasRow()).does([this] { showDetails(); }));

@@ -20,7 +20,7 @@ public:
         setRights("Access|Journal|Post");
         setCounted();
 
-        journals_.named("Journals").where([this] { return listed(); }).height(9);
+        journals_.orderBy(&GLTRHdr::JournalNo).named("Journals").where([this] { return listed(); }).height(9);
         journals_.markColumn("P", &GLTRHdr::Posted);
         journals_.markColumn("A", &GLTRHdr::Approved);
         journals_.column("Entity ID", &GLTRHdr::EntityID);

@@ -35,7 +35,7 @@ public:
                       Fields{{"Period ID:",
                               choice(periodList(*this, period_)).needs("Period ID", WhenMissing::Disable)}},
                       Fields{{"Currency", choice(currencyChoice(*this, login(), currency_))}}},
-                  rows().searchBar(), rows(), balanceTotalsRow(*this, label("Total :"), totals_)});
+                  rows().searchBar(), rows(), balanceTotalsRow(*this, label("Total :"), "Beginning", totals_)});
 
         Action& ledger = action("&Subsidiary Ledger").needs("SubLedger", WhenMissing::Hide);
         ledger.enabledWhen(rows().hasRow()).does([this] {

@@ -36,7 +36,7 @@ public:
         pending_.column("Date", &PendingApproval::TRDate);
         pending_.column("Journal No", &PendingApproval::JournalNo);
         pending_.column("Manual Ref", &PendingApproval::ManualRef);
-        journal_.lines().savesLayout().height(5);
+        journal_.lines().savesLayout().height(7);
 
         const Rule canApprove = [this] {
             return !pending_.isEmpty() && (isOpen_ || journal_.type().Budget_);
