@@ -52,7 +52,8 @@ void measureOn(const Run& run, const QString& size, int lines)
     time("pending_list", [&] { return firstPage<PendingApproval>(db, scope.condition()); });
     time("journal_summary", [&] {
         const db::Sql order = "JournalNo, SiteID, GLTRSys";
-        return firstPage<GLTRHdr>(db, journalsOfBatch("EMPTY", scope), order) + firstPage<GLTRHdr>(db, journalsOfBatch(books.range(1).lastBatch, scope), order);
+        return firstPage<GLTRHdr>(db, journalsOfBatch("EMPTY", scope), order) +
+               firstPage<GLTRHdr>(db, journalsOfBatch(books.range(1).lastBatch, scope), order);
     });
     time("summary_balance", [&] {
         balanceTotals(db, AccountBalance::table(), AccountBalance::of("01", 1), AmountKind::First);

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "books/schema/schema.h"
+#include "core/clock.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "suite/users.h"
@@ -60,6 +61,7 @@ protected:
     {
         visitor.reset();
         leave();
+        core::setClock({});
     }
 
     void start()
@@ -150,6 +152,7 @@ TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
 
 TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
 {
+    core::setClock(QDate(2017, 3, 15).startOfDay());
     fillFirstStart();
     user.press("OK");
     menu("Chart Of Accounts");
@@ -159,7 +162,7 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
 
     menu("Journals")
         .press("Insert")
-        .type("Journal Date:", "15-03-2017").choose("Journal Type:", "General Journal")
+        .choose("Journal Type:", "General Journal")
         .choose("Batch ID:", "Main Batch");
     for (const auto& [account, side] : {std::pair{"01.1200", "Debit"}, {"01.1100", "Credit"}}) {
         user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);

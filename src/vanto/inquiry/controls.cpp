@@ -48,12 +48,13 @@ Field& currencyChoice(ui::Window& window, const Login& login, AmountKind& curren
 
 Item balanceTotalsRow(ui::Window& window, Item before, const char* beginningTitle, const Figures& totals)
 {
-    return Row{stretch, Grid{Row{Item{}, head(window, beginningTitle), head(window, "Debit"), head(window, "Credit"), head(window, "Ending")},
- Row{std::move(before),
-               amountBox(window, "Total Beginning", totals, &Figures::beginning),
-               amountBox(window, "Total Debit", totals, &Figures::debit),
-               amountBox(window, "Total Credit", totals, &Figures::credit),
-               amountBox(window, "Total Ending", totals, &Figures::ending)}}};
+    return Row{stretch,
+               Grid{Row{Item{}, head(window, beginningTitle), head(window, "Debit"), head(window, "Credit"),
+                        head(window, "Ending")},
+                    Row{std::move(before), amountBox(window, "Total Beginning", totals, &Figures::beginning),
+                        amountBox(window, "Total Debit", totals, &Figures::debit),
+                        amountBox(window, "Total Credit", totals, &Figures::credit),
+                        amountBox(window, "Total Ending", totals, &Figures::ending)}}};
 }
 
 Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QString& unpostedTitle,
@@ -70,7 +71,8 @@ Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QS
             static_cast<ui::Label*>(cell.control)->visibleWhen(isShown);
         return cells;
     };
-    return Row{stretch, Grid{Row{Item{}, Item{}, head(window, "Debit"), head(window, "Credit")}, row("Posted", figures.posted, hasPosted),
+    return Row{stretch, Grid{Row{Item{}, Item{}, head(window, "Debit"), head(window, "Credit")},
+                             row("Posted", figures.posted, hasPosted),
                              row(unpostedTitle, figures.unposted, [] { return true; })}};
 }
 

@@ -29,13 +29,13 @@ public:
         const auto choice = [this](Field& field) -> Field& {
             return field.onAccept([this] { checkTotals(); });
         };
-        setBody(
-            Stack{Row{Fields{{"Entity ID:",
-                              choice(dropList(entity_, entities)).needs("Entity ID", WhenMissing::Disable)}},
-                      Fields{{"Period ID:",
-                              choice(periodList(*this, period_)).needs("Period ID", WhenMissing::Disable)}},
-                      Fields{{"Currency", choice(currencyChoice(*this, login(), currency_))}}},
-                  rows().searchBar(), rows(), balanceTotalsRow(*this, label("Total :"), "Beginning", totals_)});
+        setBody(Stack{
+            Row{Fields{{"Entity ID:",
+                        choice(dropList(entity_, entities)).needs("Entity ID", WhenMissing::Disable)}},
+                Fields{{"Period ID:",
+                        choice(periodList(*this, period_)).needs("Period ID", WhenMissing::Disable)}},
+                Fields{{"Currency", choice(currencyChoice(*this, login(), currency_))}}},
+            rows().searchBar(), rows(), balanceTotalsRow(*this, label("Total :"), "Beginning", totals_)});
 
         Action& ledger = action("&Subsidiary Ledger").needs("SubLedger", WhenMissing::Hide);
         ledger.enabledWhen(rows().hasRow()).does([this] {
