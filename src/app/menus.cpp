@@ -12,6 +12,7 @@
 #include "vanto/journals/types/exports.h"
 #include "vanto/periods/exports.h"
 #include "vanto/reports/cash_flow/exports.h"
+#include "vanto/reports/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QApplication>
@@ -115,7 +116,7 @@ const Menu reports{"&Reports", {
     {"&Journal Summary", TJOURNALSUMMARY},
     {"&Cost Center Quick Summary", TCCSUMMARY},
     separator,
-    // Financial statements
+    Command("&Financial Report Formatter", TGLRPTLIST).everyday("Define and print the statements"),
     separator,
     {"Exception &Log", GL_EXCEPTIONLOG},
 }};

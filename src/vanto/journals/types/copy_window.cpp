@@ -1,6 +1,18 @@
 #include "vanto/journals/types/copy_window.h"
 
 namespace vanto {
+namespace {
+
+Item usualBody(Window& window, Field& choice, const Copying& copying)
+{
+    Fields fields{{copying.sourceLabel, window.display([&] { return copying.source; })},
+                  {copying.targetLabel, choice}};
+    if (copying.addFields)
+        copying.addFields(window, fields);
+    return fields;
+}
+
+} // namespace
 
 Response runCopyWindow(Context& context, const Copying& copying)
 {
@@ -14,11 +26,8 @@ Response runCopyWindow(Context& context, const Copying& copying)
         if (isOntoItself())
             tell({"Cannot be copied onto itself"});
     });
-    Fields fields{{copying.sourceLabel, window.display([&] { return copying.source; })},
-                  {copying.targetLabel, choice}};
-    if (copying.addFields)
-        copying.addFields(window, fields);
-    window.setBody(fields);
+    window.setBody(copying.arrange ? copying.arrange(window, choice, target)
+                                   : usualBody(window, choice, copying));
     window.setButtons(
         {}, Row{window.okButton().enabledWhen([&] { return !isOntoItself(); }), window.cancelButton()});
 

@@ -17,6 +17,8 @@ struct Copying {
     bool needsTarget = true;
     /// Adds further fields under the target.
     std::function<void(Window&, Fields&)> addFields;
+    /// Makes the whole body around the drop list of targets, for a window that asks more than that.
+    std::function<Item(Window&, Field& choice, const QString& target)> arrange;
     /// A failure is shown, and the window closes all the same.
     std::function<void(const QString& target)> copy;
 };
