@@ -25,7 +25,8 @@ void defineStatement(db::Database& db)
     db.insert(KXUser{.LoginID = GeneratedBooks::login});
     addDefinition(db, {reportId}, GeneratedBooks::login);
     for (int month = 1; month <= months; ++month)
-        db.insert(GLRptCols{.ReportID = reportId, .ColID = month, .ColType = "PR", .PeriodNo1 = month - months});
+        db.insert(
+            GLRptCols{.ReportID = reportId, .ColID = month, .ColType = "PR", .PeriodNo1 = month - months});
     db.insert(GLRptCols{.ReportID = reportId, .ColID = months + 1, .ColType = "YR"});
 
     for (int row = 1, account = 0; row <= rows; ++row) {

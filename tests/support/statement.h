@@ -39,7 +39,8 @@ public:
         look.USEINCALC_ = true;
         row(look);
         for (int number = 0; const QString& range : ranges)
-            db_.insert(books::GLRptRowDtl{id_, id, ++number, range.section(' ', 0, 0), range.section(' ', 1)});
+            db_.insert(
+                books::GLRptRowDtl{id_, id, ++number, range.section(' ', 0, 0), range.section(' ', 1)});
         return *this;
     }
 

@@ -11,7 +11,8 @@ void releaseLogin(db::Database& db, const QString& login)
                     login));
         if (!set.isEmpty())
             throw core::Error(login + " approves in the approval set " + set + ". Replace them there first.");
-        for (const QString list : {"GLBatchUsers", "GLJournalTypeUsers", "CATrTypeUsers", "GLRptListUsers"})
+        for (const QString list :
+             {"GLBatchUsers", "GLJournalTypeUsers", "CATrTypeUsers", "GLRptListUsers", "GLRptRun"})
             db.execute(db::Sql("DELETE FROM " + list + " WHERE LoginID = ?", login));
     });
 }

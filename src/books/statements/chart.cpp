@@ -30,7 +30,8 @@ StatementChart::Accounts StatementChart::inRanges(const std::vector<GLRptRowDtl>
         const QString from = range.FromCOACode.toUpper();
         const QString to = range.ToCOACode.toUpper();
         auto account = std::ranges::lower_bound(accounts_, from, {}, &GLCOA::Code);
-        for (; account != accounts_.end() && (to.isEmpty() ? account->Code == from : isUpTo(account->Code, to));
+        for (;
+             account != accounts_.end() && (to.isEmpty() ? account->Code == from : isUpTo(account->Code, to));
              ++account)
             found.push_back(&*account);
     }

@@ -29,8 +29,8 @@ Part existingPart(db::Database& db, const QString& word, const QString& reportId
 {
     const auto part = db.find<Part>(reportId, id);
     if (!part)
-        throw core::Error(
-            QString("Report %1 has no %2 %3, so nothing was copied.").arg(reportId, word, QString::number(id)));
+        throw core::Error(QString("Report %1 has no %2 %3, so nothing was copied.")
+                              .arg(reportId, word, QString::number(id)));
     return *part;
 }
 
@@ -53,7 +53,8 @@ bool copyPart(db::Database& db, const QString& word, int Part::*id, const QStrin
 }
 
 template <class Range>
-void replaceRanges(db::Database& db, const QString& fromReport, int fromRow, const QString& toReport, int toRow)
+void replaceRanges(db::Database& db, const QString& fromReport, int fromRow, const QString& toReport,
+                   int toRow)
 {
     db.removeAll<Range>(ofReport(toReport) && db::is(&Range::RowID, toRow));
     for (Range range : db.all<Range>(ofReport(fromReport) && db::is(&Range::RowID, fromRow))) {
@@ -106,8 +107,9 @@ void GLCopyRpt(db::Database& db, const QString& fromReport, const QString& toRep
 void GLCopyCol(db::Database& db, const QString& fromReport, int fromColumn, const QString& toReport,
                int toColumn, const QString& login)
 {
-    db.transact(
-        [&] { copyPart(db, "column", &GLRptCols::ColID, fromReport, fromColumn, toReport, toColumn, login); });
+    db.transact([&] {
+        copyPart(db, "column", &GLRptCols::ColID, fromReport, fromColumn, toReport, toColumn, login);
+    });
 }
 
 void GLCopyRow(db::Database& db, const QString& fromReport, int fromRow, const QString& toReport, int toRow,

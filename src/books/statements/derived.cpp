@@ -10,7 +10,8 @@ using Needs = std::map<std::size_t, std::vector<std::size_t>>;
 
 /// `word` is "Row" or "Column".
 template <class Part>
-std::vector<Derivation> inOrder(Needs waiting, const std::vector<Part>& parts, int Part::*id, const QString& word)
+std::vector<Derivation> inOrder(Needs waiting, const std::vector<Part>& parts, int Part::*id,
+                                const QString& word)
 {
     std::vector<Derivation> order;
     std::vector<std::size_t> path;
@@ -21,9 +22,9 @@ std::vector<Derivation> inOrder(Needs waiting, const std::vector<Part>& parts, i
             QStringList ids;
             for (; step != path.end(); ++step)
                 ids << QString::number(parts[*step].*id);
-            throw core::Error(ids.size() == 1
-                                  ? QString("%1 %2 is computed from itself.").arg(word, ids.first())
-                                  : QString("%1s %2 are computed from each other.").arg(word, ids.join(", ")));
+            throw core::Error(
+                ids.size() == 1 ? QString("%1 %2 is computed from itself.").arg(word, ids.first())
+                                : QString("%1s %2 are computed from each other.").arg(word, ids.join(", ")));
         }
         path.push_back(position);
         for (const std::size_t operand : waiting.at(position))
@@ -114,7 +115,8 @@ std::vector<Derivation> computedColumnsInOrder(const StatementDefinition& defini
     return inOrder(std::move(needs), columns, &GLRptCols::ColID, "Column");
 }
 
-Cell computeCell(const std::vector<GLRptCols>& columns, const Derivation& column, const std::vector<Cell>& row)
+Cell computeCell(const std::vector<GLRptCols>& columns, const Derivation& column,
+                 const std::vector<Cell>& row)
 {
     const GLRptCols& computed = columns[column.target];
     Decimal first;

@@ -22,8 +22,10 @@ std::vector<Derivation> computedColumnsInOrder(const StatementDefinition& defini
 /// An empty cell has no value.
 using Cell = std::optional<Decimal>;
 
-/// A computed column's cell, from the other cells of its row. An operand that is missing or empty counts as 0.
-Cell computeCell(const std::vector<GLRptCols>& columns, const Derivation& column, const std::vector<Cell>& row);
+/// A computed column's cell, from the other cells of its row. An operand that is missing or empty counts as
+/// 0.
+Cell computeCell(const std::vector<GLRptCols>& columns, const Derivation& column,
+                 const std::vector<Cell>& row);
 
 /// Empty when the whole is 0.
 Cell percentage(Decimal part, Decimal whole);

@@ -172,9 +172,9 @@ void store(db::Database& db, const GLRptRun& run, const std::vector<GLRptFig>& f
             rows.emplace_back("(?, ?, ?, ?, ?, ?, ?)", cell.ReportID, cell.LoginID, cell.RowID, cell.ColID,
                               cell.Amount, cell.HasShare, cell.Share);
             if (rows.size() == rowsPerStatement || &cell == &figures.back()) {
-                db.execute(
-                    Sql("INSERT INTO GLRptFig (ReportID, LoginID, RowID, ColID, Amount, HasShare, Share) VALUES ?",
-                        Sql::join(std::exchange(rows, {}), ", ")));
+                db.execute(Sql(
+                    "INSERT INTO GLRptFig (ReportID, LoginID, RowID, ColID, Amount, HasShare, Share) VALUES ?",
+                    Sql::join(std::exchange(rows, {}), ", ")));
             }
         }
     });

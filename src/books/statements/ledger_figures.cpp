@@ -95,9 +95,10 @@ Sql sumsOfLines(const GLRptCols& column, const ColumnSpan& span, const Sql& line
         crossing = ", d" + amountColumn + ", l" + amountColumn;
         where = where && Sql("l" + amountColumn + " <> 0");
     }
-    return Sql(QString("SELECT l.COAID, ?, ?, ?, ?%1 FROM %2 WHERE ? GROUP BY l.COAID%1").arg(crossing, tables),
-               sum(before, amount, "-" + amount), sum(inside, amount, "0"), sum(inside, "0", amount),
-               sum(after, "-" + amount, amount), where);
+    return Sql(
+        QString("SELECT l.COAID, ?, ?, ?, ?%1 FROM %2 WHERE ? GROUP BY l.COAID%1").arg(crossing, tables),
+        sum(before, amount, "-" + amount), sum(inside, amount, "0"), sum(inside, "0", amount),
+        sum(after, "-" + amount, amount), where);
 }
 
 Sql sumsOfBalances(const GLRptCols& column, const ColumnSpan& span, bool withMovements)
@@ -106,19 +107,22 @@ Sql sumsOfBalances(const GLRptCols& column, const ColumnSpan& span, bool withMov
     const QString periods = withMovements ? "BETWEEN ? AND ?" : "IN (?, ?)";
     return Sql(QString("SELECT COAID, sum(CASE WHEN PeriodID = ? THEN Begin%1 ELSE 0 END), " + movements +
                        ", sum(CASE WHEN PeriodID = ? THEN Ending%1 ELSE 0 END) "
-                       "FROM vGLBalanceSummary WHERE PeriodID " + periods + " GROUP BY COAID")
+                       "FROM vGLBalanceSummary WHERE PeriodID " +
+                       periods + " GROUP BY COAID")
                    .arg(currencyOf(column)),
                span.firstPeriod, span.lastPeriod, span.firstPeriod, span.lastPeriod);
 }
 
 /// Beginnings and endings are the stored ones, so that a statement agrees with the inquiries.
-LedgerFigures wholeLedger(db::Database& db, const GLRptCols& column, const ColumnSpan& span, MovementsFrom source)
+LedgerFigures wholeLedger(db::Database& db, const GLRptCols& column, const ColumnSpan& span,
+                          MovementsFrom source)
 {
     const bool readsLines = source == MovementsFrom::Lines || span.isOfDays();
     Sql query = sumsOfBalances(column, span, !readsLines);
     if (readsLines) {
-        query = query + Sql("UNION ALL") +
-                sumsOfLines(column, span, Sql("h.PeriodID BETWEEN ? AND ?", span.firstPeriod, span.lastPeriod));
+        query =
+            query + Sql("UNION ALL") +
+            sumsOfLines(column, span, Sql("h.PeriodID BETWEEN ? AND ?", span.firstPeriod, span.lastPeriod));
     }
 
     LedgerFigures figures;
@@ -132,7 +136,8 @@ LedgerFigures wholeLedger(db::Database& db, const GLRptCols& column, const Colum
     return figures;
 }
 
-/// No balance is kept for a budget, a batch or a choice of cost centers, so the earlier lines make the beginning.
+/// No balance is kept for a budget, a batch or a choice of cost centers, so the earlier lines make the
+/// beginning.
 LedgerFigures filteredLines(db::Database& db, const GLRptCols& column, const ColumnSpan& span)
 {
     const Sql lines = Sql("h.PeriodID <= ?", span.lastPeriod) &&

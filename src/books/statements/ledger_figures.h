@@ -22,8 +22,8 @@ struct AccountFigures {
 /// By COAID. An account without figures may be missing.
 using LedgerFigures = std::unordered_map<int, AccountFigures>;
 
-/// Every account's figures in the column's currency, under its budget, batch and cost-center filters. They are
-/// read by one query, so a journal that is posted meanwhile is in them whole or not at all.
+/// Every account's figures in the column's currency, under its budget, batch and cost-center filters. They
+/// are read by one query, so a journal that is posted meanwhile is in them whole or not at all.
 LedgerFigures readLedgerFigures(db::Database& db, const GLRptCols& column, const ColumnSpan& span,
                                 MovementsFrom source);
 

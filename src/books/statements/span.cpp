@@ -6,19 +6,24 @@ namespace {
 bool covers(const GLRptCols& column, const ColumnSpan& days, const KXPeriod& current, const KXPeriod& period)
 {
     constexpr int firstYear = 1000;
-    const auto idOrOffset = [&](int number) { return number > 0 ? number : qint64(current.PeriodID) + number; };
+    const auto idOrOffset = [&](int number) {
+        return number > 0 ? number : qint64(current.PeriodID) + number;
+    };
 
     if (column.ColType == "PR")
         return period.PeriodID - current.PeriodID == column.PeriodNo1;
     if (column.ColType == "PA")
         return period.PeriodID == column.PeriodNo1;
     if (column.ColType == "MP")
-        return idOrOffset(column.PeriodNo1) <= period.PeriodID && period.PeriodID <= idOrOffset(column.PeriodNo2);
+        return idOrOffset(column.PeriodNo1) <= period.PeriodID &&
+               period.PeriodID <= idOrOffset(column.PeriodNo2);
     if (column.ColType == "YR" && column.YEARID >= firstYear)
         return period.PeriodYear == column.YEARID;
     if (column.ColType == "YR")
-        return period.PeriodYear - current.PeriodYear == column.YEARID && period.PeriodMonth <= current.PeriodMonth;
-    return days.isOfDays() && std::max(days.firstDay, period.StartDate) <= std::min(days.lastDay, period.EndDate);
+        return period.PeriodYear - current.PeriodYear == column.YEARID &&
+               period.PeriodMonth <= current.PeriodMonth;
+    return days.isOfDays() &&
+           std::max(days.firstDay, period.StartDate) <= std::min(days.lastDay, period.EndDate);
 }
 
 } // namespace

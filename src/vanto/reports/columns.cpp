@@ -30,14 +30,15 @@ public:
                               {"Column Type:", dropList(column_.ColType, columnTypes).onAccept([this] {
                                    clearUnusedOperands();
                                })}};
-        const Stack general{identity, Row{group("Periods", periodFields()), group("Columns", operandFields())},
+        const Stack general{identity,
+                            Row{group("Periods", periodFields()), group("Columns", operandFields())},
                             group("Figures", sourceFields())};
-        const Stack costCenters{costCenterFields(centers_[0]), label("AND").visibleWhen([this] {
-                                    return hasRule(CostCenterRule::Both);
-                                }),
+        const Stack costCenters{costCenterFields(centers_[0]),
+                                label("AND").visibleWhen([this] { return hasRule(CostCenterRule::Both); }),
                                 costCenterFields(centers_[1])};
-        setBody(tabs({tab("ID", general), tab("Segment Parameters", segmentFields()),
-                      tab("Cost Center Parameters", costCenters).visibleWhen([this] { return hasCostCenters(); })}));
+        setBody(tabs(
+            {tab("ID", general), tab("Segment Parameters", segmentFields()),
+             tab("Cost Center Parameters", costCenters).visibleWhen([this] { return hasCostCenters(); })}));
     }
 
 private:
@@ -84,10 +85,14 @@ private:
             {"With", radios(column_.CONSTANT_, {{true, "Constant"}, {false, "Column"}})
                          .onAccept(clear)
                          .visibleWhen(computed)},
-            {[this] { return takesConstant() ? "Column:" : takesTwoColumns() ? "Column 1:" : "From Column:"; },
+            {[this] {
+                 return takesConstant() ? "Column:" : takesTwoColumns() ? "Column 1:" : "From Column:";
+             },
              entry(column_.FROMCOL, "@n_2").enabledWhen(computed)},
             {[this] { return takesTwoColumns() ? "Column 2:" : "To Column:"; },
-             entry(column_.TOCOL, "@n_2").enabledWhen(computed).visibleWhen([this] { return !takesConstant(); })},
+             entry(column_.TOCOL, "@n_2").enabledWhen(computed).visibleWhen([this] {
+                 return !takesConstant();
+             })},
             {"Constant:", entry(column_.TOCOL, "@n-20.6").visibleWhen([this] { return takesConstant(); })},
             {"", checkBox("Column Range?", column_.RANGE_).onAccept(clear).visibleWhen([this] {
                  return canTakeRange(column_);
@@ -108,14 +113,16 @@ private:
                     if (!isBudgetType())
                         column_.BUDGETTYPE.clear();
                 });
-        Field& batch = entry(column_.BATCHID)
-                           .validWhen([this] { return db().find<GLBatch>(column_.BATCHID).has_value(); })
-                           .lookup([this] { return browseBatches(context(), Request::Select); }, &GLBatch::BatchID);
+        Field& batch =
+            entry(column_.BATCHID)
+                .validWhen([this] { return db().find<GLBatch>(column_.BATCHID).has_value(); })
+                .lookup([this] { return browseBatches(context(), Request::Select); }, &GLBatch::BatchID);
         Field& currency = radios(column_.CCY_, {{1, login().Ccy1}, {2, login().Ccy2}});
-        return Row{Fields{{"Currency ID:", currency.enabledWhen([this] { return !isComputed(); })},
-                          {"Cost Center:", dropList(column_.CC_, costCenterRules)}},
-                   Grid{filter("From Budget ", column_.BUDGET_, "Budget Type:", budgetType, column_.BUDGETTYPE),
-                        filter("Use Batch", column_.BATCH_, "Batch ID:", batch, column_.BATCHID)}};
+        return Fields{
+            {"Currency ID:", currency.enabledWhen([this] { return !isComputed(); })},
+            {"Cost Center:", dropList(column_.CC_, costCenterRules)},
+            {"", Grid{filter("From Budget ", column_.BUDGET_, "Budget Type:", budgetType, column_.BUDGETTYPE),
+                      filter("Use Batch", column_.BATCH_, "Batch ID:", batch, column_.BATCHID)}}};
     }
 
     /// A check box that shows the entry of a code, and clears the code when it is unticked.
@@ -136,11 +143,13 @@ private:
         for (int index = 0; index < maxSegments; ++index) {
             if (!hasSegment(index))
                 continue;
-            const QString name = segments_ ? *segments_.*segmentNames[index] : QString("Segment %1").arg(index + 1);
+            const QString name =
+                segments_ ? *segments_.*segmentNames[index] : QString("Segment %1").arg(index + 1);
             const int length = segments_ ? *segments_.*segmentLengths[index] : longest;
-            grid.add(Row{note(name),
-                         entry(column_.*lowerSegmentBounds[index]).width(std::clamp(length, 1, longest)).named(name),
-                         Fields{{"to:", entry(column_.*upperSegmentBounds[index])}}});
+            grid.add(Row{
+                note(name),
+                entry(column_.*lowerSegmentBounds[index]).width(std::clamp(length, 1, longest)).named(name),
+                Fields{{"to:", entry(column_.*upperSegmentBounds[index])}}});
         }
         return grid;
     }
@@ -148,18 +157,21 @@ private:
     Item costCenterFields(Center& center)
     {
         const auto prompt = [this, &center](const QString& inRange, const QString& otherwise) {
-            return [=, this, &center] { return hasRule(CostCenterRule::Range) ? center.end + inRange : otherwise; };
+            return [=, this, &center] {
+                return hasRule(CostCenterRule::Range) ? center.end + inRange : otherwise;
+            };
         };
-        Field& groups = dropList(center.group, choicesOf(db().all<GLCostCenterNames>(), &GLCostCenterNames::No_,
-                                                         &GLCostCenterNames::No_));
+        Field& groups = dropList(center.group, choicesOf(db().all<GLCostCenterNames>(),
+                                                         &GLCostCenterNames::No_, &GLCostCenterNames::No_));
         Field& ids = dropList(center.id, [this, &center] {
             return choicesOf(db().all<GLCostCenter>(db::is(&GLCostCenter::CC_No, center.group) &&
                                                     db::is(&GLCostCenter::Closed, false)),
                              &GLCostCenter::CC_ID, &GLCostCenter::CC_ID);
         });
-        return Fields{
-            {prompt(" Group: ", "Cost Center Group: "), Row{groups, note([&center] { return center.groupName; })}},
-            {prompt(" Cost Center ID:", "Cost Center ID:"), Row{ids, note([&center] { return center.name; })}}};
+        return Fields{{prompt(" Group: ", "Cost Center Group: "),
+                       Row{groups, note([&center] { return center.groupName; })}},
+                      {prompt(" Cost Center ID:", "Cost Center ID:"),
+                       Row{ids, note([&center] { return center.name; })}}};
     }
 
     void clearUnusedOperands()
@@ -204,8 +216,10 @@ private:
     void readState() override
     {
         for (Center& center : centers_) {
-            center.groupName = db().find<GLCostCenterNames>(center.group).value_or(GLCostCenterNames{}).Description;
-            center.name = db().find<GLCostCenter>(center.group, center.id).value_or(GLCostCenter{}).Description;
+            center.groupName =
+                db().find<GLCostCenterNames>(center.group).value_or(GLCostCenterNames{}).Description;
+            center.name =
+                db().find<GLCostCenter>(center.group, center.id).value_or(GLCostCenter{}).Description;
         }
     }
 

@@ -16,8 +16,8 @@ Choices visibleReports(Context& context, const Sql& where = {})
 
 /// `word` is "Row" or "Column".
 template <class Part>
-Response copyPart(Context& context, const QString& name, const QString& word, const Part& source, int Part::*id,
-                  decltype(&GLCopyRow) copy)
+Response copyPart(Context& context, const QString& name, const QString& word, const Part& source,
+                  int Part::*id, decltype(&GLCopyRow) copy)
 {
     int targetId = 0;
     const auto arrange = [&](Window& window, Field& reports, const QString& target) -> Item {
@@ -25,8 +25,9 @@ Response copyPart(Context& context, const QString& name, const QString& word, co
             return choicesOf(context.db().all<Part>(db::is(&Part::ReportID, target)), id, id);
         });
         reports.onAccept([&] { targetId = 0; });
-        return Row{window.group("FROM", Fields{{"Report ID:", window.display([&] { return source.ReportID; }, "@s10")},
-                                               {word + " ID", window.display([&] { return source.*id; })}}),
+        return Row{window.group(
+                       "FROM", Fields{{"Report ID:", window.display([&] { return source.ReportID; }, "@s10")},
+                                      {word + " ID", window.display([&] { return source.*id; })}}),
                    window.group("TO", Fields{{"Report ID:", reports}, {word + " ID:", parts}})};
     };
     return runCopyWindow(context, {.name = name,
@@ -48,18 +49,18 @@ Response copyDefinition(Context& context, const QString& fromReport)
     const auto addUsersOnly = [&](Window& window, Fields& fields) {
         fields.add("", window.checkBox("Copy Users Only", usersOnly));
     };
-    return runCopyWindow(context, {.name = "PreCopyGLRptList",
-                                   .title = "Copy Report Definitions",
-                                   .sourceLabel = "Copy Report ID:",
-                                   .source = fromReport,
-                                   .targetLabel = "To Report ID:",
-                                   .targets = visibleReports(context, !db::is(&GLRptList::ReportID, fromReport)),
-                                   .needsTarget = false,
-                                   .addFields = addUsersOnly,
-                                   .copy = [&](const QString& target) {
-                                       GLCopyRpt(context.db(), fromReport, target, usersOnly,
-                                                 context.login().CurrentLogin);
-                                   }});
+    return runCopyWindow(
+        context, {.name = "PreCopyGLRptList",
+                  .title = "Copy Report Definitions",
+                  .sourceLabel = "Copy Report ID:",
+                  .source = fromReport,
+                  .targetLabel = "To Report ID:",
+                  .targets = visibleReports(context, !db::is(&GLRptList::ReportID, fromReport)),
+                  .needsTarget = false,
+                  .addFields = addUsersOnly,
+                  .copy = [&](const QString& target) {
+                      GLCopyRpt(context.db(), fromReport, target, usersOnly, context.login().CurrentLogin);
+                  }});
 }
 
 Response copyColumn(Context& context, const GLRptCols& source)

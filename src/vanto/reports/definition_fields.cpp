@@ -7,8 +7,12 @@ namespace vanto {
 Choices amountTypes()
 {
     using enum AmountType;
-    return {{Beginning, "Begin"}, {BalanceSheet, "Balance Sheet"}, {IncomeStatement, "Income Statement"},
-            {Debits, "DB only"},  {Credits, "CR only"},            {DebitEnding, "Begin+DB-CR"},
+    return {{Beginning, "Begin"},
+            {BalanceSheet, "Balance Sheet"},
+            {IncomeStatement, "Income Statement"},
+            {Debits, "DB only"},
+            {Credits, "CR only"},
+            {DebitEnding, "Begin+DB-CR"},
             {CreditEnding, "Begin-DB+CR"}};
 }
 

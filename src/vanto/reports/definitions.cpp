@@ -78,7 +78,8 @@ std::optional<GLRptList> browseDefinitions(Context& context, Request request)
     Action& rows = window.action("Rows...").does([&] { browseRows(context, {}, reports.highlighted()); });
     Action& columns =
         window.action("Columns...").does([&] { browseColumns(context, {}, reports.highlighted()); });
-    Action& copy = window.action("Copy").does([&] { copyDefinition(context, reports.highlighted().ReportID); });
+    Action& copy =
+        window.action("Copy").does([&] { copyDefinition(context, reports.highlighted().ReportID); });
     Action& print = launchButton(window, "Print", Create_GLRptFig);
     Action& quickPrint = launchButton(window, "Quick Print", Create_Bal_GLRptFig);
     for (Action* command : {&rows, &columns, &copy, &print, &quickPrint})

@@ -20,7 +20,8 @@ const GLRptList& bufferedReport()
 template <class Browser>
 void exportParts(Browser browse)
 {
-    exportBrowse([&](Context& context, Request request) { return browse(context, request, bufferedReport()); });
+    exportBrowse(
+        [&](Context& context, Request request) { return browse(context, request, bufferedReport()); });
 }
 
 template <class Part, class Editor>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The financial report formatter. A list or a copy window works on the definition, column or row in its buffer.
+// The financial report formatter. A list or a copy window works on the definition, column or row in its
+// buffer.
 
 namespace vanto {
 

@@ -9,9 +9,11 @@ namespace {
 const char* const rowNumber = "@n-_7";
 
 const Choices rowTypes{{"AC", "Accounts"}, {"RT", "Row Totals"}, {"BL", "Blank"}};
-const Choices signs{{RowSign::Normal, "Normal"}, {RowSign::Absolute, "Absolute"}, {RowSign::Reversed, "Reversed"}};
-const Choices printStyles{
-    {PrintStyle::Normal, "Normal"}, {PrintStyle::LeftOut, "Do Not Print"}, {PrintStyle::Underlined, "Underline"}};
+const Choices signs{
+    {RowSign::Normal, "Normal"}, {RowSign::Absolute, "Absolute"}, {RowSign::Reversed, "Reversed"}};
+const Choices printStyles{{PrintStyle::Normal, "Normal"},
+                          {PrintStyle::LeftOut, "Do Not Print"},
+                          {PrintStyle::Underlined, "Underline"}};
 
 template <class Range>
 Range toEdit(Request request, const Range& range, const GLRptRows& row)
@@ -67,7 +69,8 @@ private:
         Field& amountType = dropList(row.AmtType, amountTypes()).enabledWhen([this] {
             return isOfType("AC") || (isOfType("RT") && !wasTypeChosen_);
         });
-        Field& sign = dropList(row.SIGN_, signs).enabledWhen([this] { return isOfType("AC") || isOfType("RT"); });
+        Field& sign =
+            dropList(row.SIGN_, signs).enabledWhen([this] { return isOfType("AC") || isOfType("RT"); });
         return Fields{
             {"Row ID:", entry(row.RowID, rowNumber)},
             {"Description:", textBox(row.Description, 2)},
@@ -84,13 +87,17 @@ private:
     template <class Range>
     ui::Pane& rangesTab(const QString& title, const char* rowType, List<Range>& ranges)
     {
-        ranges.height(4).where(db::is(&Range::ReportID, stored().ReportID) && db::is(&Range::RowID, stored().RowID));
-        const Edits edits = ranges.editedBy(
-            [this](Request request, const Range& range) { return editRange(context(), request, range, stored()); });
-        edits.insert.needs("Insert " + title, WhenMissing::Disable);
-        edits.change.needs("Change " + title, WhenMissing::Disable);
-        edits.remove.needs("Delete " + title, WhenMissing::Disable);
-        return tab(title, Stack{ranges, edits}).enabledWhen([this, rowType] { return !isNew() && isOfType(rowType); });
+        ranges.height(4).where(db::is(&Range::ReportID, stored().ReportID) &&
+                               db::is(&Range::RowID, stored().RowID));
+        const Edits edits = ranges.editedBy([this](Request request, const Range& range) {
+            return editRange(context(), request, range, stored());
+        });
+        edits.insert.named("Insert " + title).needs("Insert " + title, WhenMissing::Disable);
+        edits.change.named("Change " + title).needs("Change " + title, WhenMissing::Disable);
+        edits.remove.named("Delete " + title).needs("Delete " + title, WhenMissing::Disable);
+        return tab(title, Stack{ranges, edits}).enabledWhen([this, rowType] {
+            return !isNew() && isOfType(rowType);
+        });
     }
 
     void prime() override
@@ -120,7 +127,8 @@ std::optional<GLRptRowTotalDtl> editRange(Context& context, Request request, con
     return RowRangeForm(context, request, toEdit(request, range, row)).run();
 }
 
-std::optional<GLRptRows> editRow(Context& context, Request request, const GLRptRows& row, const QString& reportId)
+std::optional<GLRptRows> editRow(Context& context, Request request, const GLRptRows& row,
+                                 const QString& reportId)
 {
     return RowForm(context, request, request == Request::Insert ? GLRptRows{reportId} : row).run();
 }

@@ -34,7 +34,8 @@ std::vector<PrintedColumn> printedColumns(db::Database& db, const StatementDefin
 
     std::vector<PrintedColumn> printed;
     for (const GLRptCols& column : columns) {
-        const bool isRatio = column.ColType == "CD" ? !column.CONSTANT_ : column.IN_PCT && column.ColType != "CM";
+        const bool isRatio =
+            column.ColType == "CD" ? !column.CONSTANT_ : column.IN_PCT && column.ColType != "CM";
         printed.push_back({column.ColID, false, {column.Description, isRatio ? ratio : amount}});
         if (definition.compares() && isPeriodColumn(column))
             printed.push_back({column.ColID, true, {"%", ratio}});
@@ -100,7 +101,8 @@ const suite::BuiltInReport statements(widest, [](int columns) {
 
 void printStatement(Context& context, const GLRptList& report)
 {
-    printReport(context, printIdFor(report.No_of_Col), report.Description, {{boundReportId, report.ReportID}});
+    printReport(context, printIdFor(report.No_of_Col), report.Description,
+                {{boundReportId, report.ReportID}});
 }
 
 } // namespace vanto

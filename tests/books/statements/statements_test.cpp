@@ -222,9 +222,13 @@ TEST_P(Statements, ALineNeverCountsThroughTwoCostCenterGroups)
     posted({{.account = "Travel", .amount = "7", .splits = {{1, "OPS", "100"}}}, {"Cash", "-7"}});
 
     const auto under = [&](CostCenterRule rule, int group1, const char* id1, int group2, const char* id2) {
-        return column(
-            {.ColType = "PR", .CC_ = int(rule), .CC_NO1 = group1, .CC_NO2 = group2, .CC_ID1 = id1, .CC_ID2 = id2},
-            "01.5000 01.5999", {Debits, DebitEnding});
+        return column({.ColType = "PR",
+                       .CC_ = int(rule),
+                       .CC_NO1 = group1,
+                       .CC_NO2 = group2,
+                       .CC_ID1 = id1,
+                       .CC_ID2 = id2},
+                      "01.5000 01.5999", {Debits, DebitEnding});
     };
     using enum CostCenterRule;
     EXPECT_EQ(under(Range, 1, "OPS", 1, "OPS"), "407 447");
@@ -314,14 +318,16 @@ TEST_P(Statements, AgreeWithTheSummaryBalanceOnRandomBooks)
         for (int journal = 0; journal < 10; ++journal) {
             const QString amount = QString("%1.%2").arg(1 + random() % 9000).arg(random() % 100);
             const QString debited = names[random() % names.size()];
-            posted({{debited, amount, "IDR"}, {names[random() % 7], "-" + amount, "IDR"}}, {.period = period});
+            posted({{debited, amount, "IDR"}, {names[random() % 7], "-" + amount, "IDR"}},
+                   {.period = period});
         }
         period == 12 ? GL_YearEndClosing(db, period) : GLCreate_TransferBalance(db, period);
     }
 
     Statement statement(db, {"S"});
     for (int period = 10; period <= 14; ++period)
-        statement.columns({{.ColType = "PA", .PeriodNo1 = period}, {.ColType = "PA", .PeriodNo1 = period, .CCY_ = 2}});
+        statement.columns(
+            {{.ColType = "PA", .PeriodNo1 = period}, {.ColType = "PA", .PeriodNo1 = period, .CCY_ = 2}});
     QStringList expected;
     for (const GLCOA& account : db.all<GLCOA>("EntityID <> '03'")) {
         using Summary = vGLBalanceSummary;
@@ -379,7 +385,8 @@ TEST_P(StatementCopies, ADefinitionKeepsItsNamesAndGainsTheUsers)
 
     GLCopyRpt(db, "S", "T", false, "ANI");
     EXPECT_FALSE(db.any<GLRptFig>());
-    EXPECT_EQ(db.get<GLRptList>("T"), (GLRptList{.ReportID = "T", .Description = "Target", .HEADER_ = "Audited"}));
+    EXPECT_EQ(db.get<GLRptList>("T"),
+              (GLRptList{.ReportID = "T", .Description = "Target", .HEADER_ = "Audited"}));
     EXPECT_THAT(figures(3, "T"), ElementsAre("5 10", "5 10"));
 
     db.remove(GLRptList{"T"});

@@ -43,13 +43,16 @@ protected:
 
     User& startRow(const QString& id, const QString& description, const QString& type)
     {
-        return user.press("Insert").type("Row ID:", id).type("Description:", description).choose("Row Type:", type);
+        return user.press("Insert")
+            .type("Row ID:", id)
+            .type("Description:", description)
+            .choose("Row Type:", type);
     }
 
     void addAccountsRow(const QString& id, const QString& description, const QString& from, const QString& to)
     {
         startRow(id, description, "Accounts").choose("Amount Type:", "Income Statement");
-        user.tick("Use In Calculation").press("OK").press("Change").press("Insert").type("No:", "1");
+        user.tick("Use In Calculation").press("OK").press("Change").press("Insert Account").type("No:", "1");
         user.lookUp("From Account:").highlight(from).press("Select");
         user.type("To Account:", to).press("OK").press("OK");
     }
@@ -82,7 +85,7 @@ TEST_F(Formatter, AnIncomeStatementIsDefinedAndPrintedAndNoPrintsTheOldFigures)
     user.press("Rows...");
     addAccountsRow("10", "Sales", "01.4000", "01.4999");
     addAccountsRow("20", "Expenses", "01.5000", "01.5999");
-    startRow("30", "Profit", "Row Totals").press("OK").press("Change").press("Insert#2");
+    startRow("30", "Profit", "Row Totals").press("OK").press("Change").press("Insert Row Total");
     user.type("No:", "1").type("From Row:", "10").type("To Row:", "20").press("OK").press("OK").press("Exit");
 
     EXPECT_THAT(print("Print", "No"), IsSupersetOf({"Sales", "Expenses", "Profit"}));
@@ -116,14 +119,16 @@ TEST_F(Formatter, ABalanceSheetBalancesBeforeAndAfterAYearEnd)
                   {.Description = "Working", .ColType = "YR"}})
         .row({.RowID = 1, .Description = "Assets", .RowType = "BL"})
         .accounts(2, BalanceSheet, {"01.1000 01.1199"}, {.Description = "Cash and bank"})
-        .accounts(3, BalanceSheet, {"01.1200 01.1999"}, {.Description = "Receivables", .DONOTPRINT_ = underlined})
+        .accounts(3, BalanceSheet, {"01.1200 01.1999"},
+                  {.Description = "Receivables", .DONOTPRINT_ = underlined})
         .total(4, {{2, 3}}, {.Description = "Total assets", .DONOTPRINT_ = underlined})
         .row({.RowID = 5, .RowType = "BL"})
         .row({.RowID = 6, .Description = "Liabilities and equity", .RowType = "BL"})
         .accounts(7, BalanceSheet, {"01.2 01.2"}, {.Description = "Payables"})
         .accounts(8, BalanceSheet, {"01.3000"}, {.Description = "Capital"})
         .accounts(9, BalanceSheet, {"01.3100 01.3999"}, {.Description = "Retained earnings"})
-        .accounts(10, BalanceSheet, {"01.4 01.5"}, {.Description = "Result of the year", .DONOTPRINT_ = underlined})
+        .accounts(10, BalanceSheet, {"01.4 01.5"},
+                  {.Description = "Result of the year", .DONOTPRINT_ = underlined})
         .total(11, {{7, 10}}, {.Description = "Total liabilities and equity", .DONOTPRINT_ = underlined})
         .total(12, {{2, 2}}, {.Description = "Working", .DONOTPRINT_ = int(PrintStyle::LeftOut)});
     for (const auto& [account, amount] :
@@ -158,7 +163,8 @@ TEST_F(Formatter, ALongWideStatementRepeatsItsHeadsAndSharesStandBesideTheAmount
     statement.columns({{.Description = "Year", .ColType = "YR", .YEARID = 2017}});
     for (int row = 1; row < 75; row += 3) {
         statement.accounts(row, IncomeStatement, {"01.4000"}, {.Description = "Sales of goods"})
-            .accounts(row + 1, IncomeStatement, {"01.5000"}, {.Description = "Rent of premises", .DONOTPRINT_ = 2})
+            .accounts(row + 1, IncomeStatement, {"01.5000"},
+                      {.Description = "Rent of premises", .DONOTPRINT_ = 2})
             .total(row + 2, {{row, row + 1}}, {.Description = "Operating profit"});
     }
     user.open(vanto::TGLRPTLIST);
@@ -176,7 +182,8 @@ TEST_F(Formatter, TheNumberOfColumnsChoosesTheReportId)
     db().execute("UPDATE KX_PrintButtonReportFile SET ReportFile = 'lost ' || ReportID");
     Statement(db(), {"S"});
     user.open(vanto::TGLRPTLIST);
-    for (const auto& [columns, id] : {std::pair(1, "5510042"), {12, "5510053"}, {14, "5510054"}, {0, "5510054"}}) {
+    for (const auto& [columns, id] :
+         {std::pair(1, "5510042"), {12, "5510053"}, {14, "5510054"}, {0, "5510054"}}) {
         user.press("Change").type("Number of Column:", QString::number(columns)).press("OK");
         user.press("Print").answer("No").expectMessage(id);
     }
@@ -185,7 +192,10 @@ TEST_F(Formatter, TheNumberOfColumnsChoosesTheReportId)
 TEST_F(Formatter, ACycleIsToldAndNothingIsPrinted)
 {
     Statement(db(), {"S"}).total(10, {{1, 99}}, {.USEINCALC_ = true});
-    user.open(vanto::TGLRPTLIST).press("Print").answer("Yes").expectMessage("Row 10 is computed from itself.", "");
+    user.open(vanto::TGLRPTLIST)
+        .press("Print")
+        .answer("Yes")
+        .expectMessage("Row 10 is computed from itself.", "");
     EXPECT_EQ(user.title(), "GL Report List");
 }
 
@@ -229,10 +239,12 @@ TEST_F(Formatter, EverythingFollowsARetypedReportId)
     EXPECT_THAT(user.rows(), ElementsAre("ANI", "SUPER"));
 
     EXPECT_EQ(user.type("To Account ID:", "9").press("OK").focused(), "From Account ID:");
-    EXPECT_EQ(user.type("From Account ID:", "1").type("To Account ID:", "").press("OK").focused(), "To Account ID:");
+    EXPECT_EQ(user.type("From Account ID:", "1").type("To Account ID:", "").press("OK").focused(),
+              "To Account ID:");
     user.type("From Account ID:", "").press("OK");
     for (const db::Table* table : statementTables())
-        EXPECT_EQ(db().any(*table, "ReportID = 'NEW'"), table != &GLRptCC::table()) << table->name.toStdString();
+        EXPECT_EQ(db().any(*table, "ReportID = 'NEW'"), table != &GLRptCC::table())
+            << table->name.toStdString();
     EXPECT_TRUE(mayPrintStatement(db(), "NEW", "ANI"));
 
     user.press("Delete").answer("Yes");
@@ -257,7 +269,7 @@ TEST_F(Formatter, ARowsTypeDecidesItsFieldsAndItsRangesFollowItsId)
 
     user.press("Cancel").highlight("20").press("Change");
     EXPECT_EQ(usable(), "Amount Type: Sign : Row Total");
-    user.press("Insert#2");
+    user.press("Insert Row Total");
     for (const char* field : {"No:", "From Row:", "To Row:"}) {
         EXPECT_EQ(user.press("OK").focused(), field);
         user.type(field, "7");
@@ -268,7 +280,11 @@ TEST_F(Formatter, ARowsTypeDecidesItsFieldsAndItsRangesFollowItsId)
 
     user.highlight("10").press("Change").type("Row ID:", "15");
     EXPECT_EQ(usable(), "Amount Type: Sign : Account");
-    user.press("Insert").type("No:", "2").type("From Account:", "9").type("To Account:", "1").press("OK");
+    user.press("Insert Account")
+        .type("No:", "2")
+        .type("From Account:", "9")
+        .type("To Account:", "1")
+        .press("OK");
     user.choose("Row Type:", "Row Totals");
     EXPECT_EQ(usable(), "Sign : Row Total");
     user.press("OK");
@@ -284,9 +300,9 @@ TEST_F(Formatter, AColumnsTypeDecidesItsOperands)
     Statement(db(), {"S"}).columns({{}});
     const auto usable = [&] {
         QStringList names;
-        for (const char* name :
-             {"Period No 1:", "Period No 2:", "Year ID:", "Date 1:", "From Column:", "To Column:", "Column 1:",
-              "Column 2:", "Column:", "Constant:", "Column Range?", "Express in percentage", "USD"})
+        for (const char* name : {"Period No 1:", "Period No 2:", "Year ID:", "Date 1:", "From Column:",
+                                 "To Column:", "Column 1:", "Column 2:", "Column:", "Constant:",
+                                 "Column Range?", "Express in percentage", "USD"})
             names << (user.texts().contains(name) && user.canUse(name) ? name : "");
         return names.join(' ').simplified();
     };
@@ -305,8 +321,17 @@ TEST_F(Formatter, AColumnsTypeDecidesItsOperands)
     EXPECT_EQ(user.type("Account", "123456").value("Account"), "1234");
     user.press("OK");
 
-    const GLRptCols expected{.ReportID = "S", .ColID = 2, .ColType = "CT", .FROMCOL = 1, .TOCOL = -0.123456,
-                             .S01A = "0", .S01B = "Z", .S02A = "1234", .S02B = "Z", .CCY_ = 1, .CONSTANT_ = true};
+    const GLRptCols expected{.ReportID = "S",
+                             .ColID = 2,
+                             .ColType = "CT",
+                             .FROMCOL = 1,
+                             .TOCOL = -0.123456,
+                             .S01A = "0",
+                             .S01B = "Z",
+                             .S02A = "1234",
+                             .S02B = "Z",
+                             .CCY_ = 1,
+                             .CONSTANT_ = true};
     EXPECT_EQ(db().get<GLRptCols>("S", 2), expected);
     user.press("Copy Column").choose("Report ID:#2", "S").choose("Column ID:", "1").press("OK");
     EXPECT_THAT(user.column("Col Type"), ElementsAre("CT", "CT"));
