@@ -149,15 +149,23 @@ bool Allocation::fits(const Share& share, const QString& replacing) const
     return whole.entered().isNegative() ? amount >= left.amount : amount <= left.amount;
 }
 
+bool Allocation::isComplete(int group) const
+{
+    return !sharesOf(group).empty() && total(group).amount == whole.entered();
+}
+
+int Allocation::incompleteGroup() const
+{
+    const auto found = std::ranges::find_if(groups, [this](int group) { return !isComplete(group); });
+    return found == groups.end() ? 0 : *found;
+}
+
 Outcome Allocation::checkComplete() const
 {
-    for (const int group : groups) {
-        if (sharesOf(group).empty())
-            return Refusal::GroupUnallocated;
-        if (total(group).amount != whole.entered())
-            return Refusal::SplitsIncomplete;
-    }
-    return {};
+    const int group = incompleteGroup();
+    if (group == 0)
+        return {};
+    return sharesOf(group).empty() ? Refusal::GroupUnallocated : Refusal::SplitsIncomplete;
 }
 
 Outcome Allocation::put(const Share& share, const QString& replacing)

@@ -81,7 +81,11 @@ struct Allocation {
     /// Whether the share stays within the room, by percentage or by amount as it was entered.
     bool fits(const Share& share, const QString& replacing = {}) const;
 
-    /// Whether every group adds up to the line in the entered column. For the first that does not:
+    /// Whether the group has shares, and they add up to the line in the entered column.
+    bool isComplete(int group) const;
+    /// The first group that is not; 0 when all are.
+    int incompleteGroup() const;
+    /// Whether every group is complete. For the first that is not:
     /// GroupUnallocated when it has no share, otherwise SplitsIncomplete.
     Outcome checkComplete() const;
 

@@ -153,6 +153,18 @@ void carryNumber(db::Database& db, const GLTRHdr& before, const QString& number)
                            before.JournalNo));
 }
 
+/// A busy database is no failure of the step: the transaction around it will try again.
+void lastStep(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const db::Error& error) {
+        if (error.kind() == db::Error::Kind::Busy)
+            throw;
+        throw LastStepError(error);
+    }
+}
+
 } // namespace
 
 GLTRHdr beginJournal(db::Database& db, const GLTRHdr& proposed, const QString& login)
@@ -221,12 +233,13 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
                         const QString& login)
 {
     const JournalKey journal = asRead;
+    const auto createApprovals = [&] { GLCreate_GLTRHdr_Approval(db, journal); };
     return db.transact([&]() -> Outcome {
         HeaderEdit edit(db, asRead, edited);
         JournalState& state = edit.wanted();
         if (!state.editable() && edit.isEmpty() && what == Completing::ChangedJournal) {
             if (state.kind() == JournalKind::Budget)
-                GLCreate_GLTRHdr_Approval(db, journal);
+                lastStep(createApprovals);
             return {};
         }
         if (Outcome checked = edit.check(); !checked)
@@ -241,7 +254,7 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
             db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
         }
         edit.write();
-        GLCreate_GLTRHdr_Approval(db, journal);
+        lastStep(createApprovals);
         return {};
     });
 }
@@ -265,7 +278,8 @@ Outcome deleteJournal(db::Database& db, const JournalKey& journal, const QString
             return deletable;
         store::removeHeader(db, state.header);
         if (state.kind() != JournalKind::System)
-            KX_EditDeleteLog(db, "GL", state.header.JournalType, state.header.JournalNo, login);
+            lastStep(
+                [&] { KX_EditDeleteLog(db, "GL", state.header.JournalType, state.header.JournalNo, login); });
         return {};
     });
 }

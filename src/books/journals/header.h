@@ -1,11 +1,18 @@
 #pragma once
 
 #include "books/journals/gate.h"
+#include "db/error.h"
 
 // A journal's header, as the entry forms and the lists work on it. Each routine is one transaction behind
 // the gate, and one that finds the journal read-only refuses with JournalState::whyReadOnly().
 
 namespace books {
+
+/// The database failed in a routine's last step: completeJournal()'s making of the approval rows, or
+/// deleteJournal()'s entry in the log. The whole routine is undone, as after any other failure.
+struct LastStepError : db::Error {
+    explicit LastStepError(const db::Error& cause) : db::Error(cause) {}
+};
 
 /// Stores the header of a new journal, so that lines can refer to it, and returns it with its id. Read are
 /// SiteID, PeriodID and the fields that saveHeader() writes; type, batch and rate period may be missing yet.

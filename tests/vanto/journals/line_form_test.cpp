@@ -95,6 +95,22 @@ TEST_F(JournalLines, AreEnteredByKeyboardOneAfterTheOther)
     EXPECT_EQ(company.reread(journal).Balance2, -118);
 }
 
+TEST_F(JournalLines, EnterLeadsThroughEveryGroupAndThroughACorrection)
+{
+    edit(Request::Insert).keys("01.5200").key("Return").keys("900").key("Return");
+    user.expectMessage("Cost Center total must be 100%").keys("ADM").key("Return").keys("900").key("Return");
+    user.key("Return").expectMessage("Cost Center total must be 100%");
+    EXPECT_EQ(user.value("Cost Center Group :"), "Project");
+    user.keys("P1").key("Alt+P").key("Tab").keys("100").key("Return").key("Return");
+    EXPECT_EQ(user.title(), "");
+
+    edit(Request::Change, 3).key("Alt+A").keys("1200").key("Return").expectMessage(differs);
+    user.key("Return").key("Tab").key("Tab").keys("1200").key("Return").key("Return").expectMessage(differs);
+    user.key("Return").key("Return").key("Return");
+    EXPECT_EQ(user.title(), "");
+    EXPECT_THAT(splits(), ElementsAre("ADM 100 1200 1200 0.12", "P1 100 1200 1200 0.12"));
+}
+
 TEST_F(JournalLines, TakeOnlyAccountsThatTheJournalMayUse)
 {
     company.change(company.account("Cash"), [](GLCOA& account) { account.Blocked = true; });
@@ -148,8 +164,8 @@ TEST_F(JournalLines, AForeignLineIsAllocatedByTemplateAndByShowAll)
                                       "P2 50 50 625000 62.5"));
 
     user.type("Amount:", "200").press("OK").expectMessage(differs);
-    user.press("Show All").press("Prorate").press("OK").press("OK").expectMessage(differs);
-    user.type("Template ID:", "usual").answer("Yes", "Change the template ?").press("OK");
+    user.type("Template ID:", "usual").answer("Yes", "Change the template ?");
+    user.press("OK").expectMessage(differs).press("Show All").press("Prorate").press("OK").press("OK");
     EXPECT_EQ(user.title(), "");
     EXPECT_THAT(splits(), ElementsAre("ADM 60 120 1500000 150", "OPS 40 80 1000000 100",
                                       "P1 50 100 1250000 125", "P2 50 100 1250000 125"));
@@ -264,6 +280,17 @@ TEST_F(JournalLines, TheAllocationWindowStaysOpenUntilTheAmountsAddUp)
     EXPECT_EQ(user.title(), "");
 }
 
+TEST_F(JournalLines, TheAllocationWindowTurnsToTheGroupThatHoldsIt)
+{
+    journal = company.journal({{.account = "Salaries", .amount = "90", .splits = {{1, "ADM", "100"}}}},
+                              {.defaultSplits = false});
+    chooseCostCentersBy("1");
+    allocate(1).key("Esc").expectMessage(differs).key("Ins").keys("P2").key("Alt+P").key("Return");
+    user.key("Esc");
+    EXPECT_EQ(user.title(), "");
+    EXPECT_THAT(splits(), Contains("P2 100 90 90 0.009"));
+}
+
 TEST_F(JournalLines, ProceduresWorkOnTheBuffers)
 {
     travel({});
@@ -286,14 +313,31 @@ TEST_F(JournalLines, ProceduresWorkOnTheBuffers)
     EXPECT_EQ(onWindowThread([] { return suite::buffer<GLTRCCDtl>(); }), company.splits(journal).at(0));
     call(Request::None, vanto::FSHOWALLCCID).doubleClick("ADM").press("Prorate").press("Cancel");
     EXPECT_EQ(splits().size(), 1);
+    call(Request::Change, [] { vanto::FGLTRCCDTL_DESC(1, 0); });
+    EXPECT_FALSE(user.canUse("OK"));
+    user.press("Cancel");
+    call(Request::Change, [] { vanto::FGLTRCCDTL_DESC(0, 0); }).choose("CC ID:", "Selling").press("OK");
+    call(Request::None, [] { vanto::BROWSEGLTRCCDTL(0, 0); });
+    EXPECT_THAT(user.column("CC ID", "Shares"), ElementsAre("SLS"));
+    user.press("Exit");
+    const auto pickedCostCenter = [] {
+        return onWindowThread([] { return suite::buffer<GLCostCenter>().CC_ID; });
+    };
+    call(Request::Select, vanto::GLTRCCDTL_CCID_LKU).doubleClick("OPS");
+    EXPECT_EQ(pickedCostCenter(), "OPS");
+    call(Request::Select, [] { vanto::GLTRCCDTL_CCID_PRM("2"); }).doubleClick("P2");
+    EXPECT_EQ(pickedCostCenter(), "P2");
     call(Request::Delete, [] { vanto::CHOOSE_CC_FORM(0, 0); }).answer("Yes");
     EXPECT_THAT(splits(), IsEmpty());
 
     call(Request::Select, vanto::GLTRCCDTL_CCNO_LKU).press("Select");
     EXPECT_EQ(onWindowThread([] { return suite::buffer<GLCOACCDTL>().CC_ID; }), "ADM");
+    call(Request::Insert, [] { vanto::FJOURNALDTL(0, 1); }).type("Account Code:", "01.5000");
+    user.type("Amount:", "5").press("OK");
+    EXPECT_EQ(onWindowThread([] { return suite::buffer<GLTRDtl>(); }), company.lines(journal).at(2));
     call(Request::Delete, [] { vanto::FJOURNALDETAIL(0, 0, 0); }).answer("Yes");
     EXPECT_EQ(response(), Response::Completed);
-    EXPECT_EQ(company.lines(journal).size(), 1);
+    EXPECT_EQ(company.lines(journal).size(), 2);
     call(Request::Select, vanto::SELECTKXCURRENCY1).expectMessage("SelectKXCurrency1");
     EXPECT_EQ(response(), Response::Cancelled);
 }

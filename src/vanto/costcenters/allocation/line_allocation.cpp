@@ -15,7 +15,7 @@ public:
         : ShareForm(context, {"fGLTRCCDtl_ID", "fGLTRCCDtl_Desc", splitRules(lookups::splitRow)}, chosenBy,
                     request, split, store.rows()),
           store_(store), line_(store.read()),
-          figures_(context, *this, line_, record(), stored().CC_ID, Derivation::ByRates, "Percentage")
+          figures_(context, *this, line_, record(), stored().CC_ID, Derivation::ByRates, "&Percentage")
     {
         setTitle("Cost Center Detail");
         figures_.box().onAccept([this] { figures_.takeTheRest(); });
@@ -108,8 +108,11 @@ private:
     void checkClose(Response) override
     {
         const SplitLine line = store_.read();
-        if (line.mustBeComplete() && !line.allocation.checkComplete())
-            refuse(splitsDifferFromLine());
+        const int group = line.allocation.incompleteGroup();
+        if (group == 0 || !line.mustBeComplete())
+            return;
+        turnToGroup(group);
+        refuse(splitsDifferFromLine());
     }
 
     const SplitStore& store_;

@@ -64,6 +64,8 @@ protected:
     List<Named<Share>>& shares() const { return shares_; }
     const Edits& edits() const { return edits_; }
 
+    void turnToGroup(int group) { groups_.highlight(VGLCOSTCENTERTPL{.CCNo = group}); }
+
     void keepToGroupsOf(int account)
     {
         groups_.where(Sql("CCNo IN (SELECT cc_no FROM VCCDTL WHERE coaid = ?)", account));

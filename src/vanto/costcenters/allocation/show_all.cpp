@@ -9,7 +9,9 @@ class ShowAll : public Dialog {
 public:
     ShowAll(Context& context, const SplitStore& store, const SplitLine& line, int group)
         : Dialog(context, "fShowAllCCID", QString("Choose CC ID for CC No '%1'").arg(group)), store_(store),
-          set_(KX_InsCCIDTemp(db(), line.allocation, group, line.currency, line.ratePeriod)),
+          set_(failingAs(
+              FailureStyle::prefixed("KX_InsCCIDTemp : "),
+              [&] { return KX_InsCCIDTemp(db(), line.allocation, group, line.currency, line.ratePeriod); })),
           list_(listOf<Entry>([this] { return set_.rows(); }))
     {
         addColumns(line);
@@ -88,7 +90,9 @@ private:
 
     void complete() override
     {
-        store_.change([this](Allocation& allocation) { return KX_CopyCCID(set_, allocation); }).orThrow();
+        failingAs({"KX_CopyCCID= ", "File Error", Icon::Stop}, [this] {
+            return store_.change([this](Allocation& allocation) { return KX_CopyCCID(set_, allocation); });
+        }).orThrow();
         Dialog::complete();
     }
 

@@ -81,6 +81,9 @@ void SplitFigures::takeTheRest()
 
 void SplitFigures::check()
 {
+    // The line's amount may have changed under the percentage. A group that adds up keeps its rounding.
+    if (split_.PCT_ && !line_.allocation.isComplete(split_.CC_No))
+        percent_.accept();
     if ((split_.PCT_ ? split_.Pct : amountOn(split_, line_.side())).isZero())
         refuse();
     if (!line_.allocation.fits(split_.share(), replacing_))
@@ -103,7 +106,7 @@ void SplitFigures::refuse(std::optional<Message> message)
 BulkAllocation::BulkAllocation(Context& context, ui::Window& window, const SplitStore& store,
                                const SplitLine& line, Hooks hooks)
     : context_(context), window_(window), store_(store), line_(line), hooks_(std::move(hooks)),
-      box_(window.checkBox("Use Template", usesTemplate_)), id_(window.entry(templateId_, "@s10")),
+      box_(window.checkBox("Use &Template", usesTemplate_)), id_(window.entry(templateId_, "@s10")),
       showAll_(window.action("&Show All"))
 {
     const Rule editable = [this] { return !line_.readOnly; };
@@ -162,7 +165,8 @@ void BulkAllocation::applyTemplate()
         templateId_.clear();
         return;
     }
-    store_.applyTemplate(templateId_).orThrow();
+    failingAs(FailureStyle::fileError(Icon::Exclamation),
+              [this] { store_.applyTemplate(templateId_).orThrow(); });
     hooks_.after();
 }
 

@@ -50,7 +50,7 @@ public:
 
     /// Gives a percentage split all that is left of its group.
     void takeTheRest();
-    /// Refuses a split of 0 silently, and one that is too large with a message.
+    /// Before saving: refuses a split of 0 silently, and one that is too large with a message.
     void check();
 
 private:

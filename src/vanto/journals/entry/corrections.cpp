@@ -36,6 +36,8 @@ Response editLineDescription(Context& context, const GLTRDtl& line)
         window.group("Old Description",
                      Fields{{"Line Description:", window.display(present, "@s1000").lines(4)}}),
     });
+    window.okButton().text("&OK");
+    window.cancelButton().text("&Cancel");
     window.onOk([&] { changeLineDescription(context.db(), line, description); });
     return window.run();
 }

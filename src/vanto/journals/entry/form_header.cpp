@@ -105,6 +105,11 @@ Item JournalForm::templateFields()
     // The amount comes first, since accepting the id expands the template.
     Field& amount = entry(templateAmount_, amountPicture(db(), "@n18"));
     Field& id = entry(templateId_).width(15).lookup(pick).onAccept([this] { expandTemplate(); });
+    // Enter would otherwise complete a journal whose lines nobody has seen.
+    id.onEnter([this] {
+        if (hasLines_)
+            focus(lines_);
+    });
     Item details = pane(Row{Fields{{"Amount:", amount}}, Fields{{"Template ID:", id}}}).visibleWhen([this] {
         return usesTemplate_;
     });

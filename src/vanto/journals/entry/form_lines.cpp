@@ -19,7 +19,8 @@ Item JournalForm::linesArea()
     // The tabs and "Cost Center" have the usual keys of these two.
     edits.change.text("Chan&ge").evenInView();
     edits.remove.text("De&lete").enabledWhen(takesLines);
-    edits.insert.enabledWhen(takesLines);
+    // The key works from the header too, where a new journal has the focus.
+    edits.insert.key("Ins").enabledWhen(takesLines);
 
     Row commands{edits.insert, edits.change, edits.remove};
     if (isKind(JournalKind::System)) {

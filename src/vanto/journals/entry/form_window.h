@@ -30,6 +30,7 @@ private:
     void erase() override;
     void require(const Outcome& outcome);
     void requireDeletable(const Outcome& outcome);
+    void highlightMisallocatedLine();
     void toggleApproval(const ApprovalRow& row);
     Item immediateApproval();
 

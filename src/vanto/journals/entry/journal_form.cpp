@@ -1,5 +1,6 @@
 #include "vanto/journals/entry/journal_form.h"
 
+#include "books/allocation/split_check.h"
 #include "books/journals/header.h"
 #include "books/journals/lines.h"
 #include "vanto/journals/entry/approving.h"
@@ -7,6 +8,19 @@
 #include "vanto/journals/lines/line_form.h"
 
 namespace vanto {
+namespace {
+
+/// As failingAs(), but for the routine's last step alone.
+Outcome lastStepFailingAs(const FailureStyle& style, const std::function<Outcome()>& routine)
+{
+    try {
+        return routine();
+    } catch (const LastStepError& error) {
+        throw ui::Refusal{style.messageFor(error), true};
+    }
+}
+
+} // namespace
 
 JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style)
     : Form(context, style.form.name, request, request == Request::Insert ? GLTRHdr{} : journal),
@@ -26,14 +40,15 @@ JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journ
         lines_.savesLayout("SQL6");
         approval_.rows().savesLayout("SQL12");
     }
-    approval_.button().enabledWhen([this] {
+    approval_.button().failsAs(FailureStyle::plain()).enabledWhen([this] {
         return !isKind(JournalKind::System) && !isLoginPeriodClosed_ &&
                state_.whyNotApprovable() == Refusal::None;
     });
 
     setBody(Stack{tabs({tab("&Date && No", dateAndNumber()), tab("&Status", status()), approval_.pane()}),
                   linesArea()});
-    setButtons(immediateApproval(), Row{okButton(), cancelButton(), helpButton()});
+    // Among the lines Enter opens one, so OK needs a key of its own.
+    setButtons(immediateApproval(), Row{okButton().text("&OK"), cancelButton(), helpButton()});
     if (!isNew())
         focus(lines_);
 }
@@ -97,9 +112,17 @@ void JournalForm::require(const Outcome& outcome)
     case Refusal::DateOutsidePeriod: refuse(record().TRDate, whyDateIsWrong());
     case Refusal::OpeningJournalExists: refuse(record().JournalType, openingJournalExists());
     case Refusal::NoLines: refuse(warning("Journal cannot be empty", Icon::Stop));
-    case Refusal::SplitsIncomplete: refuse(approvalRefusal(outcome));
+    case Refusal::SplitsIncomplete: highlightMisallocatedLine(); refuse(approvalRefusal(outcome));
     default: refuse(warning(outcome.sentence(), Icon::Stop));
     }
+}
+
+void JournalForm::highlightMisallocatedLine()
+{
+    const JournalKey journal = stored();
+    const int line = GLTRHdr_CheckCC(db(), journal.SiteID, journal.GLTRSys);
+    lines_.highlight(GLTRDtl{journal.SiteID, journal.GLTRSys, line});
+    focus(lines_);
 }
 
 /// Somebody else may have approved or voided the journal meanwhile. The edits can then never be saved.
@@ -125,7 +148,9 @@ void JournalForm::save()
     if (isLoginPeriodClosed_ && !isNew())
         return;
     const auto what = isNew() ? Completing::NewJournal : Completing::ChangedJournal;
-    require(completeJournal(db(), stored(), record(), what, login().CurrentLogin));
+    require(lastStepFailingAs(style_.form.approvalFailure, [&] {
+        return completeJournal(db(), stored(), record(), what, login().CurrentLogin);
+    }));
 }
 
 void JournalForm::saved()
@@ -163,7 +188,9 @@ void JournalForm::checkDelete()
 
 void JournalForm::erase()
 {
-    requireDeletable(deleteJournal(db(), stored(), login().CurrentLogin));
+    requireDeletable(lastStepFailingAs(FailureStyle::prefixed("KX_EditDeleteLog : "), [this] {
+        return deleteJournal(db(), stored(), login().CurrentLogin);
+    }));
 }
 
 void JournalForm::requireDeletable(const Outcome& outcome)

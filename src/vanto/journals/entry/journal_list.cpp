@@ -166,6 +166,7 @@ private:
     {
         return command("Void", &JournalState::editable,
                        [this](const GLTRHdr& journal) { confirmAndVoid(journal); })
+            .failsAs(FailureStyle::plain())
             .needs("Void", WhenMissing::Hide);
     }
 

@@ -16,13 +16,15 @@ const JournalStyle& styleOf(JournalKind kind)
                  .isKeptByUsers = true,
                  .posts = true,
                  .generates = true},
-        .form = {.name = "fJournalHdr",
-                 .title = "General Journal",
-                 .rights = "Access|Insert|Change|Delete|Immediate|Cost Center|Journal Date",
-                 .quickEntry = "GL_QuickFormJ",
-                 .historyKey = "Ctrl+H",
-                 .fullStop = ".",
-                 .savesLayouts = true}};
+        .form = {
+            .name = "fJournalHdr",
+            .title = "General Journal",
+            .rights = "Access|Insert|Change|Delete|Immediate|Cost Center|Journal Date",
+            .quickEntry = "GL_QuickFormJ",
+            .historyKey = "Ctrl+H",
+            .fullStop = ".",
+            .approvalFailure = {"Procedure: GLCreate_GLTRHdr_Approval|", "Create Approval Error", Icon::Stop},
+            .savesLayouts = true}};
 
     static const JournalStyle budget{
         .kind = JournalKind::Budget,

@@ -32,6 +32,8 @@ struct JournalFormStyle {
     QString historyKey = "Ctrl+'";
     /// Ends the two messages that follow a change of the date.
     QString fullStop;
+    /// How a failure to make the approval rows is shown.
+    FailureStyle approvalFailure = FailureStyle::plain();
     /// The rate period and the standard rate can be typed.
     bool typesRates = false;
     bool savesLayouts = false;

@@ -61,6 +61,7 @@ Response editReversalMark(Context& context, const JournalKey& journal)
     Field& mark = window.checkBox("Mark for Reverse", header.Rev_);
     Field& date = window.entry(header.REVDATE).required().visibleWhen([&] { return header.Rev_; });
     window.setBody(Stack{mark, Fields{{"Reverse To Date:", date}}});
+    window.okButton().failsAs(FailureStyle::plain());
     window.onOk([&] {
         if (!header.Rev_)
             return clearReversalMark(db, journal);
@@ -82,13 +83,13 @@ Response reverseJournal(Context& context, const JournalKey& journal)
     Dialog window(context, "fGLRev", "Reverse Journal");
     window.setBody(optionFields(window, context, {"Reverse To Date:", window.entry(date).required()}, options,
                                 "OpeningBalance_ = 0"));
+    window.okButton().failsAs(FailureStyle::plain());
     window.onOk([&] {
         if (const Outcome possible = checkReversalDate(db, journal, date); !possible)
             window.refuse(date, dateRefusal(db, possible, header, date));
         if (options.keepApproved && hasApprovedReversal(db, journal, date))
             return tell(failed("Existing approved destination is found.|Reversing journal is cancelled"));
-        failingAs(FailureStyle::plain(),
-                  [&] { GL_RevJournal(db, journal, date, options, context.login().CurrentLogin); });
+        GL_RevJournal(db, journal, date, options, context.login().CurrentLogin);
         tell(information("Reversing Journal created successfully."));
     });
     return window.run();
@@ -102,14 +103,13 @@ Response reverseMarkedJournals(Context& context)
     ProcessDialog window(context, "Create_Reverse", "Reverse Journal");
     window.setBody(optionFields(window, context, {"From Period :", window.display(period, "@n4")}, options));
     window.focus(options.journalType);
+    window.okButton().failsAs(FailureStyle::plain());
     window.onOk([&] {
         const int marked = countMarkedForReversal(context.db(), period);
         if (marked == 0)
             return tell(failed("There is no journals to reverse from this period."));
-        const int refused = failingAs(FailureStyle::plain(), [&] {
-            return window.longWork("Reversing Journal", [&](db::Database& db) {
-                return GL_BatchRevJournal(db, period, options, login);
-            });
+        const int refused = window.longWork("Reversing Journal", [&](db::Database& db) {
+            return GL_BatchRevJournal(db, period, options, login);
         });
         tell({QString("%1 Journal(s) reversed successfully.|%2 Journal(s) failed to be reversed.")
                   .arg(marked - refused)

@@ -45,7 +45,8 @@ public:
             sheet_.bulk().checkTemplateOnOk();
         setBody(Stack{group("General", lineFields()).enabledWhen([this] { return !isReadOnly(); }),
                       sheet_.pane().visibleWhen([this] { return showsSheet(); })});
-        okButton().enabledWhen([this] { return isViewing() || (!lacksRate_ && (isNew() || !isReadOnly())); });
+        okButton().text("&OK").enabledWhen(
+            [this] { return isViewing() || (!lacksRate_ && (isNew() || !isReadOnly())); });
     }
 
 private:
@@ -63,17 +64,17 @@ private:
         Fields fields;
         if (!options_.general)
             fields.add("Scope:", scopeField());
-        fields.add("Account Code:", Row{code_.entry(), Fields{{"Account ID:", display(record().COAID)}}});
+        fields.add("Account &Code:", Row{code_.entry(), Fields{{"Account ID:", display(record().COAID)}}});
         fields.add("", code_.descriptionNote());
         fields.add("Debit/Credit:", side);
-        fields.add("Amount:", amountField(Side::Both, picture));
+        fields.add("&Amount:", amountField(Side::Both, picture));
         fields.add("Amount 1:", working);
         if (options_.general) {
-            fields.add("Description:", description);
+            fields.add("&Description:", description);
             fields.add("Statistical Amount:", Row{statistical, Fields{{"Scope:", scopeField()}}});
         } else {
             fields.add("Statistical Amount:", statistical);
-            fields.add("Description:", description);
+            fields.add("&Description:", description);
         }
         return fields;
     }
@@ -224,11 +225,13 @@ private:
         const bool saves = response == Response::Completed;
         if ((isNew() && !saves) || !sheet_.store().read().mustBeComplete())
             return;
-        const Outcome checked = allocationOf(db(), saves ? record() : stored()).checkComplete();
-        if (checked == Refusal::GroupUnallocated && (options_.general || !saves))
-            refuse(warning(groupMissing));
-        if (!checked)
-            refuse(splitsDifferFromLine());
+        const Allocation allocation = allocationOf(db(), saves ? record() : stored());
+        const Outcome checked = allocation.checkComplete();
+        if (checked)
+            return;
+        sheet_.turnTo(allocation.incompleteGroup());
+        const bool isMissing = checked == Refusal::GroupUnallocated && (options_.general || !saves);
+        refuse(isMissing ? warning(groupMissing) : splitsDifferFromLine());
     }
 
     void store() override

@@ -16,7 +16,7 @@ SplitSheet::SplitSheet(Context& context, ui::Window& window, const GLTRDtl& stor
       store_(context.db(), stored, access), table_(Named<StoredSplit>::over(store_.rows())),
       list_(window.list<Named<StoredSplit>>(table_)),
       costCenter_(context, window, splitRules(lookups::splitSheet), ChosenBy::Id, split_.CC_No, split_.CC_ID),
-      figures_(context, window, line_, split_, replacing_, Derivation::ByColumn, "Percentage?"),
+      figures_(context, window, line_, split_, replacing_, Derivation::ByColumn, "&Percentage?"),
       bulk_(context, window, store_, line_,
             {.group = [this] { return split_.CC_No; },
              .before = [this] { refuseIfApproved("Cannot change detail from approved transaction."); },
@@ -32,11 +32,11 @@ SplitSheet::SplitSheet(Context& context, ui::Window& window, const GLTRDtl& stor
     const Row totals{window.display([total] { return total().percent; }, splitPercent),
                      window.display([total] { return total().amount; }, "@n-24.4").named("Total Amount")};
     const Stack splits{list_, Row{stretch, Fields{{"TOTAL:", totals}}}};
-    pane_ = &window.group(
-        "Cost Center",
-        Stack{Row{Fields{{"Cost Center Group :", group}},
-                  Fields{{"Cost Center No:", window.display(split_.CC_No, "@n_3")}}, bulk_.templateFields()},
-              Row{editArea(), splits}});
+    pane_ = &window.group("Cost Center",
+                          Stack{Row{Fields{{"Cost Center &Group :", group}},
+                                    Fields{{"Cost Center No:", window.display(split_.CC_No, "@n_3")}},
+                                    stretch, bulk_.templateFields()},
+                                Row{editArea(), splits}});
 }
 
 void SplitSheet::declareList()
@@ -68,9 +68,12 @@ Item SplitSheet::editArea()
     Action& remove = window_.action("Delete").needs("Delete", WhenMissing::Hide).enabledWhen(list_.hasRow());
     list_.onKey("Del", remove.does([this] { this->remove(); }));
     figures_.onEnter([&save] { save.trigger(); });
+    costCenter_.field().onEnter([this, &save] {
+        (split_.CC_ID.isEmpty() || !save.isUsable() ? window_.okButton() : save).trigger();
+    });
 
     Fields fields{
-        {"Cost Center ID:", costCenter_.field()},
+        {"Cost Center &ID:", costCenter_.field()},
         {"Description:", window_.display([this] { return costCenter_.description(); }, "@s25")},
     };
     figures_.addTo(fields);
@@ -94,6 +97,17 @@ void SplitSheet::startOver()
     followsHighlight_ = false;
     window_.refresh();
     followsHighlight_ = true;
+}
+
+void SplitSheet::turnTo(int group)
+{
+    if (std::exchange(split_.CC_No, group) != group)
+        startOver();
+    // A full group takes no further split, so one of its own has to change.
+    if (replacing_.isEmpty() && line_.allocation.isFull(group))
+        window_.focus(list_);
+    else
+        window_.focus(costCenter_.field());
 }
 
 void SplitSheet::load()

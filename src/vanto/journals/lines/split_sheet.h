@@ -22,6 +22,8 @@ public:
     void readState();
     /// After the line or its splits have been written: shows them, with an empty edit area.
     void startOver();
+    /// Shows the group, with the focus where its allocation goes on.
+    void turnTo(int group);
 
 private:
     void declareList();

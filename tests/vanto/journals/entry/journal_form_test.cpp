@@ -28,7 +28,7 @@ TEST_F(JournalForm, AJournalIsEnteredByKeyboardAlone)
     user.key("Return").expectMessage("Journal cannot be empty", "Warning");
 
     for (const auto& [account, side] : {std::pair{"01.5000", "D"}, {"01.1100", "C"}}) {
-        user.key("Alt+I").keys(account).key("Tab").keys(side).key("Tab").key("Tab");
+        user.key("Ins").keys(account).key("Tab").keys(side).key("Tab").key("Tab");
         user.keys("1500000").key("Return");
     }
     EXPECT_EQ(user.value("Debit USD"), "150.00");
@@ -52,10 +52,38 @@ TEST_F(JournalForm, ACancelledOrForbiddenJournalLeavesNothing)
     EXPECT_EQ(company.snapshot(), before);
 }
 
+TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
+{
+    const auto failToWrite = [this](const QString& table) {
+        user.open([table](Context& context) {
+            context.db().observe([table](const Sql& statement) {
+                if (statement.text().startsWith("INSERT INTO " + table))
+                    throw db::Error(db::Error::Kind::Full, "The disk is full.");
+            });
+        });
+    };
+    const GLTRHdr general = company.journal(rent);
+    const GLTRHdr budget = company.journal(rent, {.type = "BJ"});
+    const QString before = company.snapshot();
+
+    failToWrite("GLTrHdrApproval");
+    call(FJOURNALHDR, Request::Change, general).type("Remarks:", "Other").press("OK");
+    user.expectMessage("Procedure: GLCreate_GLTRHdr_Approval|The disk is full.", "Create Approval Error");
+    EXPECT_EQ(user.value("Remarks:"), "Other");
+    user.press("Cancel");
+    call(FBUDGETJOURNALHDR, Request::Change, budget).press("OK").expectMessage("The disk is full.", "");
+    user.press("Cancel");
+
+    failToWrite("KXDeleteLog");
+    user.open(TJOURNALHDR).press("Delete").answer("Yes");
+    user.expectMessage("KX_EditDeleteLog : The disk is full.", "");
+    EXPECT_EQ(company.snapshot(), before);
+}
+
 TEST_F(JournalForm, AnInterruptedJournalTakesItsNumberOnOk)
 {
     const GLTRHdr journal = company.change(company.journal(rent), [](GLTRHdr& h) { h.JournalNo.clear(); });
-    user.open(TJOURNALHDR).press("Change").press("OK");
+    user.open(TJOURNALHDR).key("Return").key("Ins").key("Esc").key("Alt+O");
     EXPECT_EQ(company.reread(journal).JournalNo, "GJ170300002");
     EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER");
 }
@@ -162,11 +190,12 @@ TEST_F(JournalForm, CancelKeepsChangedLinesButNotTheHeadersEdits)
 
 TEST_F(JournalForm, IncompleteSplitsHoldOnlyAFormThatCanMendThem)
 {
-    const GLTRHdr journal = company.journal({{"Travel", "90"}, {"Bank", "-90"}});
+    const GLTRHdr journal = company.journal({{"Bank", "-90"}, {"Travel", "90"}});
     db().removeAll<GLTRCCDtl>({});
     const QString refusal = "Cost Center total for Account Code = 01.5100 must be same with detail amount";
     call(FJOURNALHDR, Request::View, journal).press("OK");
     call(FJOURNALHDR, Request::Change, journal).press("OK").expectMessage(refusal);
+    EXPECT_THAT(user.highlighted("Lines").toStdString(), HasSubstr("01.5100"));
     user.press("Cancel").expectMessage(refusal);
     voidJournal(db(), journal, "ANI").orThrow();
     user.press("Cancel");
@@ -270,11 +299,12 @@ protected:
 TEST_F(TemplateUse, TheIdExpandsWithTheAmountTypedSoFar)
 {
     beginWithAmount(FJOURNALHDR, "GJ").type("Template ID:", "NONE").expectMessage("Cannot find TemplateID.");
-    user.type("Template ID:", "RENT").screenshot("template");
+    user.focus("Template ID:").key("Ctrl+A").keys("RENT").key("Return").screenshot("template");
     EXPECT_EQ(user.value("Credit IDR"), "600.00");
     user.type("Amount:", "50").lookUp("Template ID:").press("Select").answer("No", "Change the template ?");
     EXPECT_EQ(user.value("Credit IDR"), "600.00");
-    user.lookUp("Template ID:").press("Select").answer("Yes").press("OK");
+    user.lookUp("Template ID:").press("Select").answer("Yes").key("Alt+O");
+    EXPECT_EQ(user.title(), "");
     EXPECT_EQ(company.lines(newest()).size(), 2U);
     EXPECT_EQ(company.lines(newest()).at(1).Amount, 100);
 }
@@ -314,7 +344,7 @@ TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
     user.open(TSYSTEMJOURNALHDR);
     EXPECT_THAT(usable({"Insert", "Change", "Delete", "Post"}), ElementsAre("Change", "Post"));
     user.press("Change").highlight("01.1100", "Lines").press("Change Description");
-    user.keys("Paid by transfer  ").screenshot("description").press("OK").screenshot("system_form");
+    user.keys("Paid by transfer  ").screenshot("description").key("Alt+O").screenshot("system_form");
     EXPECT_EQ(user.value("Line Description"), "Paid by transfer");
     EXPECT_THAT(usable(editing + QStringList{"Unapprove"}), IsEmpty());
 
@@ -322,6 +352,21 @@ TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
     EXPECT_FALSE(user.canUse("Change Description"));
     EXPECT_EQ(balance("Rent").Dr1, 500);
     EXPECT_EQ(company.lines(journal).at(1).Description, "Paid by transfer");
+}
+
+TEST_F(JournalForm, CorrectionsWorkOnTheBuffers)
+{
+    company.journal(rent);
+    const GLTRHdr journal = company.journal(rent);
+    call(CHANGEJOURNALNO, Request::None, journal).keys("M7").key("Return");
+    EXPECT_EQ(company.reread(journal).JournalNo, "M7");
+
+    user.open([line = company.lines(journal).at(1)] {
+        suite::buffer<GLTRDtl>() = line;
+        CHANGELINEDESCRIPTION();
+    });
+    user.keys("By transfer").press("OK");
+    EXPECT_EQ(company.lines(journal).at(1).Description, "By transfer");
 }
 
 TEST_F(JournalForm, NumbersAreHandedToOtherModules)

@@ -1,4 +1,5 @@
 #include "books/journals/header.h"
+#include "books/records/templates.h"
 #include "suite/module_defaults.h"
 #include "suite/settings.h"
 #include "vanto/journals/entry/entry_fixture.h"
@@ -166,6 +167,37 @@ TEST_F(JournalList, APrintedVoucherNeedsTheReprintRight)
     grantList("CLERK", {"Access", "Reprint"});
     user.comeBack();
     EXPECT_THAT(usable({"Print", "Reprint"}), ElementsAre("Reprint"));
+}
+
+TEST_F(JournalList, BudgetAndSystemJournalsHaveVouchersOfTheirOwn)
+{
+    for (const auto& [list, type, title] : {std::tuple{&TBUDGETJOURNALHDR, "BJ", "Budget Journal"},
+                                            {&TSYSTEMJOURNALHDR, "SJ", "System Generated Journal"}}) {
+        const GLTRHdr journal = company.approved({{"Travel", "90"}, {"Bank", "-90"}}, {.type = type});
+        user.open(list).press("Print").screenshot(QString("voucher_") + type);
+        EXPECT_THAT(user.reportLines().join('\n').toStdString(),
+                    testing::AllOf(HasSubstr(title), HasSubstr(journal.JournalNo.toStdString()),
+                                   HasSubstr("Total | 90.00 | 90.00")));
+        user.savePdf("voucher.pdf");
+        EXPECT_TRUE(QFile::remove("voucher.pdf"));
+        EXPECT_TRUE(user.canUse("Reprint"));
+        user.press("Exit");
+    }
+}
+
+TEST_F(JournalList, JournalsCreatedFromItAppearAtOnce)
+{
+    const GLTRHdr master = company.approved(rent, {.period = 2});
+    db().insert(GLJournalToRecur{1, 3, 12, true, master.JournalNo});
+    db().insert(GLTplHdr{.TemplateID = "RENT", .FixedAmt = 500, .CurrencyID = "IDR"});
+    db().insert(GLTplDtl{"RENT", 1, company.account("Rent").COAID, "D", 0, "IDR", "FA", 1});
+    db().insert(GLTplDtl{"RENT", 2, company.account("Bank").COAID, "C", 0, "IDR", "OF"});
+
+    user.open(TJOURNALHDR).press("Create Recur").press("OK").expectMessage("1 Journal(s) recurred");
+    EXPECT_THAT(user.column("Journal No"), ElementsAre("GJ170300001"));
+    user.press("Create Fr Tmplt").type("From Template ID:", "RENT").choose("Journal Type:", "GJ");
+    user.press("OK").expectMessage("1 journal(s) created");
+    EXPECT_THAT(user.column("Journal No"), ElementsAre("GJ170300001", "GJ170300002"));
 }
 
 TEST_F(JournalList, ChangeNoRenumbersTheHighlightedJournalAndRefusesADuplicate)

@@ -11,7 +11,7 @@ using Reversing = JournalWindows;
 
 TEST_F(Reversing, TheReversalCancelsTheJournalAndAnApprovedOneCanBeKept)
 {
-    posted(rent);
+    const GLTRHdr journal = posted(rent);
     user.open(TJOURNALHDR).press("Mark for Rvrs");
     EXPECT_FALSE(user.canSee("Reverse To Date:"));
     user.tick("Mark for Reverse").type("Reverse To Date:", "01-04-2017").screenshot("mark").press("OK");
@@ -24,11 +24,12 @@ TEST_F(Reversing, TheReversalCancelsTheJournalAndAnApprovedOneCanBeKept)
     EXPECT_EQ(reversal.JournalNo, "RV170400001");
 
     const QString before = company.snapshot();
-    user.press("Reverse").choose("Journal Type:", "Reversal").tick("Cancel overwriting").press("OK");
+    user.press("Exit").open([&] { FGLREV(journal.SiteID, journal.GLTRSys); });
+    user.choose("Journal Type:", "Reversal").tick("Cancel overwriting").press("OK");
     user.expectMessage("Existing approved destination is found.|Reversing journal is cancelled", "Failed");
     EXPECT_EQ(company.snapshot(), before);
 
-    user.press("Exit").changeLogin([](Login& login) { login.CurrentPeriod = 4; });
+    user.changeLogin([](Login& login) { login.CurrentPeriod = 4; });
     user.open(TJOURNALHDR).press("Post");
     EXPECT_EQ(balance("Rent", 4).Cr1, balance("Rent", 3).Dr1);
     EXPECT_EQ(balance("Bank", 4).Dr1, 500);
