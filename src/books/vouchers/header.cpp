@@ -56,6 +56,21 @@ GLCOA cashAccountOf(db::Database& db, const QString& type)
     return db.first<GLCOA>(Sql("COAID = (SELECT COAID FROM CATrType WHERE TRType = ?)", type)).value_or(GLCOA{});
 }
 
+QString cashCurrencyOf(db::Database& db, const CATRHdr& header)
+{
+    const bool settles = kindOf(header) == VoucherKind::Settlement && !header.AdvanceNo.isEmpty();
+    const auto advance = settles ? db.first<CATRHdr>(db::is(&H::TRNo, header.AdvanceNo)) : std::nullopt;
+    return cashAccountOf(db, advance.value_or(header).TRType).CurrencyID;
+}
+
+std::optional<Decimal> standardRateOf(db::Database& db, int ratePeriod)
+{
+    const RateTable rates(db, ratePeriod);
+    if (!rates.has(rates.currencies().second))
+        return std::nullopt;
+    return Decimal::fromRate(rates.standardRate());
+}
+
 CATRHdr addVoucher(db::Database& db, const CATRHdr& header)
 {
     return db.transact([&] {
@@ -88,12 +103,12 @@ void CA_ChangeAmount(db::Database& db, const VoucherKey& voucher, int ratePeriod
 {
     db.transact([&] {
         const CATRHdr before = lockEditableVoucher(db, voucher).header;
-        const RateTable rates(db, ratePeriod);
-        if (!rates.has(rates.currencies().second))
-            Outcome(Refusal::NoStandardRate, rates.currencies().second).orThrow();
+        const auto standardRate = standardRateOf(db, ratePeriod);
+        if (!standardRate)
+            Outcome(Refusal::NoStandardRate, workingCurrencies(db).second).orThrow();
         CATRHdr after = before;
         after.XRPeriod = ratePeriod;
-        after.XRStdRate = Decimal::fromRate(rates.standardRate());
+        after.XRStdRate = *standardRate;
         db.update(before, after);
         rerate(db, after);
     });

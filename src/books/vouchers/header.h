@@ -12,6 +12,10 @@ namespace books {
 std::vector<CATrType> offeredVoucherTypes(db::Database& db, VoucherKind kind, const QString& login);
 /// The account that gives the type's vouchers their entity and currency; an empty one for an unknown type.
 GLCOA cashAccountOf(db::Database& db, const QString& type);
+/// The currency of the voucher's AmountCA: its cash account's, or in a settlement that of the advance.
+QString cashCurrencyOf(db::Database& db, const CATRHdr& header);
+/// What the rate period gives a voucher as its XRStdRate; nothing when it lacks that rate.
+std::optional<Decimal> standardRateOf(db::Database& db, int ratePeriod);
 
 /// Stores a new header, however incomplete, and returns it with its id. It is neither approved nor locked.
 CATRHdr addVoucher(db::Database& db, const CATRHdr& header);

@@ -1,6 +1,5 @@
 #include "books/vouchers/lines.h"
 
-#include "books/allocation/split_check.h"
 #include "books/records/other_modules.h"
 #include "books/vouchers/header.h"
 #include "books/vouchers/store.h"
@@ -13,6 +12,12 @@ using db::Sql;
 using L = CATRDtl;
 
 constexpr int advanceAccount = 4;
+
+const SplitTables storedSplits{"CATRDtl", "CATRCCDtl", "CATRSys", "CA_DetSys", "l.COAID", "'B'"};
+const SplitTables unsignedSplits{"CATRDtl",
+                                 "(SELECT SiteID, CATRSys, CA_DetSys, CC_No, CC_ID, PCT_, Pct, abs(Amount) AS Amount, "
+                                 "abs(Amount1) AS Amount1, abs(Amount2) AS Amount2 FROM CATRCCDtl) s",
+                                 "CATRSys", "CA_DetSys"};
 
 CATRDtl withEdits(CATRDtl line, const CATRDtl& asRead, const CATRDtl& edited)
 {
@@ -173,21 +178,37 @@ QString relationshipText(db::Database& db, const CATRDtl& line)
     return (parts << line.CoupleTRNo).join(", ").left(255);
 }
 
-Allocation allocationOf(db::Database& db, const CATRDtl& line)
+VoucherSplits::VoucherSplits(db::Database& db, CATRDtl line, bool onlyShown)
+    : SplitStore(db, unsignedSplits), line_(std::move(line)), onlyShown_(onlyShown)
 {
-    return vouchers::allocationOf(db, {db, db.get<CATRHdr>(line.SiteID, line.CATRSys)}, db.reread(line));
 }
 
-Outcome changeSplits(db::Database& db, const CATRDtl& line, const std::function<Outcome(Allocation&)>& change)
+SplitLine VoucherSplits::read() const
 {
-    return db.transact([&] {
-        const vouchers::Rating rating(db, lockEditableVoucher(db, line).header);
-        const CATRDtl stored = db.reread(line);
-        Allocation allocation = vouchers::allocationOf(db, rating, stored);
-        Outcome outcome = change(allocation);
+    const VoucherState state = voucherState(db(), line_);
+    const CATRDtl line = db().reread(line_);
+    return {.site = line.SiteID,
+            .document = line.CATRSys,
+            .line = line.CA_DetSys,
+            .account = line.COAID,
+            .currency = line.CurrencyID,
+            .ratePeriod = state.header.XRPeriod,
+            .allocation = vouchers::allocationOf(db(), {db(), state.header}, line),
+            .readOnly = onlyShown_ || state.isClosed(),
+            // The voucher's own window holds the user to it.
+            .mayStayIncomplete = true};
+}
+
+Outcome VoucherSplits::change(const Edit& edit) const
+{
+    return db().transact([&] {
+        const vouchers::Rating rating(db(), lockEditableVoucher(db(), line_).header);
+        const CATRDtl line = db().reread(line_);
+        Allocation allocation = vouchers::allocationOf(db(), rating, line);
+        Outcome outcome = edit(allocation);
         if (outcome) {
             allocation.settleRounding();
-            vouchers::replaceShares(db, stored, allocation.shares);
+            vouchers::replaceShares(db(), line, allocation.shares);
         }
         return outcome;
     });
@@ -195,8 +216,7 @@ Outcome changeSplits(db::Database& db, const CATRDtl& line, const std::function<
 
 int CATRHdr_CheckCC(db::Database& db, const VoucherKey& voucher)
 {
-    static const SplitTables tables{"CATRDtl", "CATRCCDtl", "CATRSys", "CA_DetSys", "l.COAID", "'B'"};
-    return firstMisallocatedLine(db, tables, voucher.site, voucher.id);
+    return firstMisallocatedLine(db, storedSplits, voucher.site, voucher.id);
 }
 
 bool paysAdvance(db::Database& db, const VoucherKey& voucher)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "books/allocation/allocation.h"
+#include "books/allocation/split_store.h"
 #include "books/records/cash_masters.h"
 #include "books/records/voucher_views.h"
 #include "books/vouchers/gate.h"
@@ -44,10 +44,20 @@ QString relationshipText(db::Database& db, const CATRDtl& line);
 
 // Splits
 
-/// The stored line with its splits, all without the line's sign.
-Allocation allocationOf(db::Database& db, const CATRDtl& line);
-/// Hands that allocation to `change` behind the gate, and stores its shares unless it refuses.
-Outcome changeSplits(db::Database& db, const CATRDtl& line, const std::function<Outcome(Allocation&)>& change);
+/// The splits of a stored line. They are stored with the line's sign, and read and edited without it.
+class VoucherSplits : public SplitStore {
+public:
+    /// With `onlyShown` the line reads as read-only in any state.
+    VoucherSplits(db::Database& db, CATRDtl line, bool onlyShown = false);
+
+    SplitLine read() const override;
+    Outcome change(const Edit& edit) const override;
+
+private:
+    CATRDtl line_;
+    bool onlyShown_;
+};
+
 /// The CA_DetSys of the voucher's first line whose splits do not add up, or 0.
 int CATRHdr_CheckCC(db::Database& db, const VoucherKey& voucher);
 

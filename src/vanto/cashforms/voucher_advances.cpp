@@ -1,0 +1,104 @@
+// The editor's part in advances: the employee who takes one, and the advance that a settlement settles.
+
+#include "books/vouchers/lines.h"
+#include "vanto/cashforms/lookups.h"
+#include "vanto/cashforms/voucher_editor.h"
+
+namespace vanto {
+
+void VoucherEditor::addAdvanceFields(Fields& fields)
+{
+    const Advances advances = editor().advances;
+    if (advances == Advances::Never)
+        return;
+    const bool settles = editor().settles();
+    // A settlement's lines are in the currency of its advance, so they fix whose advance it is.
+    const Rule isOpenToChoice = [this, settles] { return !state().isClosed() && !(settles && state().hasLines); };
+
+    Field& box = checkBox("Advance", record().Advance_).enabledWhen(whileEditable());
+    box.enabledWhen([this, advances] {
+        return advances == Advances::ByTheBox || (advances == Advances::ByTheLines && !state().hasLines);
+    });
+    box.onAccept([this] {
+        if (!record().Advance_)
+            record().EmployeeID.clear();
+    });
+
+    Field& employee = entry(record().EmployeeID).enabledWhen(isOpenToChoice).onAccept([this] { acceptEmployee(); });
+    employee.validWhen([this] { return db().find<KXEmployee>(record().EmployeeID).has_value(); });
+    employee.lookup([this] { return WZ_EMPLOYEEBROWSE(context(), record().EntityID); }, &KXEmployee::EmployeeID);
+    const Rule isAdvance = [this] { return record().Advance_; };
+    Item named = Row{employee.visibleWhen(isAdvance), note([this] { return employeeName_; }).visibleWhen(isAdvance)};
+
+    if (!settles) {
+        fields.add("", box);
+        fields.add("Employee ID:", named);
+        return;
+    }
+    Field& advance = entry(record().AdvanceNo).tip("Advance No to settle").enabledWhen(isOpenToChoice);
+    advance.onAccept([this] { acceptAdvance(); });
+    advance.lookup([this] { return WZ_LISTADVANCE(context(), record().EmployeeID); }, &vCAAdvance_To_Settle::TRNo);
+    fields.add("Employee ID:", named);
+    fields.add("Settlement for no.", Row{advance, box});
+    fields.add("Amount Unsettled", Row{display([this] { return advance_ ? unsettledAmount(*advance_) : 0; }, amount_),
+                                       note([this] { return cashCurrency(); })});
+}
+
+void VoucherEditor::readAdvance()
+{
+    employeeName_ = db().find<KXEmployee>(record().EmployeeID).value_or(KXEmployee{}).Name;
+    if (editor().settles())
+        advance_ = db().first<vCAAdvance_To_Settle>(Sql("TRNo = ?", record().AdvanceNo));
+}
+
+void VoucherEditor::followAdvanceLines()
+{
+    if (editor().advances != Advances::ByTheLines || isReadOnly())
+        return;
+    record().Advance_ = paysAdvance(db(), stored());
+    if (!state().hasLines)
+        record().EmployeeID.clear();
+    if (record().Advance_ && record().EmployeeID.isEmpty())
+        focus(record().EmployeeID);
+}
+
+void VoucherEditor::acceptEmployee()
+{
+    if (!db().any<KXEmployee>(Sql("EmployeeID = ?", record().EmployeeID) && mayTakeAdvanceIn(record().EntityID))) {
+        record().EmployeeID.clear();
+        refuse();
+    }
+    if (editor().settles())
+        record().AdvanceNo.clear();
+}
+
+void VoucherEditor::acceptAdvance()
+{
+    readAdvance();
+    if (!advance_) {
+        record().AdvanceNo.clear();
+        refuse();
+    }
+    headerChanged();
+}
+
+/// Only a settlement can have an incomplete one.
+bool VoucherEditor::isHeaderComplete() const
+{
+    return !editor().settles() ||
+           (hasTypeDateAndRate() && !record().EmployeeID.isEmpty() && !record().AdvanceNo.isEmpty());
+}
+
+void VoucherEditor::headerChanged()
+{
+    if (editor().settles() && isHeaderComplete() && !awaitsReopening())
+        storeNow();
+}
+
+void VoucherEditor::checkRequiredFields()
+{
+    if (editor().advances == Advances::ByTheLines && record().Advance_ && record().EmployeeID.isEmpty())
+        refuse(record().EmployeeID);
+}
+
+} // namespace vanto

@@ -1,0 +1,224 @@
+// Opening, approving, saving and closing a voucher.
+
+#include "vanto/cashforms/voucher_form.h"
+
+#include "books/vouchers/header.h"
+#include "books/vouchers/lines.h"
+#include "vanto/journals/entry/approving.h"
+
+namespace vanto {
+
+VoucherForm::VoucherForm(Context& context, const EditorKind& editor, Request request, const CATRHdr& header)
+    : Form(context, editor.procedure, request, header), editor_(editor),
+      approvals_(*this, login(),
+                 {.document = [this] { return approvalOf(stored()); },
+                  .isApproved = [this] { return state_.header.Approved; },
+                  .toggle = [this](const ApprovalRow& row) { toggleApproval(row); },
+                  .namesGrouping = !editor.singleEntry,
+                  .hidesSetFromBystanders = true}),
+      enforcesServerDate_(suite::configNumber(db(), "CA_ENFORCE_SERVER_DATE") != 0), hasFoundRate_(!isNew())
+{
+    setRights(editor.rights, editor.accessName);
+    setTitles(editor.newTitle + "  (New)", editor.changeTitle + "  (" + record().TRNo + ")");
+    approvals_.button().enabledWhen([this] { return !isNew() && approvalMayChange_; });
+    okButton().enabledWhen([this] { return hasFoundRate_ || isReadOnly(); });
+    setButtons(immediateBox(), Row{okButton(), cancelButton(), helpButton()});
+}
+
+Rule VoucherForm::whileEditable() const
+{
+    return [this] { return !state_.isClosed(); };
+}
+
+void VoucherForm::prime()
+{
+    record() = {.SiteID = login().CurrentSiteID,
+                .EntityID = login().CurrentEntityID,
+                .PeriodID = login().CurrentPeriod,
+                .XRPeriod = db().find<KXXRPeriod>(login().CACurrentXRPeriod) ? login().CACurrentXRPeriod : 0,
+                .TRDate = db().now().date(),
+                .TRType = record().TRType,
+                .ADDED_BY = login().CurrentLogin,
+                .DocType = docTypeOf(editor_.kind)};
+}
+
+void VoucherForm::opening()
+{
+    if (isNew()) {
+        approvesAtOnce_ = login().CAImmediateApprove && mayApproveAtOnce();
+        openNewVoucher();
+    } else {
+        record().CHANGED_BY = login().CurrentLogin;
+    }
+}
+
+void VoucherForm::readState()
+{
+    state_ = isStored() ? voucherState(db(), stored()) : VoucherState{};
+    approvalMayChange_ = mayApprovalChange(db(), state_, login().CurrentPeriod);
+    type_ = db().find<CATrType>(record().TRType).value_or(CATrType{});
+    cashCurrency_ = cashCurrencyOf(db(), record());
+    const auto ratePeriod = db().find<KXXRPeriod>(record().XRPeriod).value_or(KXXRPeriod{});
+    rateType_ = db().find<KXXRType>(ratePeriod.XRType).value_or(KXXRType{});
+}
+
+// Approval
+
+Field& VoucherForm::immediateBox()
+{
+    Field& box = checkBox("Immediate Approve", approvesAtOnce_);
+    return governed(box, "Immediate").enabledWhen([this] { return isNew() && mayApproveAtOnce(); });
+}
+
+bool VoucherForm::mayApproveAtOnce() const
+{
+    const QString right = editor_.hasChecks() ? "Immediate" : "Approve";
+    return !editor_.knowsRight(right) || has(right);
+}
+
+VoucherApprover VoucherForm::approver() const
+{
+    return {actorOf(login()), login().CurrentPeriod, editor_.singleEntry};
+}
+
+void VoucherForm::toggleApproval(const ApprovalRow& row)
+{
+    readState();
+    if (approvalMayChange_) {
+        if (!state_.isClosed() && record().XRPeriod == 0)
+            refuse(record().XRPeriod);
+        storeNow();
+    }
+    const Finding found = (row.Approved ? unapproveVoucher : approveVoucher)(db(), stored(), row, approver());
+    report(found, Occasion::Approving);
+    wasApprovalPressed_ |= !found;
+    rereadKeepingEdits();
+}
+
+void VoucherForm::renewApprovers()
+{
+    if (request() != Request::Change)
+        return;
+    renewApprovalRows(context(), stored());
+    approvals_.rows().highlightFirst();
+}
+
+void renewApprovalRows(Context& context, const VoucherKey& voucher)
+{
+    if (!isClosedForCash(context.db(), context.login().CurrentPeriod))
+        CACreate_CATRHdr_Approval(context.db(), voucher);
+}
+
+void VoucherForm::report(const Finding& found, Occasion occasion)
+{
+    for (const Message& message : messagesFor(editor_, found, occasion))
+        tell(message);
+    if (found.fault == Fault::EntitiesOnBothSides)
+        focus(record().ManualRef);
+}
+
+// Saving
+
+void VoucherForm::store()
+{
+    if (isStored())
+        changeVoucher(db(), stored(), record());
+    else
+        record() = addVoucher(db(), record());
+}
+
+void VoucherForm::check()
+{
+    readState();
+    if (isNew())
+        checkNewHeader();
+    if (!state_.isClosed()) {
+        if (!isNew() && record().TRNo.isEmpty())
+            refuse(record().TRNo);
+        if (record().XRPeriod == 0)
+            refuse(record().XRPeriod);
+        checkRequiredFields();
+    }
+    storeNow();
+    if (!record().Approved && !record().EditLock)
+        refuseAny(editor_.editableFaults);
+    refuseAny({editor_.contentFault});
+    if (!editor_.settles())
+        refreshVoucherTotals(db(), stored());
+    renewApprovalRows(context(), stored());
+    refuseAny({editor_.totalFault});
+}
+
+void VoucherForm::checkNewHeader()
+{
+    if (record().TRDate.isNull())
+        refuse(record().TRDate);
+    if (const auto outside = whyDateIsOutside())
+        refuse(record().TRDate, outside);
+    if (record().TRType.isEmpty())
+        refuse(record().TRType);
+    if (!editor_.singleEntry && record().TRNo.startsWith(':'))
+        record().TRNo.clear();
+    if (isNumberedByHand() && record().TRNo.isEmpty())
+        refuse(record().TRNo);
+}
+
+void VoucherForm::refuseAny(const std::vector<Fault>& faults)
+{
+    if (const Finding found = findFault(db(), stored(), faults)) {
+        report(found, Occasion::Saving);
+        refuse();
+    }
+}
+
+void VoucherForm::save()
+{
+    store();
+    if (isNew())
+        numberVoucher(db(), stored(), login().CurrentPeriod);
+    else
+        CATrHdr_CheckApproval(db(), stored());
+}
+
+void VoucherForm::saved()
+{
+    if (isNew() && approvesAtOnce_ && mayApproveAtOnce()) {
+        report(ImmediateApproval(db(), stored(), approver()), Occasion::ImmediateApproval);
+        reread();
+    }
+    // Only a locked voucher gets this far with such a split, and there it cannot be put right.
+    if (editor_.hasChecks() && !record().Approved)
+        tellOfIncompleteSplit();
+}
+
+// Closing and deleting
+
+void VoucherForm::checkClose(Response)
+{
+    if (!editor_.hasChecks() && !voucherState(db(), stored()).isClosed() && tellOfIncompleteSplit())
+        refuse();
+}
+
+bool VoucherForm::tellOfIncompleteSplit()
+{
+    const auto line = db().find<CATRDtl>(stored().SiteID, stored().CATRSys, CATRHdr_CheckCC(db(), stored()));
+    if (!line || isClosedForCash(db(), login().CurrentPeriod))
+        return false;
+    const QString code = db().get<GLCOA>(line->COAID).Code;
+    for (const QString& ending : editor_.words.splitOnClosing)
+        tell(warning("Cost Center total for Account Code = " + code + " must be " + ending));
+    return true;
+}
+
+void VoucherForm::checkDelete()
+{
+    if (voucherState(db(), stored()).isClosed())
+        refuse(editor_.words.deleteRefused);
+}
+
+void VoucherForm::erase()
+{
+    deleteVoucher(db(), stored());
+}
+
+} // namespace vanto

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "books/vouchers/gate.h"
+#include "vanto/frame/frame.h"
+
+// The way into the cash module's voucher editors.
+
+namespace vanto {
+
+/// Opens the editor of this kind on the voucher with this number, for a change: the drill-down's call. The
+/// kind's number is the transaction code. A code that is no kind opens nothing.
+void openVoucher(Context& context, VoucherKind kind, const QString& number);
+
+/// The editor of this kind for any request: WZ_CashInForm, WZ_DepositeForm and so on. An insert can propose a
+/// type; any other request reads the header's key.
+std::optional<CATRHdr> editVoucher(Context& context, VoucherKind kind, Request request, const CATRHdr& header = {});
+
+} // namespace vanto
