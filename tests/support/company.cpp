@@ -204,6 +204,8 @@ void writeEntities(db::Database& db)
     }
 }
 
+} // namespace
+
 QString textOf(db::Database& db, const db::Table& table)
 {
     QString text = table.name + "\n";
@@ -214,8 +216,6 @@ QString textOf(db::Database& db, const db::Table& table)
     }
     return text;
 }
-
-} // namespace
 
 Company::Company(db::Database& db) : db_(db)
 {

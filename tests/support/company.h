@@ -156,4 +156,7 @@ private:
     db::Database& db_;
 };
 
+/// Every row of the table, for a snapshot.
+QString textOf(db::Database& db, const db::Table& table);
+
 } // namespace support

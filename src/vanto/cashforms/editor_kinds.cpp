@@ -12,8 +12,8 @@ const QString cashRights = "Access|Insert|Change|Delete|General|Remark|Approve|C
 const QString checkRights =
     "Access|Insert|Change|Delete|General|Remark|Approve|CostCenter|Check|PmtAllocation|Immediate|TrDate";
 
-const QString typeRefusedWithStop = Wording().typeRefused + ".";
-const Message dateOutsideWithStop = information(Wording().dateOutside.text + ".");
+const QString typeRefusedWithStop = EditorWording().typeRefused + ".";
+const Message dateOutsideWithStop = information(EditorWording().dateOutside.text + ".");
 
 const EditorKind editors[] = {
     {.kind = CashReceipt,
@@ -125,7 +125,7 @@ const EditorKind singleEntry{
     .totalFault = Fault::ReceiptUnbalanced,
     .singleEntry = true,
     .words = {.deleteRefused = warning("It cannot be deleted.", Icon::Stop),
-              .dateOutside = warning(Wording().dateOutside.text, Icon::Stop),
+              .dateOutside = warning(EditorWording().dateOutside.text, Icon::Stop),
               .noStandardRate = {"WARNING: 2nd currency rate for period %1 unavailable."},
               .splitOnClosing = {"100%", "same with detail amount"}}};
 
@@ -134,7 +134,7 @@ std::vector<Message> splitMessages(const EditorKind& editor, int line, Occasion 
     const QString start = "Cost Center total for line detail = " + QString::number(line) + " must be ";
     std::vector<Message> messages{warning(start + editor.words.splitOfLine)};
     if (editor.kind == IssuedChecks && occasion == Occasion::ImmediateApproval)
-        messages.push_back(warning(start + Wording().splitOfLine));
+        messages.push_back(warning(start + EditorWording().splitOfLine));
     return messages;
 }
 

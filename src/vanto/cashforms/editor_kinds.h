@@ -9,7 +9,7 @@ namespace vanto {
 
 /// The editors say the same things in slightly different words. Users' notes and scripts quote them, so the
 /// differences are kept.
-struct Wording {
+struct EditorWording {
     Message deleteRefused = information("It cannot be deleted.");
     QString typeRefused = "Cannot change transaction type. This transaction has detail(s)";
     /// %1 and %2 are the period's first and last day.
@@ -52,7 +52,7 @@ struct EditorKind {
     /// The rights whose absence disables their control. Any other hides it.
     QStringList disablingRights;
     bool singleEntry = false;
-    Wording words;
+    EditorWording words;
 
     bool isBank() const { return kind == VoucherKind::BankReceipt || kind == VoucherKind::BankDisbursement; }
     bool hasChecks() const { return isCheckVoucher(kind); }

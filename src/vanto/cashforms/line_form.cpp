@@ -160,7 +160,7 @@ std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRH
 
 void WZ_COSTCENTER(Context& context, const CATRDtl& line, bool onlyShown)
 {
-    allocateLine(context, VoucherSplits(context.db(), line, onlyShown), "WZ_CostCenter");
+    allocateLine(context, VoucherSplits(context.db(), line, onlyShown));
 }
 
 } // namespace vanto

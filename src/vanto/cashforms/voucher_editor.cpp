@@ -10,11 +10,11 @@
 
 namespace vanto {
 
-const db::Table& ListedLine::table()
+const db::Table& ListedVoucherLine::table()
 {
-    using R = ListedLine;
+    using R = ListedVoucherLine;
     static const db::Table table = CATRDtl::table().joined(
-        "ListedLine",
+        "ListedVoucherLine",
         "SELECT l.*, a.Code, c.Description FROM CATRDtl l LEFT JOIN GLCOA a ON a.COAID = l.COAID "
         "LEFT JOIN CAContraAccList c ON c.ListID = l.ListID",
         {COLUMN(Code).width(100).nullable(), COLUMN(Description).width(50).nullable()});
@@ -22,7 +22,7 @@ const db::Table& ListedLine::table()
 }
 
 VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request request, const CATRHdr& header)
-    : VoucherForm(context, editor, request, header), amount_(cashPicture(db())), lines_(list<ListedLine>())
+    : VoucherForm(context, editor, request, header), amount_(cashPicture(db())), lines_(list<ListedVoucherLine>())
 {
     addColumns();
     lines_.named("Lines").height(5).where([this] { return VoucherKey(stored()).rows(); });
@@ -74,8 +74,8 @@ void VoucherEditor::addColumns()
     const bool settles = editor().settles();
     lines_.column("No", &CATRDtl::CA_DetSys, "@n_3");
     lines_.column("List ID", &CATRDtl::ListID);
-    lines_.column("Code", &ListedLine::Code, "@s16");
-    lines_.column("Description", &ListedLine::Description, "@s24");
+    lines_.column("Code", &ListedVoucherLine::Code, "@s16");
+    lines_.column("Description", &ListedVoucherLine::Description, "@s24");
     if (settles)
         lines_.column("DC", &CATRDtl::DC);
     else
@@ -153,7 +153,7 @@ void VoucherEditor::readState()
     readAdvance();
     totals_ = db().find<vSumCATRDtl>(stored().SiteID, stored().CATRSys).value_or(vSumCATRDtl{});
 
-    const CATRDtl line = lines_.isEmpty() ? CATRDtl{} : *lines_.current();
+    const CATRDtl line = lines_.isEmpty() ? CATRDtl{} : CATRDtl(*lines_.current());
     const auto list = db().find<CAContraAccList>(line.ListID).value_or(CAContraAccList{});
     const bool hasParty = (list.ListKind == payablesList && !line.SupplierID.isEmpty()) ||
                           (list.ListKind == receivablesList && !line.CustomerID.isEmpty());

@@ -6,7 +6,7 @@
 namespace vanto {
 
 /// A line as the editor lists it.
-struct ListedLine : CATRDtl {
+struct ListedVoucherLine : CATRDtl {
     QString Code;
     /// The contra list's.
     QString Description;
@@ -46,7 +46,7 @@ private:
     void checkRequiredFields() override;
 
     Picture amount_;
-    List<ListedLine>& lines_;
+    List<ListedVoucherLine>& lines_;
     vSumCATRDtl totals_;
 
     // Of the highlighted line

@@ -156,7 +156,7 @@ void VoucherForm::chooseRatePeriod(bool isForDate)
             return;
     }
     leaveNone();
-    tell(information(isForDate ? editor_.words.noRatePeriodForDate : Wording().noRatePeriodForDate));
+    tell(information(isForDate ? editor_.words.noRatePeriodForDate : EditorWording().noRatePeriodForDate));
 }
 
 void VoucherForm::acceptRatePeriod()

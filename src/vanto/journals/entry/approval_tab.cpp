@@ -40,8 +40,12 @@ std::vector<ApprovalRow> ApprovalTab::read(db::Database& db)
 Item ApprovalTab::characteristics(ui::Window& window)
 {
     Stack lines;
-    if (!options_.brief)
-        lines.add(window.note([this] { return setDescription_; }));
+    if (!options_.brief) {
+        lines.add(window.note([this] {
+            const bool standsBy = rows_.current() && !rows_.current()->Approved && !button_.isEnabled();
+            return options_.hidesSetFromBystanders && standsBy ? QString() : setDescription_;
+        }));
+    }
     lines.add(window.label([this] { return sequenceText(); }));
     lines.add(window.label([this] {
         return rule_.Partial_ ? "Partial, Minimal = " + QString::number(rule_.Minimal) : "Not Partial";

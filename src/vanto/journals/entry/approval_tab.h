@@ -20,6 +20,8 @@ public:
         std::function<void(const ApprovalRow&)> toggle;
         /// A sequential rule reads "Sequential, Group" or "Sequential, No Group".
         bool namesGrouping = false;
+        /// The set's description is left out on a pending row that the login cannot approve.
+        bool hidesSetFromBystanders = false;
         /// For a mere view: no group, date or set description, and the rule is shown even when there is none.
         bool brief = false;
     };

@@ -1,0 +1,240 @@
+#include "books/records/logs.h"
+#include "books/records/rates.h"
+#include "vanto/cashforms/voucher_window_test.h"
+
+namespace {
+
+using namespace driver;
+using namespace books;
+using enum VoucherKind;
+
+using CashVouchers = VoucherWindowTest;
+
+const QStringList headerControls{"Date:", "Rate ID:", "Std Rate:", "No:", "Manual Ref.:", "Remark:", "Entity ID:", "Insert", "Delete"};
+
+TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
+{
+    const CATRHdr voucher = cash.voucher("CO", {{"RENT", "500"}, {"TRAVEL", "90"}});
+    open(voucher);
+    EXPECT_EQ(user.title(), "Change/View Cash Disbursement  (CO170300001)");
+    EXPECT_FALSE(user.canUse("Cost Center"));
+    user.type("Manual Ref.:", "kept").highlight("TRAVEL", "Lines").press("Change").type("Amount:", "120").press("OK");
+    EXPECT_EQ(user.value("Total 1"), "620.00");
+
+    user.press("Cancel").expectMessage("Cost Center total for Account Code = 01.5100 must be same with detail amount.");
+    user.press("OK").expectMessage("Cost Center total for line detail = 2 must be same with detail amount");
+    user.press("Cost Center").press("Change").type("Percentage", "100").press("OK").press("Exit");
+    user.press("OK");
+    EXPECT_EQ(user.title(), "");
+    EXPECT_EQ(company.reread(voucher).ManualRef, "kept");
+    EXPECT_EQ(company.reread(voucher).CHANGED_BY, "SUPER");
+}
+
+TEST_F(CashVouchers, TwoApproveInOrderAndASupervisorsUnapprovalIsLogged)
+{
+    const CATRHdr voucher = cash.voucher("CO", {{"RENT", "500"}});
+    for (const char* login : {"ANI", "BUDI"})
+        grantEditor(login, CashDisbursement);
+
+    signOn("BUDI");
+    open(voucher);
+    EXPECT_FALSE(user.canUse("Approve"));
+    user.highlight("BUDI", "Approvers").press("Approve").expectMessage("Another user must approve first.").press("Cancel");
+
+    signOn("ANI");
+    open(voucher);
+    EXPECT_EQ(usable(headerControls), headerControls);
+    user.type("Manual Ref.:", "typed").press("Approve");
+    EXPECT_THAT(usable(headerControls), IsEmpty());
+    EXPECT_TRUE(user.canSee("Approval"));
+    user.press("OK");
+
+    signOn("BUDI");
+    open(voucher).highlight("BUDI", "Approvers").press("Approve");
+    EXPECT_TRUE(user.canSee("Approved"));
+    user.press("Change");
+    EXPECT_EQ(user.title(), "View Record");
+    user.press("OK").press("OK");
+    EXPECT_TRUE(company.reread(voucher).Approved);
+    EXPECT_EQ(company.reread(voucher).ManualRef, "typed");
+
+    signOn("SUPER");
+    open(voucher).press("Unapprove").expectMessage("Another user must unapprove first.");
+    user.highlight("BUDI", "Approvers").press("Unapprove").highlight("ANI", "Approvers").press("Unapprove");
+    EXPECT_EQ(usable(headerControls).size(), headerControls.size() - 1);
+    EXPECT_FALSE(user.canUse("No:"));
+    EXPECT_EQ(db().first<KXExceptionLog>()->EventStr, "Supervisor (SUPER) unapprove trno: CO170300001");
+}
+
+TEST_F(CashVouchers, AReceiptIsApprovedOnceAllocatedAndStaysSoWhenReconciled)
+{
+    suite::SETCONFIG(db(), "AR_MustAllocate", "1");
+    cash.invoice("INV1", "ACME", "60");
+    cash.invoice("INV2", "ACME", "500");
+    const CATRHdr voucher = cash.voucher("BI", {{"AR", "100"}});
+    open(voucher).press("Approve").expectMessage("Access Denied !|Amount is not fully allocated.");
+
+    user.press("Payment Allocation").press("Insert").lookUp("Invoice No:").press("Select").press("OK");
+    EXPECT_EQ(user.value("Unallocated"), "40.00");
+    user.press("Insert").lookUp("Invoice No:");
+    EXPECT_THAT(user.column("Invoice No"), ElementsAre("INV2"));
+    user.press("Select").press("OK");
+    EXPECT_THAT(user.column("Discrepancy"), ElementsAre("0.00", "460.00"));
+
+    user.press("Exit").tick("Reconciled").press("Approve");
+    user.press("Unapprove").expectMessage("Cannot unapprove !|This transaction has been reconciled");
+    user.press("Payment Allocation");
+    EXPECT_THAT(usable({"Insert", "Change", "Delete"}), ElementsAre("Change"));
+}
+
+TEST_F(CashVouchers, ALineFollowsItsAllocatedTotalWhereTheSuiteAsksForThat)
+{
+    cash.addRule("50", "BUDI");
+    cash.invoice("INV1", "ACME", "40");
+    const CATRHdr voucher = cash.voucher("CI", {{"AR", "100"}});
+    user.changeLogin([](suite::Login& login) { login.CACopyAllocation = true; });
+    open(voucher).press("Payment Allocation");
+    EXPECT_FALSE(user.canSee("Unallocated"));
+    user.press("Insert").press("Cancel").press("Exit");
+    EXPECT_EQ(user.value("Total 1"), "100.00");
+
+    user.press("Payment Allocation").press("Insert").lookUp("Invoice No:").press("Select").press("OK").press("Exit");
+    EXPECT_EQ(user.value("Total 1"), "40.00");
+    EXPECT_THAT(cash.approvers(voucher), ElementsAre("SUPER"));
+}
+
+TEST_F(CashVouchers, AnAdvanceIsApprovedAtOnceAndThenSettled)
+{
+    openNew(BankDisbursement);
+    EXPECT_THAT(usable({"Insert", "OK", "Approve", "Cost Center"}), IsEmpty());
+    user.choose("Type:", "Bank out").tick("Immediate Approve");
+    addLine("ADV", "100").press("OK");
+    EXPECT_EQ(user.focused(), "Employee ID:");
+    for (const char* barred : {"GONE", "FAR"})
+        EXPECT_EQ(user.type("Employee ID:", barred).value("Employee ID:"), "");
+    user.lookUp("Employee ID:").press("Select").press("OK");
+    const CATRHdr advance = newest();
+    EXPECT_TRUE(advance.Approved);
+    EXPECT_EQ(advance.TRNo, "BO170300001");
+
+    openNew(Settlement).choose("Type:", "Settlement").type("Employee ID:", "EKA").type("Settlement for no.", "NONE");
+    EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
+    user.lookUp("Settlement for no.").press("Select").type("Employee ID:", "EKA");
+    EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
+    user.type("Settlement for no.", advance.TRNo);
+    addLine("RENT", "60");
+    EXPECT_EQ(user.value("Amount Unsettled"), "40.00");
+    EXPECT_THAT(usable({"Employee ID:", "Settlement for no."}), IsEmpty());
+    user.screenshot("settlement").press("OK");
+
+    open(advance).press("Unapprove").expectMessage("Cannot unapprove !|This transaction has been settled");
+}
+
+TEST_F(CashVouchers, ImmediateApprovalNeedsItsRightAndAnOpenPeriod)
+{
+    const auto isApprovedAtOnce = [&] {
+        user.changeLogin([](suite::Login& login) { login.CAImmediateApprove = true; });
+        openNew(CashReceipt).choose("Type:", "Cash in");
+        addLine("SALES", "5").press("OK");
+        EXPECT_EQ(user.title(), "");
+        return newest().Approved;
+    };
+    EXPECT_TRUE(isApprovedAtOnce());
+    grantEditor("SUPER", CashReceipt, {"Approve"});
+    EXPECT_FALSE(isApprovedAtOnce());
+    grantEditor("SUPER", CashReceipt);
+    cash.closeForCash(3);
+    EXPECT_FALSE(isApprovedAtOnce());
+}
+
+TEST_F(CashVouchers, ANewVoucherChecksItsHeaderAndIsGoneAfterCancel)
+{
+    cash.voucher("BM", {}, {.TRNo = "USED"});
+    const QString before = cash.snapshot();
+    openNew(BankDisbursement);
+    EXPECT_THAT(user.choices("Type:"), ElementsAre("Bank out", "Bank out by hand"));
+    EXPECT_FALSE(user.choose("Type:", "Bank out").canUse("No:"));
+    user.choose("Type:", "Bank out by hand").type("No:", "USED").expectMessage("Transaction No already exists");
+    user.type("No:", ":1").press("OK");
+    EXPECT_EQ(user.focused() + user.value("No:"), "No:");
+
+    user.type("Date:", "01-04-2017").expectMessage("must be between 01-03-2017 and 31-03-2017 for this period.");
+    EXPECT_EQ(user.value("Date:"), "15-03-2017");
+    EXPECT_EQ(user.type("Rate ID:", "4").value("Rate ID:"), "3");
+
+    company.removeRate(3, "USD");
+    user.type("Date:", "31-03-2017").expectMessage("2nd currency rate for period 3 unavailable.");
+    EXPECT_EQ(user.value("Rate ID:") + " " + user.value("Std Rate:"), "100 11,000.00");
+    addLine("RENT", "5").choose("Type:", "Bank out").expectMessage("Cannot change transaction type.");
+    EXPECT_EQ(user.value("Type:"), "Bank out by hand");
+
+    db().remove(KXXRate{100, "IDR", "USD"});
+    user.type("Date:", "30-03-2017").expectMessage("period 3 unavailable").expectMessage("period 100 unavailable");
+    user.expectMessage("There is no appropriate Exchange Rate ID for this type.");
+    EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
+    user.press("Cancel");
+    EXPECT_EQ(cash.snapshot(), before);
+}
+
+TEST_F(CashVouchers, AVoucherOfAnotherPeriodIsDatedInItsOwnAndReratedOnOk)
+{
+    const CATRHdr voucher = cash.voucher("BI", {{"SALES", "2", {}, "USD"}});
+    user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 7; });
+    open(voucher).type("Date:", "01-07-2017").expectMessage("between 01-03-2017 and 31-03-2017");
+    user.type("Rate ID:", "100").expectMessage("Changes will be refreshed after window is reopened");
+    EXPECT_THAT(usable({"Insert", "Change", "Delete", "OK"}), ElementsAre("OK"));
+    user.press("OK");
+    EXPECT_EQ(company.reread(voucher).Amount1, 22'000);
+}
+
+TEST_F(CashVouchers, AnApprovalMadeElsewhereStopsTheOpenWindow)
+{
+    const CATRHdr voucher = cash.voucher("CI", {{"SALES", "5"}});
+    open(voucher).type("Manual Ref.:", "too late");
+    const CATRHdr approved = approveByAll(db(), voucher);
+    user.press("Delete").expectMessage("Cannot delete detail from approved transaction.").press("OK");
+    EXPECT_EQ(company.reread(voucher), approved);
+}
+
+TEST_F(CashVouchers, RightsHideOrDisableAsTheKindHasIt)
+{
+    const QStringList withheld{"Delete", "General", "CostCenter", "TrDate"};
+    grantEditor("CLERK", CashDisbursement, withheld);
+    grantEditor("CLERK", BankDisbursement, withheld);
+    grantEditor("CLERK", CashReceipt, {"TrDate"});
+    signOn("CLERK");
+    open(cash.voucher("CO", {{"TRAVEL", "5"}})).focus("Lines").key("Del");
+    EXPECT_FALSE(user.canSee("General") || user.canSee("Cost Center") || user.canSee("Delete"));
+    user.press("Cancel");
+    open(cash.voucher("BO", {{"TRAVEL", "5"}}));
+    EXPECT_TRUE(user.canSee("General") && user.canSee("Cost Center"));
+    EXPECT_THAT(usable({"Manual Ref.:", "Cost Center", "Remark:"}), ElementsAre("Remark:"));
+    user.press("Cancel");
+
+    EXPECT_TRUE(openNew(CashReceipt).canUse("Date:"));
+    user.press("Cancel");
+    suite::SETCONFIG(db(), "CA_ENFORCE_SERVER_DATE", "1");
+    EXPECT_FALSE(openNew(CashReceipt).canUse("Date:"));
+    user.press("Cancel");
+    open(cash.voucher("BI", {})).expectMessage("Access is restricted");
+}
+
+TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
+{
+    for (const char* type : {"CI", "CO", "BI", "BO", "RC", "DP", "CC", "IS", "ST"}) {
+        const CATRHdr voucher = cash.voucher(type, {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
+        const QString before = cash.snapshot();
+        open(voucher, Request::View);
+        EXPECT_THAT(usable(headerControls + QStringList{"Approve"}), IsEmpty()) << type;
+        user.press("Change").press("OK").press("OK");
+        EXPECT_EQ(cash.snapshot(), before) << type;
+
+        company.change(voucher, [](auto& row) { row.EditLock = true; });
+        open(voucher, Request::Delete).expectMessage("annot");
+        company.change(voucher, [](auto& row) { row.EditLock = false; });
+        open(voucher, Request::Delete).answer("Yes");
+        EXPECT_EQ(db().count<CATRHdr>(), 0) << type;
+    }
+}
+
+} // namespace

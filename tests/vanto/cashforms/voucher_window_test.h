@@ -1,0 +1,53 @@
+#pragma once
+
+#include "books/records/other_modules.h"
+#include "driver/window_test.h"
+#include "support/cash_module.h"
+#include "vanto/cashforms/editor_kinds.h"
+#include "vanto/cashforms/vouchers.h"
+
+namespace driver {
+
+using books::CATRHdr;
+using books::VoucherKind;
+using ui::Request;
+
+class VoucherWindowTest : public WindowTest {
+protected:
+    support::CashModule cash{company};
+
+    User& open(const CATRHdr& voucher, Request request = Request::Change)
+    {
+        return user.open([=](suite::Context& context) { vanto::editVoucher(context, kindOf(voucher), request, voucher); });
+    }
+
+    User& openNew(VoucherKind kind)
+    {
+        return user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
+    }
+
+    /// Gives the login the rights of this kind's editor, but for those that are withheld.
+    void grantEditor(const QString& login, VoucherKind kind, const QStringList& withheld = {})
+    {
+        const vanto::EditorKind& editor = vanto::editorKind(kind);
+        QStringList granted = editor.rights.split('|');
+        granted.removeIf([&](const QString& right) { return withheld.contains(right); });
+        grant(login, editor.accessName, editor.rights, granted);
+    }
+
+    User& addLine(const QString& list, const QString& amount)
+    {
+        return user.press("Insert").type("List ID:", list).type("Amount:", amount).press("OK");
+    }
+
+    CATRHdr newest() const { return db().first<CATRHdr>({}, "CATRSys DESC").value(); }
+
+    /// Which of these controls can be used.
+    QStringList usable(QStringList controls) const
+    {
+        controls.removeIf([this](const QString& control) { return !user.canUse(control); });
+        return controls;
+    }
+};
+
+} // namespace driver
