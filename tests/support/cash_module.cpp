@@ -52,7 +52,7 @@ void writeContraLists(Company& company)
         {"BANK", "Bank"}, {"CHECKS", "Checks"}, {"ADV", "Advances"},  {"RENT02", "Rent 02"}, {"SALES02", "Sales 02"}};
     for (const auto& [id, account] : plain)
         company.db().insert(CAContraAccList{id, company.account(account).COAID, account});
-    company.db().insert(CAContraAccList{"AR", company.account("Receivable").COAID, "Customers", receivablesList, true});
+    company.db().insert(CAContraAccList{"AR", company.account("Receivable").COAID, "Trade receivables of all our domestic customers", receivablesList, true});
     company.db().insert(CAContraAccList{"AP", company.account("Payable").COAID, "Suppliers", payablesList, true});
 }
 

@@ -41,6 +41,11 @@ void addDraftLine(db::Database& db, const CATRHdr& header, VoucherDraftLine draf
     VoucherSplits(db, line).change(split).orThrow();
 }
 
+Amounts unsignedAmounts(const Amounts& amounts)
+{
+    return {amounts.amount.abs(), amounts.amount1.abs(), amounts.amount2.abs()};
+}
+
 /// A journal line of these amounts, which are negative for a credit.
 DraftLine journalLine(int account, const QString& currency, double rate, const Amounts& debit)
 {
@@ -49,7 +54,7 @@ DraftLine journalLine(int account, const QString& currency, double rate, const A
                  .DC = debit.amount1.isNegative() ? "C" : "D",
                  .XRRateAcc = rate,
                  .Side_ = sideCode(Side::Both)};
-    setAmounts(line, {debit.amount.abs(), debit.amount1.abs(), debit.amount2.abs()});
+    setAmounts(line, unsignedAmounts(debit));
     return {line};
 }
 
@@ -125,6 +130,8 @@ GLTRHdr createVoucherJournal(db::Database& db, const VoucherKey& voucher, const 
         DraftLine& added = draft.lines.emplace_back(journalLine(line.COAID, line.CurrencyID, line.XRRateAcc, debit));
         added.line.Description = line.Remarks.left(db::col(&GLTRDtl::Description).maxLength);
         added.splits = vouchers::allocationOf(db, rating, line).shares;
+        for (Share& share : added.splits)
+            share.amounts = unsignedAmounts(share.amounts);
         cash -= {asDebit(line.AmountCA), debit.amount1, debit.amount2};
         cashRate = line.XRRateCA;
     }

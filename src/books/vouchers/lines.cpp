@@ -13,11 +13,7 @@ using L = CATRDtl;
 
 constexpr int advanceAccount = 4;
 
-const SplitTables storedSplits{"CATRDtl", "CATRCCDtl", "CATRSys", "CA_DetSys", "l.COAID", "'B'"};
-const SplitTables unsignedSplits{"CATRDtl",
-                                 "(SELECT SiteID, CATRSys, CA_DetSys, CC_No, CC_ID, PCT_, Pct, abs(Amount) AS Amount, "
-                                 "abs(Amount1) AS Amount1, abs(Amount2) AS Amount2 FROM CATRCCDtl) s",
-                                 "CATRSys", "CA_DetSys"};
+const SplitTables splitTables{"CATRDtl", "CATRCCDtl", "CATRSys", "CA_DetSys", "l.COAID", "'B'"};
 
 CATRDtl withEdits(CATRDtl line, const CATRDtl& asRead, const CATRDtl& edited)
 {
@@ -179,7 +175,7 @@ QString relationshipText(db::Database& db, const CATRDtl& line)
 }
 
 VoucherSplits::VoucherSplits(db::Database& db, CATRDtl line, bool onlyShown)
-    : SplitStore(db, unsignedSplits), line_(std::move(line)), onlyShown_(onlyShown)
+    : SplitStore(db, splitTables), line_(std::move(line)), onlyShown_(onlyShown)
 {
 }
 
@@ -216,7 +212,7 @@ Outcome VoucherSplits::change(const Edit& edit) const
 
 int CATRHdr_CheckCC(db::Database& db, const VoucherKey& voucher)
 {
-    return firstMisallocatedLine(db, storedSplits, voucher.site, voucher.id);
+    return firstMisallocatedLine(db, splitTables, voucher.site, voucher.id);
 }
 
 bool paysAdvance(db::Database& db, const VoucherKey& voucher)

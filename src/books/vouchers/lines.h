@@ -44,7 +44,7 @@ QString relationshipText(db::Database& db, const CATRDtl& line);
 
 // Splits
 
-/// The splits of a stored line. They are stored with the line's sign, and read and edited without it.
+/// The splits of a stored line. They have its sign.
 class VoucherSplits : public SplitStore {
 public:
     /// With `onlyShown` the line reads as read-only in any state.

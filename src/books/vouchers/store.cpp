@@ -8,17 +8,11 @@ namespace books::vouchers {
 
 namespace {
 
-/// Splits are stored with their line's sign and worked on without it; this turns either into the other.
-Amounts signedLike(const CATRDtl& line, const Amounts& amounts)
-{
-    return line.Amount.isNegative() ? Amounts{-amounts.amount, -amounts.amount1, -amounts.amount2} : amounts;
-}
-
 std::vector<Share> sharesOf(db::Database& db, const CATRDtl& line)
 {
     std::vector<Share> shares;
     for (const CATRCCDtl& split : db.all<CATRCCDtl>(rowsOfLine(line)))
-        shares.push_back({split.CC_No, split.CC_ID, split.PCT_, split.Pct, signedLike(line, amountsOf(split))});
+        shares.push_back({split.CC_No, split.CC_ID, split.PCT_, split.Pct, amountsOf(split)});
     return shares;
 }
 
@@ -69,11 +63,12 @@ QString sideFor(const CATRHdr& header, Decimal amount)
 
 void writeLine(db::Database& db, const Rating& rating, const CATRDtl& before, const CATRDtl& after)
 {
-    const std::vector<Share> shares = sharesOf(db, before);
     db.update(before, after);
-    if (!shares.empty()) {
-        Allocation allocation = allocationOf(db, rating, after);
-        allocation.shares = shares;
+    if (Allocation allocation = allocationOf(db, rating, after); !allocation.shares.empty()) {
+        if (!after.Amount.isZero() && after.Amount == -before.Amount) {
+            for (Share& share : allocation.shares)
+                share.amounts.amount = -share.amounts.amount;
+        }
         allocation.dropForeignGroups();
         allocation.rederive();
         allocation.settleRounding();
@@ -96,7 +91,7 @@ void rerateLine(db::Database& db, const Rating& rating, const CATRDtl& line)
 
 Allocation allocationOf(db::Database& db, const Rating& rating, const CATRDtl& line)
 {
-    const Whole whole{Side::Both, signedLike(line, amountsOf(line)), {line.XRRateAcc, rating.standardRate()}};
+    const Whole whole{Side::Both, amountsOf(line), {line.XRRateAcc, rating.standardRate()}};
     return {whole, costCenterGroups(db, line.COAID), sharesOf(db, line)};
 }
 
@@ -106,7 +101,7 @@ void replaceShares(db::Database& db, const CATRDtl& line, const std::vector<Shar
     for (const Share& share : shares) {
         CATRCCDtl split{line.SiteID,      line.CATRSys,    line.CA_DetSys, share.group,
                         share.costCenter, share.byPercent, share.percent};
-        setAmounts(split, signedLike(line, share.amounts));
+        setAmounts(split, share.amounts);
         db.insert(split);
     }
 }

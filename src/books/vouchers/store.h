@@ -35,12 +35,12 @@ private:
 /// The side that goes with the sign of an amount.
 QString sideFor(const CATRHdr& header, Decimal amount);
 
-/// Writes a changed line. Its splits keep their amounts in the line's currency, its checks follow its rate.
+/// Writes a changed line. Its splits and checks keep their amounts in the line's currency and follow its rate.
+/// When the line has only changed sides, so do its splits.
 void writeLine(db::Database& db, const Rating& rating, const CATRDtl& before, const CATRDtl& after);
 /// The same with the present rates of the voucher, which a line that has an amount cannot lack.
 void rerateLine(db::Database& db, const Rating& rating, const CATRDtl& line);
 
-/// The line and its stored splits, all without the line's sign.
 Allocation allocationOf(db::Database& db, const Rating& rating, const CATRDtl& line);
 void replaceShares(db::Database& db, const CATRDtl& line, const std::vector<Share>& shares);
 

@@ -6,6 +6,7 @@
 #include "books/vouchers/lines.h"
 #include "vanto/cashforms/editor_kinds.h"
 #include "vanto/cashforms/lookups.h"
+#include "vanto/cashforms/paid_invoices.h"
 #include "vanto/costcenters/allocation/line_allocation.h"
 #include "vanto/setup/currencies.h"
 
@@ -44,7 +45,7 @@ public:
         };
         setBody(Stack{fields, Row{convertedAmounts(), couple()}});
         if (isFixed())
-            setButtons(costCenterButton(), Row{okButton(), cancelButton(), helpButton()});
+            setButtons(lineTools(), Row{okButton(), cancelButton(), helpButton()});
     }
 
 private:
@@ -84,12 +85,19 @@ private:
                                                                         &CAContraAccList::ListID)}});
     }
 
-    Action& costCenterButton()
+    /// The single-entry editor has these only for its first line, or not at all.
+    Item lineTools()
     {
-        return action("Cost Center").evenInView().enabledWhen([this] { return hasCostCenters_; }).does([this] {
+        Action& costCenter = action("Cost Center").evenInView().does([this] {
             storeNow();
             WZ_COSTCENTER(context(), stored(), isViewing());
         });
+        Action& payments = action("Payment Allocation").evenInView().does([this] {
+            storeNow();
+            WZ_Allocation(context(), stored(), isViewing());
+        });
+        return Row{costCenter.enabledWhen([this] { return hasCostCenters_; }),
+                   payments.enabledWhen([this] { return list_.AllowAllocation; })};
     }
 
     void takeContraList()

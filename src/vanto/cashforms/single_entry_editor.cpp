@@ -18,6 +18,13 @@ QString promptOf(int number)
     return QString("%1. %2:").arg(number).arg(role);
 }
 
+/// Two columns of lines stand side by side, and must fit a small screen.
+QString shortened(const QString& description)
+{
+    constexpr int room = 24;
+    return description.size() > room ? description.left(room - 1) + "…" : description;
+}
+
 class SingleEntryEditor : public VoucherForm {
 public:
     SingleEntryEditor(Context& context, Request request, const CATRHdr& header)
@@ -34,7 +41,8 @@ public:
         receipts.add(totalRow("Total Receipt:", totals_.received));
 
         setBody(Stack{tabs({generalTab(), approvalPane()}),
-                      Row{receivables, Stack{receipts, Row{stretch, checksButton(), costCenterButton()}, stretch}}});
+                      Row{group("Settled", receivables),
+                          group("Received", Stack{receipts, stretch, Row{stretch, checksButton(), costCenterButton()}})}});
     }
 
 private:
@@ -74,8 +82,8 @@ private:
             return isReadOnly() ? line.stored.has_value() : !isCustomerUnknown_ && (state().hasLines || !isNew());
         });
         return {label(promptOf(number)),
-                display(line.list, "@s10").named("List " + digits).needs("List" + digits, WhenMissing::Disable),
-                note([&line] { return line.description; }), display(line.amount, amountStyle).named("Amount " + digits),
+                note([&line] { return line.list; }).named("List " + digits).needs("List" + digits, WhenMissing::Disable),
+                note([&line] { return shortened(line.description); }), display(line.amount, amountStyle).named("Amount " + digits),
                 *line.button};
     }
 

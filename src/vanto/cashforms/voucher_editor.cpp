@@ -32,7 +32,7 @@ VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request
         tabs({generalTab(), remarkTab(), approvalPane()}),
         lines_,
         Row{lineEdits(), stretch, lineTools()},
-        note([this] { return relationship_; }).named("Relationship"),
+        display(relationship_, "@s255").named("Relationship"),
         totals(),
     });
 }
@@ -179,6 +179,7 @@ std::optional<CATRDtl> VoucherEditor::editLine(Request request, CATRDtl line)
     }
     if (inserts) {
         storeNow();
+        readState();
         line = {stored().SiteID, stored().CATRSys};
     }
     const auto edited = editVoucherLine(context(), isReadOnly() ? Request::View : request, state().header, line);

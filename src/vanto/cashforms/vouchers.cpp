@@ -9,11 +9,8 @@ void openVoucher(Context& context, VoucherKind kind, const QString& number)
 {
     if (kind < VoucherKind::CashReceipt || kind > VoucherKind::Settlement)
         return;
-    const auto header = context.db().first<CATRHdr>(Sql("TRNo = ?", number));
-    if (header)
+    if (const auto header = context.db().first<CATRHdr>(Sql("TRNo = ?", number)))
         editVoucher(context, kind, Request::Change, *header);
-    else
-        tell(information("There is no voucher " + number + "."));
 }
 
 std::optional<CATRHdr> editVoucher(Context& context, VoucherKind kind, Request request, const CATRHdr& header)

@@ -8,7 +8,7 @@
 namespace vanto {
 
 /// Opens the editor of this kind on the voucher with this number, for a change: the drill-down's call. The
-/// kind's number is the transaction code. A code that is no kind opens nothing.
+/// kind's number is the transaction code. An unknown code or number opens nothing.
 void openVoucher(Context& context, VoucherKind kind, const QString& number);
 
 /// The editor of this kind for any request: WZ_CashInForm, WZ_DepositeForm and so on. An insert can propose a

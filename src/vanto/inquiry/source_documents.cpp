@@ -5,6 +5,7 @@
 #include "books/records/other_modules.h"
 #include "books/records/vouchers.h"
 #include "suite/other_modules.h"
+#include "vanto/cashforms/vouchers.h"
 
 namespace vanto {
 namespace {
@@ -89,6 +90,8 @@ void openSourceDocument(Context& context, const JournalKey& journal)
         db.first<vKXAllTrType>(Sql("TrType = ? AND TR = ?", header.JournalType, module), "Transcode");
     if (!type || !db.any(*documentsOf(module), Sql("TRNo = ?", number)))
         return;
+    if (module == "CA")
+        return openVoucher(context, VoucherKind(type->Transcode), number);
 
     const auto* form = std::ranges::find_if(sourceForms, [&](const SourceForm& each) {
         return module == each.module && type->Transcode == each.transactionCode &&

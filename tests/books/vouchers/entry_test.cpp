@@ -104,18 +104,21 @@ TEST_P(VoucherEntry, ANewRateReachesLinesChecksSplitsAndApprovers)
     EXPECT_THAT(refusalOf([&] { changeHeader(euros, [](CATRHdr& header) { header.XRPeriod = 100; }); }), Says("EUR"));
 }
 
-TEST_P(VoucherEntry, SplitsAreEditedWithoutTheSignOfTheirLine)
+TEST_P(VoucherEntry, SplitsHaveTheSignOfTheirLineAndTurnWithIt)
 {
     const CATRHdr voucher = cash.voucher("BO", {{"RENT", "500"}, {"TRAVEL", "-90"}});
     const VoucherSplits splits(db, cash.line(voucher, 2));
     changeAmount(cash.line(voucher, 2), 100);
     EXPECT_EQ(CATRHdr_CheckCC(db, voucher), 2);
 
-    ASSERT_TRUE(splits.save(withAmount({1, "ADM"}, 60, splits.read().allocation.whole), "ADM"));
-    ASSERT_TRUE(splits.save(withAmount({1, "OPS"}, 40, splits.read().allocation.whole)));
+    ASSERT_TRUE(splits.save(withAmount({1, "ADM"}, -60, splits.read().allocation.whole), "ADM"));
+    ASSERT_TRUE(splits.save(withAmount({1, "OPS"}, -40, splits.read().allocation.whole)));
     EXPECT_EQ(CATRHdr_CheckCC(db, voucher), 0);
-    EXPECT_THAT(db.values<Decimal>("SELECT Amount FROM CATRCCDtl ORDER BY CC_ID"), ElementsAre(-60, -40));
-    EXPECT_EQ(db.count(splits.rows(), "Amount > 0"), 2);
+
+    CATRDtl turned = cash.line(voucher, 2);
+    turned.DC = "D";
+    changeVoucherLine(db, cash.line(voucher, 2), turned);
+    EXPECT_THAT(db.values<Decimal>("SELECT Amount1 FROM CATRCCDtl ORDER BY CC_ID"), ElementsAre(60, 40));
 }
 
 TEST_P(VoucherEntry, NumbersSkipThoseInUse)

@@ -1,6 +1,8 @@
+#include "books/posting/post.h"
 #include "books/records/logs.h"
 #include "books/records/rates.h"
 #include "vanto/cashforms/voucher_window_test.h"
+#include "vanto/inquiry/exports.h"
 
 namespace {
 
@@ -8,14 +10,22 @@ using namespace driver;
 using namespace books;
 using enum VoucherKind;
 
-using CashVouchers = VoucherWindowTest;
+class CashVouchers : public VoucherWindowTest {
+protected:
+    /// From the summary balance, for a voucher with a line on Rent.
+    User& drillDownTo(const CATRHdr& voucher)
+    {
+        GL_PostJournal(db(), createVoucherJournal(db(), voucher, "MAIN"), "SUPER").orThrow();
+        return user.open(vanto::TBALANCESUM).doubleClick("Rent").highlight(voucher.TRNo).press("Source");
+    }
+};
 
 const QStringList headerControls{"Date:", "Rate ID:", "Std Rate:", "No:", "Manual Ref.:", "Remark:", "Entity ID:", "Insert", "Delete"};
 
 TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
 {
     const CATRHdr voucher = cash.voucher("CO", {{"RENT", "500"}, {"TRAVEL", "90"}});
-    open(voucher);
+    drillDownTo(voucher);
     EXPECT_EQ(user.title(), "Change/View Cash Disbursement  (CO170300001)");
     EXPECT_FALSE(user.canUse("Cost Center"));
     user.type("Manual Ref.:", "kept").highlight("TRAVEL", "Lines").press("Change").type("Amount:", "120").press("OK");
@@ -23,11 +33,22 @@ TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
 
     user.press("Cancel").expectMessage("Cost Center total for Account Code = 01.5100 must be same with detail amount.");
     user.press("OK").expectMessage("Cost Center total for line detail = 2 must be same with detail amount");
-    user.press("Cost Center").press("Change").type("Percentage", "100").press("OK").press("Exit");
-    user.press("OK");
-    EXPECT_EQ(user.title(), "");
+    user.press("Cost Center").press("Change").type("Pct:", "100").press("OK").press("Exit");
+    EXPECT_THAT(user.press("OK").title(), support::Says("Subsidiary Ledger"));
     EXPECT_EQ(company.reread(voucher).ManualRef, "kept");
     EXPECT_EQ(company.reread(voucher).CHANGED_BY, "SUPER");
+}
+
+TEST_F(CashVouchers, TheDrillDownOpensTheEditorOfEachKind)
+{
+    const std::pair<const char*, const char*> editors[] = {
+        {"CI", "Cash Receipt"},      {"BI", "Bank Receipt"},          {"BO", "Bank Disbursement"},
+        {"RC", "Receive Checks"},    {"DP", "Deposit Received Checks"}, {"CC", "Cancel Issued Checks"},
+        {"IS", "View Issue Checks"}, {"ST", "Advance Settlement"}};
+    for (const auto& [type, title] : editors) {
+        EXPECT_THAT(drillDownTo(cash.voucher(type, {{"RENT", "5"}})).title(), support::Says(title));
+        user.press("Cancel").press("Exit").press("Exit");
+    }
 }
 
 TEST_F(CashVouchers, TwoApproveInOrderAndASupervisorsUnapprovalIsLogged)
@@ -51,7 +72,7 @@ TEST_F(CashVouchers, TwoApproveInOrderAndASupervisorsUnapprovalIsLogged)
 
     signOn("BUDI");
     open(voucher).highlight("BUDI", "Approvers").press("Approve");
-    EXPECT_TRUE(user.canSee("Approved"));
+    EXPECT_TRUE(user.screenshot("voucher-approved").canSee("Approved"));
     user.press("Change");
     EXPECT_EQ(user.title(), "View Record");
     user.press("OK").press("OK");

@@ -35,7 +35,9 @@ TEST_F(CheckVouchers, ACheckGivesItsLineItsAmountAndOnceDepositedFreezesTheRecei
 {
     openNew(ReceivedChecks).choose("Type:", "Checks in");
     EXPECT_FALSE(user.canUse("Checks"));
-    addLine("SALES", "1").press("Checks").press("Insert").press("Cancel");
+    user.press("Insert").type("List ID:", "SALES").type("Amount:", "1");
+    EXPECT_EQ(user.value("Cash account, IDR:"), "1.00");
+    user.press("OK").press("Checks").press("Insert").press("Cancel");
     EXPECT_EQ(cash.line(newest()).Amount, 1);
     addCheck("C1", "600");
     EXPECT_EQ(user.value("Total:"), "600.00");
@@ -121,6 +123,9 @@ TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
     user.press("Cancel").expectMessage("Cannot cancel this transaction because check already assigned!");
 
     enter("Line 1", "1000").press("OK").expectMessage("Check amount is not same with voucher total.");
+    cash.invoice("INV1", "ACME", "5000");
+    user.press("Line 1").press("Payment Allocation").press("Insert").lookUp("Invoice No:").press("Select");
+    EXPECT_EQ(user.press("OK").press("Exit").press("OK").value("Total of Payment Allocation:"), "1,000.0000");
     enter("Line 8", "400").tick("Immediate Approve").screenshot("single-entry");
     EXPECT_EQ(user.value("Total AR Receipt:"), "1,000.0000");
     EXPECT_EQ(user.value("Total Receipt:"), "1,000.0000");
