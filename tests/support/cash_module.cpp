@@ -48,12 +48,16 @@ void writeTypes(Company& company)
 void writeContraLists(Company& company)
 {
     const std::pair<const char*, const char*> plain[] = {
-        {"RENT", "Rent"}, {"SALES", "Sales"},   {"TRAVEL", "Travel"}, {"WAGES", "Salaries"}, {"CASH", "Cash"},
-        {"BANK", "Bank"}, {"CHECKS", "Checks"}, {"ADV", "Advances"},  {"RENT02", "Rent 02"}, {"SALES02", "Sales 02"}};
+        {"RENT", "Rent"},      {"SALES", "Sales"},     {"TRAVEL", "Travel"}, {"WAGES", "Salaries"},
+        {"CASH", "Cash"},      {"BANK", "Bank"},       {"CHECKS", "Checks"}, {"ADV", "Advances"},
+        {"RENT02", "Rent 02"}, {"SALES02", "Sales 02"}};
     for (const auto& [id, account] : plain)
         company.db().insert(CAContraAccList{id, company.account(account).COAID, account});
-    company.db().insert(CAContraAccList{"AR", company.account("Receivable").COAID, "Trade receivables of all our domestic customers", receivablesList, true});
-    company.db().insert(CAContraAccList{"AP", company.account("Payable").COAID, "Suppliers", payablesList, true});
+    company.db().insert(CAContraAccList{"AR", company.account("Receivable").COAID,
+                                        "Trade receivables of all our domestic customers", receivablesList,
+                                        true});
+    company.db().insert(
+        CAContraAccList{"AP", company.account("Payable").COAID, "Suppliers", payablesList, true});
 }
 
 void writeParties(Company& company)
@@ -64,7 +68,8 @@ void writeParties(Company& company)
     db.insert(ARCustomer{"ACME", "Acme Trading", "1 Harbour Road", "TRADE"});
     db.insert(ARCustomer{"ODD", "Odd Lots"});
     db.insert(APSupplier{"PAPER", "Paper Mill"});
-    for (const KXEmployee& employee : {KXEmployee{"EKA", "Eka Putri"}, {"GONE", "Has left", true}, {"FAR", "Far away"}}) {
+    for (const KXEmployee& employee :
+         {KXEmployee{"EKA", "Eka Putri"}, {"GONE", "Has left", true}, {"FAR", "Far away"}}) {
         db.insert(employee);
         db.insert(KXEmployeeEntities{employee.EmployeeID, employee.EmployeeID == "FAR" ? "02" : "01"});
     }
@@ -106,7 +111,10 @@ CATRHdr CashModule::voucher(const QString& type, const std::vector<VoucherLine>&
             if (one.amount.isEmpty())
                 added.checks.push_back({.SourceChkSys = check(one.number).ChkSys});
             else
-                added.checks.push_back({.ChkNo = one.number, .BankID = "BCA", .Date_Effective = QDate(2017, 3, 10), .Amount = Decimal::of(one.amount)});
+                added.checks.push_back({.ChkNo = one.number,
+                                        .BankID = "BCA",
+                                        .Date_Effective = QDate(2017, 3, 10),
+                                        .Amount = Decimal::of(one.amount)});
         }
         for (const Split& split : given.splits)
             added.splits.push_back({split.group, split.costCenter, true, Decimal::of(split.percent)});
@@ -121,7 +129,8 @@ CATRHdr CashModule::approved(const QString& type, const std::vector<VoucherLine>
 
 RPTransHdr CashModule::invoice(const QString& number, const QString& party, const QString& amount)
 {
-    RPTransHdr invoice{.SiteID = "HQ", .Sys = db_.count<RPTransHdr>() + 1, .TRNo = number, .CurrencyID = "IDR"};
+    RPTransHdr invoice{
+        .SiteID = "HQ", .Sys = db_.count<RPTransHdr>() + 1, .TRNo = number, .CurrencyID = "IDR"};
     (db_.find<ARCustomer>(party) ? invoice.CustomerID : invoice.SupplierID) = party;
     db_.insert(invoice);
     db_.insert(RPSchedule{invoice.SiteID, invoice.Sys, 1, QDate(2017, 3, 31), Decimal::of(amount)});
@@ -130,8 +139,8 @@ RPTransHdr CashModule::invoice(const QString& number, const QString& party, cons
 
 RPPmtAllocation CashModule::pay(const CATRDtl& line, const RPTransHdr& invoice, const QString& amount)
 {
-    return savePaymentAllocation(
-        db_, {line.SiteID, line.CATRSys, line.CA_DetSys, 0, invoice.SiteID, invoice.Sys, 1, Decimal::of(amount)});
+    return savePaymentAllocation(db_, {line.SiteID, line.CATRSys, line.CA_DetSys, 0, invoice.SiteID,
+                                       invoice.Sys, 1, Decimal::of(amount)});
 }
 
 CATRDtl CashModule::line(const VoucherKey& voucher, int number) const

@@ -46,13 +46,16 @@ public:
 
     /// A finished voucher of 15 March 2017 in site HQ, with its number and pending approval rows. `more` can
     /// name an employee, an advance, a number and the like.
-    books::CATRHdr voucher(const QString& type, const std::vector<VoucherLine>& lines, books::CATRHdr more = {});
+    books::CATRHdr voucher(const QString& type, const std::vector<VoucherLine>& lines,
+                           books::CATRHdr more = {});
     /// The same, approved.
-    books::CATRHdr approved(const QString& type, const std::vector<VoucherLine>& lines, books::CATRHdr more = {});
+    books::CATRHdr approved(const QString& type, const std::vector<VoucherLine>& lines,
+                            books::CATRHdr more = {});
     /// An invoice in IDR with one schedule, of a customer or a supplier.
     books::RPTransHdr invoice(const QString& number, const QString& party, const QString& amount);
     /// Allocates so much of the line to the invoice.
-    books::RPPmtAllocation pay(const books::CATRDtl& line, const books::RPTransHdr& invoice, const QString& amount);
+    books::RPPmtAllocation pay(const books::CATRDtl& line, const books::RPTransHdr& invoice,
+                               const QString& amount);
 
     books::CATRDtl line(const books::VoucherKey& voucher, int number = 1) const;
     /// The one that was received or issued under this number.

@@ -42,20 +42,23 @@ struct Protocol {
 Protocol cashProtocol(bool pays, bool isBank)
 {
     const auto content = [&](Fault negative) {
-        return pays ? Faults{MalformedNumber, negative, NoLines, CoupleIncomplete, SplitIncomplete, DefaultCostCenter, NoEmployee}
+        return pays ? Faults{MalformedNumber, negative,          NoLines,   CoupleIncomplete,
+                             SplitIncomplete, DefaultCostCenter, NoEmployee}
                     : Faults{MalformedNumber, negative, NoLines, SplitIncomplete, DefaultCostCenter};
     };
     Faults immediately = content(NegativeCashTotal);
     immediately.insert(immediately.end(), {OutOfTurn, NotFullyAllocated});
-    return {{whilePending(content(NegativeTotal)), always({RowChanged, OutOfTurn}), whilePending({NotFullyAllocated})},
-            {onceApproved({pays ? Settled : None, Allocated, isBank ? Reconciled : None}), always({OutOfTurn}),
+    return {{whilePending(content(NegativeTotal)), always({RowChanged, OutOfTurn}),
              whilePending({NotFullyAllocated})},
+            {onceApproved({pays ? Settled : None, Allocated, isBank ? Reconciled : None}),
+             always({OutOfTurn}), whilePending({NotFullyAllocated})},
             immediately};
 }
 
 Protocol settlementProtocol()
 {
-    return {{whilePending({MalformedNumber, NoLines, SplitIncomplete, DefaultCostCenter}), always({RowChanged, OutOfTurn})},
+    return {{whilePending({MalformedNumber, NoLines, SplitIncomplete, DefaultCostCenter}),
+             always({RowChanged, OutOfTurn})},
             {always({OutOfTurn})},
             {MalformedNumber, NoLines, SplitIncomplete, DefaultCostCenter, OutOfTurn}};
 }
@@ -70,10 +73,12 @@ Faults aroundChecks(Faults first, const Faults& last, Fault defaultCostCenter = 
 
 Protocol receivedChecksProtocol()
 {
-    return {{whilePending(aroundChecks({MalformedNumber, NoLines, NegativeTotal}, {ChecksDiffer, NotFullyAllocated})),
+    return {{whilePending(
+                 aroundChecks({MalformedNumber, NoLines, NegativeTotal}, {ChecksDiffer, NotFullyAllocated})),
              always({RowChanged, OutOfTurn})},
             {onceApproved({Allocated}), whilePending({NotFullyAllocated}), always({OutOfTurn, CheckMoved})},
-            aroundChecks({MalformedNumber, NegativeCashTotal, NoLines}, {ChecksDiffer, OutOfTurn, NotFullyAllocated})};
+            aroundChecks({MalformedNumber, NegativeCashTotal, NoLines},
+                         {ChecksDiffer, OutOfTurn, NotFullyAllocated})};
 }
 
 Protocol takenUpChecksProtocol(bool isDeposit)
@@ -88,19 +93,22 @@ Protocol takenUpChecksProtocol(bool isDeposit)
 
 Protocol issuedChecksProtocol()
 {
-    return {{whilePending(aroundChecks({MalformedNumber, NoLines, NoEmployee, NegativeTotal}, {ChecksDiffer})),
-             always({RowChanged, OutOfTurn, NotFullyAllocated})},
-            {onceApproved({Settled, Allocated}), always({OutOfTurn, NotFullyAllocated, CheckMoved})},
-            aroundChecks({MalformedNumber, NegativeCashTotal, NoLines, NoEmployee},
-                         {ChecksDiffer, OutOfTurn, NotFullyAllocated})};
+    return {
+        {whilePending(aroundChecks({MalformedNumber, NoLines, NoEmployee, NegativeTotal}, {ChecksDiffer})),
+         always({RowChanged, OutOfTurn, NotFullyAllocated})},
+        {onceApproved({Settled, Allocated}), always({OutOfTurn, NotFullyAllocated, CheckMoved})},
+        aroundChecks({MalformedNumber, NegativeCashTotal, NoLines, NoEmployee},
+                     {ChecksDiffer, OutOfTurn, NotFullyAllocated})};
 }
 
 Protocol singleEntryProtocol()
 {
     const auto content = [](Fault negative, const Faults& last) {
-        return aroundChecks({MalformedNumber, NoLines, negative, EntitiesOnBothSides}, last, AmountOnDefaultCostCenter);
+        return aroundChecks({MalformedNumber, NoLines, negative, EntitiesOnBothSides}, last,
+                            AmountOnDefaultCostCenter);
     };
-    return {{whilePending(content(NegativeTotal, {ReceiptUnbalanced, NotFullyAllocated})), always({RowChanged, OutOfTurn})},
+    return {{whilePending(content(NegativeTotal, {ReceiptUnbalanced, NotFullyAllocated})),
+             always({RowChanged, OutOfTurn})},
             {onceApproved({Allocated}), always({CheckMoved, OutOfTurn})},
             content(NegativeCashTotal, {ReceiptUnbalanced, NotFullyAllocated, OutOfTurn})};
 }
@@ -228,8 +236,9 @@ Finding unapproveVoucher(db::Database& db, const VoucherKey& voucher, const Appr
             return {RowChanged};
 
         const Document document = approvalOf(voucher);
-        const Finding found = firstFault(db, header, protocolOf(kindOf(header), approver.singleEntry).unapproving,
-                                         false, checkUnapprovalOrder(db, document, *row));
+        const Finding found =
+            firstFault(db, header, protocolOf(kindOf(header), approver.singleEntry).unapproving, false,
+                       checkUnapprovalOrder(db, document, *row));
         if (!found)
             unapproveRow(db, document, row->ApproverNo, approver.actor, header.TRNo).orThrow();
         return found;

@@ -50,7 +50,8 @@ CACheckDtl takeUp(db::Database& db, VoucherKind kind, const CATRDtl& line, int s
         voucherState(db, *wanted, db::Lock::Exclusive);
     const auto source = db.first<CACheckDtl>(isSource && checksToTakeUp(kind, line));
     if (!source)
-        throw core::Error("Choose a check of an approved voucher, in the line's currency, that has not moved yet.");
+        throw core::Error(
+            "Choose a check of an approved voucher, in the line's currency, that has not moved yet.");
     CACheckDtl moved = *source;
     moved.TransID = kind == VoucherKind::Deposit ? CheckState::Deposited : CheckState::Cancelled;
     db.update(*source, moved);
@@ -66,35 +67,37 @@ Sql sourcesOf(const VoucherKey& voucher)
 
 db::Sql checksToTakeUp(VoucherKind kind, const CATRDtl& line)
 {
-    return Sql("TransID = ? AND EXISTS (SELECT 1 FROM CATRHdr h "
-               "JOIN CATRDtl l ON l.SiteID = h.SiteID AND l.CATRSys = h.CATRSys "
-               "WHERE l.SiteID = CACheckDtl.SiteID AND l.CATRSys = CACheckDtl.CATRSys "
-               "AND l.CA_DetSys = CACheckDtl.CA_DetSys AND l.CurrencyID = ? AND h.Approved = 1 AND h.Void_ = 0)",
-               kind == VoucherKind::Deposit ? CheckState::Received : CheckState::Issued, line.CurrencyID);
+    return Sql(
+        "TransID = ? AND EXISTS (SELECT 1 FROM CATRHdr h "
+        "JOIN CATRDtl l ON l.SiteID = h.SiteID AND l.CATRSys = h.CATRSys "
+        "WHERE l.SiteID = CACheckDtl.SiteID AND l.CATRSys = CACheckDtl.CATRSys "
+        "AND l.CA_DetSys = CACheckDtl.CA_DetSys AND l.CurrencyID = ? AND h.Approved = 1 AND h.Void_ = 0)",
+        kind == VoucherKind::Deposit ? CheckState::Received : CheckState::Issued, line.CurrencyID);
 }
 
 CACheckDtl addCheck(db::Database& db, const CACheckDtl& check, CheckTotals totals)
 {
     CACheckDtl added;
-    writeCheck(db, check, totals, [&](const CATRHdr& header, const vouchers::Rating& rating, const CATRDtl& line) {
-        const VoucherKind kind = kindOf(header);
-        if (!isCheckVoucher(kind))
-            throw core::Error("This kind of voucher has no checks.");
-        added = {check.SiteID, check.CATRSys, check.CA_DetSys, db.nextId("CACheckDtl")};
-        added.Remarks = check.Remarks;
-        if (takesUpChecks(kind)) {
-            const CACheckDtl source = takeUp(db, kind, line, check.SourceChkSys);
-            takeParticulars(added, source, rating, line);
-            added.TransID = CheckState::TakenUp;
-            added.EntityID = source.EntityID;
-            added.SourceChkSys = source.ChkSys;
-        } else {
-            takeParticulars(added, check, rating, line);
-            added.TransID = kind == VoucherKind::IssuedChecks ? CheckState::Issued : CheckState::Received;
-            added.EntityID = header.EntityID;
-        }
-        db.insert(added);
-    });
+    writeCheck(
+        db, check, totals, [&](const CATRHdr& header, const vouchers::Rating& rating, const CATRDtl& line) {
+            const VoucherKind kind = kindOf(header);
+            if (!isCheckVoucher(kind))
+                throw core::Error("This kind of voucher has no checks.");
+            added = {check.SiteID, check.CATRSys, check.CA_DetSys, db.nextId("CACheckDtl")};
+            added.Remarks = check.Remarks;
+            if (takesUpChecks(kind)) {
+                const CACheckDtl source = takeUp(db, kind, line, check.SourceChkSys);
+                takeParticulars(added, source, rating, line);
+                added.TransID = CheckState::TakenUp;
+                added.EntityID = source.EntityID;
+                added.SourceChkSys = source.ChkSys;
+            } else {
+                takeParticulars(added, check, rating, line);
+                added.TransID = kind == VoucherKind::IssuedChecks ? CheckState::Issued : CheckState::Received;
+                added.EntityID = header.EntityID;
+            }
+            db.insert(added);
+        });
     return added;
 }
 
@@ -136,7 +139,8 @@ QDate latestEffectiveDate(db::Database& db, const VoucherKey& voucher)
 int CATRHdr_CheckEntity(db::Database& db, const VoucherKey& voucher)
 {
     return db.count<CACheckDtl>(
-        voucher.rows() && Sql("EntityID <> (SELECT coalesce(h.EntityID, '') FROM CATRHdr h WHERE ?)", voucher.rows()));
+        voucher.rows() &&
+        Sql("EntityID <> (SELECT coalesce(h.EntityID, '') FROM CATRHdr h WHERE ?)", voucher.rows()));
 }
 
 int CA_CheckClear(db::Database& db, const VoucherKey& voucher)

@@ -69,7 +69,8 @@ bool hasFault(db::Database& db, const CATRHdr& header, Fault fault)
     case Allocated: return isAllocatedElsewhere(db, header);
     case Reconciled: return header.Reconciled || header.BankDate.isValid();
     case CoupleReconciled:
-        return db.any<CATRHdr>(Sql("Reconciled = 1 AND TRNo IN (SELECT CoupleTRNo FROM CATRDtl WHERE ?)", voucher.rows()));
+        return db.any<CATRHdr>(
+            Sql("Reconciled = 1 AND TRNo IN (SELECT CoupleTRNo FROM CATRDtl WHERE ?)", voucher.rows()));
     case AllocationNotReturnable:
         return vouchers::setting(db, "CA_DefAcc") == 1 && CA_CheckReturnAllocation(db, voucher) > 0;
     case CheckMoved: return CA_CheckClear(db, voucher) != 0;

@@ -20,9 +20,9 @@ enum class Fault {
     DefaultCostCenter,
     AmountOnDefaultCostCenter,
     CheckEntity,
-    ChecksDiffer,           ///< from the lines, in the first working currency
-    ChecksDifferAsEntered,  ///< in their own currencies
-    ReceiptUnbalanced,      ///< of a single-entry receipt
+    ChecksDiffer,          ///< from the lines, in the first working currency
+    ChecksDifferAsEntered, ///< in their own currencies
+    ReceiptUnbalanced,     ///< of a single-entry receipt
     EntitiesOnBothSides,
     NotFullyAllocated,
 

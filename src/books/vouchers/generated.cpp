@@ -30,8 +30,10 @@ void addDraftLine(db::Database& db, const CATRHdr& header, VoucherDraftLine draf
     draft.line.CATRSys = header.CATRSys;
     const CATRDtl line = addVoucherLine(db, draft.line, signs);
     for (CACheckDtl& check : draft.checks) {
-        std::tie(check.SiteID, check.CATRSys, check.CA_DetSys) = std::tie(line.SiteID, line.CATRSys, line.CA_DetSys);
-        addCheck(db, check, signs == LineSigns::BySide ? CheckTotals::CarriedIntoLine : CheckTotals::KeptApart);
+        std::tie(check.SiteID, check.CATRSys, check.CA_DetSys) =
+            std::tie(line.SiteID, line.CATRSys, line.CA_DetSys);
+        addCheck(db, check,
+                 signs == LineSigns::BySide ? CheckTotals::CarriedIntoLine : CheckTotals::KeptApart);
     }
     const auto split = [&](Allocation& allocation) -> Outcome {
         allocation.shares = spread(draft.splits, allocation.whole);
@@ -96,14 +98,16 @@ CATRHdr approveByAll(db::Database& db, const VoucherKey& voucher, LineSigns sign
     return db.transact([&] {
         const CATRHdr header = voucherState(db, voucher).header;
         for (const ApprovalRow& row : approvalRows(db, approvalOf(voucher))) {
-            if (approveVoucher(db, voucher, row, {{row.ApproverID}, header.PeriodID, signs == LineSigns::AsEntered}))
+            if (approveVoucher(db, voucher, row,
+                               {{row.ApproverID}, header.PeriodID, signs == LineSigns::AsEntered}))
                 throw core::Error("Voucher " + header.TRNo + " cannot be approved as it stands.");
         }
         return db.reread(header);
     });
 }
 
-GLTRHdr createVoucherJournal(db::Database& db, const VoucherKey& voucher, const QString& batch, LineSigns signs)
+GLTRHdr createVoucherJournal(db::Database& db, const VoucherKey& voucher, const QString& batch,
+                             LineSigns signs)
 {
     const CATRHdr header = voucherState(db, voucher).header;
     const vouchers::Rating rating(db, header);
@@ -124,10 +128,12 @@ GLTRHdr createVoucherJournal(db::Database& db, const VoucherKey& voucher, const 
     Amounts cash;
     double cashRate = 0;
     for (const CATRDtl& line : db.all<CATRDtl>(voucher.rows() && "Amount <> 0")) {
-        const bool positiveIsDebit = (signs == LineSigns::BySide ? usualSide(kindOf(header)) : line.DC) == "D";
+        const bool positiveIsDebit =
+            (signs == LineSigns::BySide ? usualSide(kindOf(header)) : line.DC) == "D";
         const auto asDebit = [&](Decimal amount) { return positiveIsDebit ? amount : -amount; };
         const Amounts debit{asDebit(line.Amount), asDebit(line.Amount1), asDebit(line.Amount2)};
-        DraftLine& added = draft.lines.emplace_back(journalLine(line.COAID, line.CurrencyID, line.XRRateAcc, debit));
+        DraftLine& added =
+            draft.lines.emplace_back(journalLine(line.COAID, line.CurrencyID, line.XRRateAcc, debit));
         added.line.Description = line.Remarks.left(db::col(&GLTRDtl::Description).maxLength);
         added.splits = vouchers::allocationOf(db, rating, line).shares;
         for (Share& share : added.splits)
@@ -136,7 +142,8 @@ GLTRHdr createVoucherJournal(db::Database& db, const VoucherKey& voucher, const 
         cashRate = line.XRRateCA;
     }
     if (cash != Amounts{})
-        draft.lines.push_back(journalLine(cashAccountOf(db, header.TRType).COAID, cashCurrencyOf(db, header), cashRate, cash));
+        draft.lines.push_back(
+            journalLine(cashAccountOf(db, header.TRType).COAID, cashCurrencyOf(db, header), cashRate, cash));
     return createJournal(db, draft, header.ADDED_BY);
 }
 

@@ -44,16 +44,18 @@ void rerate(db::Database& db, const CATRHdr& header)
 
 std::vector<CATrType> offeredVoucherTypes(db::Database& db, VoucherKind kind, const QString& login)
 {
-    return db.all<CATrType>(Sql("DocType = ? AND System_ = 0 "
-                                "AND TRType IN (SELECT TRType FROM CATrTypeUsers WHERE LoginID = ?) "
-                                "AND EXISTS (SELECT 1 FROM GLCOA a WHERE a.COAID = CATrType.COAID AND a.Blocked = 0)",
-                                docTypeOf(kind), login),
-                            "Description, TRType");
+    return db.all<CATrType>(
+        Sql("DocType = ? AND System_ = 0 "
+            "AND TRType IN (SELECT TRType FROM CATrTypeUsers WHERE LoginID = ?) "
+            "AND EXISTS (SELECT 1 FROM GLCOA a WHERE a.COAID = CATrType.COAID AND a.Blocked = 0)",
+            docTypeOf(kind), login),
+        "Description, TRType");
 }
 
 GLCOA cashAccountOf(db::Database& db, const QString& type)
 {
-    return db.first<GLCOA>(Sql("COAID = (SELECT COAID FROM CATrType WHERE TRType = ?)", type)).value_or(GLCOA{});
+    return db.first<GLCOA>(Sql("COAID = (SELECT COAID FROM CATrType WHERE TRType = ?)", type))
+        .value_or(GLCOA{});
 }
 
 QString cashCurrencyOf(db::Database& db, const CATRHdr& header)
@@ -147,8 +149,9 @@ QString WZ_GETNEWTRNO(db::Database& db, const QString& type, int period)
         const auto month = db.get<KXPeriod>(period);
         const QString series = QString::asprintf("%02d%02d", month.PeriodYear % 100, month.PeriodMonth);
         // Of two who start a series at once, the second waits here for the first and then finds its row.
-        db.execute(Sql("INSERT INTO CANumbering (TRType, SeqSet, NextNo) VALUES (?, ?, 1) ON CONFLICT DO NOTHING",
-                       type, series));
+        db.execute(
+            Sql("INSERT INTO CANumbering (TRType, SeqSet, NextNo) VALUES (?, ?, 1) ON CONFLICT DO NOTHING",
+                type, series));
         const CANumbering counter = db.reread(CANumbering{type, series}, db::Lock::Exclusive);
         CANumbering next = counter;
         QString number;

@@ -107,7 +107,8 @@ CATRDtl addVoucherLine(db::Database& db, const CATRDtl& line, LineSigns signs)
         const vouchers::Rating rating(db, header);
         CATRDtl added = withEdits({line.SiteID, line.CATRSys, line.CA_DetSys}, {}, line);
         if (added.CA_DetSys == 0)
-            added.CA_DetSys = 1 + db.value<int>(Sql("SELECT max(CA_DetSys) FROM CATRDtl WHERE ?", VoucherKey(line).rows()));
+            added.CA_DetSys =
+                1 + db.value<int>(Sql("SELECT max(CA_DetSys) FROM CATRDtl WHERE ?", VoucherKey(line).rows()));
         added.PeriodID = header.PeriodID;
         takeAccount(db, added);
         added = rated(rating, header, added, signs);
@@ -217,15 +218,17 @@ int CATRHdr_CheckCC(db::Database& db, const VoucherKey& voucher)
 
 bool paysAdvance(db::Database& db, const VoucherKey& voucher)
 {
-    return db.any<CATRDtl>(voucher.rows() &&
-                           Sql("ListID IS NOT NULL AND COAID IN (SELECT COAID FROM CACashAccounts WHERE CB_ = ?)",
-                               advanceAccount));
+    return db.any<CATRDtl>(
+        voucher.rows() &&
+        Sql("ListID IS NOT NULL AND COAID IN (SELECT COAID FROM CACashAccounts WHERE CB_ = ?)",
+            advanceAccount));
 }
 
 db::Sql mayTakeAdvanceIn(const QString& entity)
 {
-    return Sql("EmpBlocked = 0 AND EmployeeID IN (SELECT EmployeeID FROM KXEmployeeEntities WHERE EntityID = ?)",
-               entity);
+    return Sql(
+        "EmpBlocked = 0 AND EmployeeID IN (SELECT EmployeeID FROM KXEmployeeEntities WHERE EntityID = ?)",
+        entity);
 }
 
 bool staysOversettledWithout(const vCAAdvance_To_Settle& advance, const CATRDtl& line)

@@ -39,7 +39,8 @@ db::Sql invoicesOf(const CATRDtl& line)
 Decimal openAmountFor(db::Database& db, const RPPmtAllocation& payment)
 {
     const Decimal open = db.first<vInvoiceToPay>(isScheduleOf(payment)).value_or(vInvoiceToPay{}).Discrepancy;
-    const auto stored = db.find<RPPmtAllocation>(payment.SiteID, payment.CATRSys, payment.CA_DetSys, payment.No_);
+    const auto stored =
+        db.find<RPPmtAllocation>(payment.SiteID, payment.CATRSys, payment.CA_DetSys, payment.No_);
     return stored && isScheduleOf(*stored) == isScheduleOf(payment) ? open + stored->Amount : open;
 }
 
@@ -49,15 +50,19 @@ RPPmtAllocation savePaymentAllocation(db::Database& db, const RPPmtAllocation& p
         lockEditableVoucher(db, payment);
         const auto line = db.get<CATRDtl>(payment.SiteID, payment.CATRSys, payment.CA_DetSys);
         // Holding the schedule keeps two vouchers from paying the same open amount.
-        db.exists(Sql("SELECT 1 FROM RPSchedule WHERE ?", isScheduleOf(payment)) + db.lockClause(db::Lock::Exclusive));
+        db.exists(Sql("SELECT 1 FROM RPSchedule WHERE ?", isScheduleOf(payment)) +
+                  db.lockClause(db::Lock::Exclusive));
         if (!db.any<vInvoiceToPay>(isScheduleOf(payment) && invoicesOf(line)))
-            throw core::Error("Choose an invoice of the line's customer or supplier, in the line's currency.");
+            throw core::Error(
+                "Choose an invoice of the line's customer or supplier, in the line's currency.");
         if (const Decimal open = openAmountFor(db, payment); !fitsInto(payment.Amount, open))
-            throw core::Error("The amount must lie between 0 and the " + open.toString() + " that is open on the invoice.");
+            throw core::Error("The amount must lie between 0 and the " + open.toString() +
+                              " that is open on the invoice.");
 
         RPPmtAllocation saved = payment;
         if (saved.No_ == 0) {
-            saved.No_ = 1 + db.value<int>(Sql("SELECT max(No_) FROM RPPmtAllocation WHERE ?", rowsOfLine(line)));
+            saved.No_ =
+                1 + db.value<int>(Sql("SELECT max(No_) FROM RPPmtAllocation WHERE ?", rowsOfLine(line)));
             saved.TrNo = line.TRNo;
             db.insert(saved);
         } else {
@@ -77,7 +82,8 @@ void deletePaymentAllocation(db::Database& db, const RPPmtAllocation& payment)
 
 LinePayments paymentsOf(db::Database& db, const CATRDtl& line)
 {
-    db::Cursor sums = db.query(Sql("SELECT count(*), sum(Amount) FROM RPPmtAllocation WHERE ?", rowsOfLine(line)));
+    db::Cursor sums =
+        db.query(Sql("SELECT count(*), sum(Amount) FROM RPPmtAllocation WHERE ?", rowsOfLine(line)));
     sums.next();
     const auto allocated = sums.get<Decimal>(1);
     return {sums.get<int>(0), allocated, line.Amount - allocated};
@@ -97,7 +103,8 @@ bool copyAllocatedTotal(db::Database& db, const CATRDtl& line)
         if (payments.unallocated.isZero())
             return false;
         if (header.XRStdRate.isZero() || before.XRRateCA == 0)
-            throw core::Error("The line cannot take the allocated total: an exchange rate of the voucher is 0.");
+            throw core::Error(
+                "The line cannot take the allocated total: an exchange rate of the voucher is 0.");
         const vouchers::Rating rating(db, header);
         CATRDtl after = rating.withAmount(before, payments.allocated);
         after.DC = vouchers::sideFor(header, after.Amount);
@@ -113,7 +120,8 @@ bool isFullyAllocated(db::Database& db, const VoucherKey& voucher)
         const LinePayments payments = paymentsOf(db, line);
         const auto list = db.find<CAContraAccList>(line.ListID).value_or(CAContraAccList{});
         const bool hasBegun = list.AllowAllocation ? payments.count > 0 : !payments.allocated.isZero();
-        return line.Amount.rounded(2) == payments.allocated.rounded(2) || !(hasBegun || mustAllocate(db, list));
+        return line.Amount.rounded(2) == payments.allocated.rounded(2) ||
+               !(hasBegun || mustAllocate(db, list));
     });
 }
 

@@ -34,7 +34,8 @@ CATRDtl fixedLine(const CATRHdr& header, int number)
             .CA_DetSys = number,
             .DC = isReceivable ? "C" : "D",
             .PeriodID = header.PeriodID,
-            .CustomerID = isReceivable ? header.HdrRemarks.left(db::col(&CATRDtl::CustomerID).maxLength) : ""};
+            .CustomerID =
+                isReceivable ? header.HdrRemarks.left(db::col(&CATRDtl::CustomerID).maxLength) : ""};
 }
 
 DefaultLines BuildDefaultLines(db::Database& db, const VoucherKey& voucher,
@@ -45,7 +46,8 @@ DefaultLines BuildDefaultLines(db::Database& db, const VoucherKey& voucher,
         if (!state.takesLines() || holdsEntries(db, voucher))
             throw core::Error("The lines of this receipt can no longer be replaced.");
         const vouchers::Rating rating(db, state.header);
-        DefaultLines built{.expectsReceivable = db.find<ARTableNames>(1).value_or(ARTableNames{}).UseReceivable_};
+        DefaultLines built{.expectsReceivable =
+                               db.find<ARTableNames>(1).value_or(ARTableNames{}).UseReceivable_};
         db.removeAll<CATRDtl>(voucher.rows());
         for (int number = 1; number <= fixedLineCount; ++number) {
             const CATRDtl blank = fixedLine(state.header, number);

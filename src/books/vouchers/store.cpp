@@ -19,8 +19,7 @@ std::vector<Share> sharesOf(db::Database& db, const CATRDtl& line)
 } // namespace
 
 Rating::Rating(db::Database& db, const CATRHdr& header)
-    : rates_(db, header.XRPeriod), cashCurrency_(cashCurrencyOf(db, header)),
-      standardRate_(header.XRStdRate)
+    : rates_(db, header.XRPeriod), cashCurrency_(cashCurrencyOf(db, header)), standardRate_(header.XRStdRate)
 {
 }
 

@@ -22,7 +22,10 @@ public:
     Amounts amountsOf(const CATRDtl& line, Decimal amount) const;
     /// The line with these amounts, and the one in the cash account's currency that follows from them.
     CATRDtl withAmounts(CATRDtl line, const Amounts& amounts) const;
-    CATRDtl withAmount(const CATRDtl& line, Decimal amount) const { return withAmounts(line, amountsOf(line, amount)); }
+    CATRDtl withAmount(const CATRDtl& line, Decimal amount) const
+    {
+        return withAmounts(line, amountsOf(line, amount));
+    }
 
     double standardRate() const { return standardRate_.toString().toDouble(); }
 
@@ -35,8 +38,8 @@ private:
 /// The side that goes with the sign of an amount.
 QString sideFor(const CATRHdr& header, Decimal amount);
 
-/// Writes a changed line. Its splits and checks keep their amounts in the line's currency and follow its rate.
-/// When the line has only changed sides, so do its splits.
+/// Writes a changed line. Its splits and checks keep their amounts in the line's currency and follow its
+/// rate. When the line has only changed sides, so do its splits.
 void writeLine(db::Database& db, const Rating& rating, const CATRDtl& before, const CATRDtl& after);
 /// The same with the present rates of the voucher, which a line that has an amount cannot lack.
 void rerateLine(db::Database& db, const Rating& rating, const CATRDtl& line);

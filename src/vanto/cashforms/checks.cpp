@@ -10,7 +10,8 @@ namespace {
 /// WZ_CHECKFORM. On a deposit or a cancellation the check is picked, and only its remarks are typed.
 class CheckForm : public Form<CACheckDtl> {
 public:
-    CheckForm(Context& context, Request request, const CATRHdr& header, const CATRDtl& line, const CACheckDtl& check)
+    CheckForm(Context& context, Request request, const CATRHdr& header, const CATRDtl& line,
+              const CACheckDtl& check)
         : Form(context, "WZ_CheckForm", request, check),
           totals_(login().CANotCopy || isSingleEntry(context, kindOf(header)) ? CheckTotals::KeptApart
                                                                               : CheckTotals::CarriedIntoLine)
@@ -25,7 +26,8 @@ public:
         } else if (isNew()) {
             record().Date_Effective = header.TRDate;
         }
-        const Choices banks = choicesOf(db().all<CABanks>({}, "Description"), &CABanks::BankID, &CABanks::Description);
+        const Choices banks =
+            choicesOf(db().all<CABanks>({}, "Description"), &CABanks::BankID, &CABanks::Description);
         setBody(Fields{
             {"Check No:", number},
             {"Bank:", dropList(record().BankID, banks).enabledWhen(isTyped)},
@@ -71,7 +73,8 @@ struct ListedCheck : CACheckDtl {
     {
         using R = ListedCheck;
         static const db::Table table = CACheckDtl::table().joined(
-            "ListedCheck", "SELECT c.*, b.Description FROM CACheckDtl c LEFT JOIN CABanks b ON b.BankID = c.BankID",
+            "ListedCheck",
+            "SELECT c.*, b.Description FROM CACheckDtl c LEFT JOIN CABanks b ON b.BankID = c.BankID",
             {COLUMN(Description).width(40).nullable()});
         return table;
     }
@@ -93,7 +96,8 @@ public:
         rows().column("Remarks", &CACheckDtl::Remarks, "@s25");
         rows().height(8).where(rowsOfLine(line));
 
-        const Edits edits = editedBy([this](Request request, const CACheckDtl& check) { return edit(request, check); });
+        const Edits edits =
+            editedBy([this](Request request, const CACheckDtl& check) { return edit(request, check); });
         edits.needRights(WhenMissing::Disable);
         edits.insert.enabledWhen([this] { return !isReadOnly() && !isFull_; });
         edits.remove.enabledWhen([this] { return !isReadOnly(); });
@@ -120,7 +124,8 @@ private:
     {
         if (request == Request::Insert)
             check = {line_.SiteID, line_.CATRSys, line_.CA_DetSys};
-        const auto edited = CheckForm(context(), isReadOnly() ? Request::View : request, state_.header, line_, check).run();
+        const auto edited =
+            CheckForm(context(), isReadOnly() ? Request::View : request, state_.header, line_, check).run();
         if (editorRequest_ == Request::Change)
             renewApprovalRows(context(), line_);
         return edited;

@@ -8,7 +8,8 @@ namespace {
 
 using enum VoucherKind;
 
-const QString cashRights = "Access|Insert|Change|Delete|General|Remark|Approve|CostCenter|PmtAllocation|TrDate";
+const QString cashRights =
+    "Access|Insert|Change|Delete|General|Remark|Approve|CostCenter|PmtAllocation|TrDate";
 const QString checkRights =
     "Access|Insert|Change|Delete|General|Remark|Approve|CostCenter|Check|PmtAllocation|Immediate|TrDate";
 
@@ -173,11 +174,13 @@ std::vector<Message> messagesFor(const EditorKind& editor, const Finding& found,
     using enum Fault;
     switch (found.fault) {
     case None: break;
-    case MalformedNumber: return {warning("Cannot approve document with malformed transaction number (:nnn...).")};
+    case MalformedNumber:
+        return {warning("Cannot approve document with malformed transaction number (:nnn...).")};
     case NoLines: return {warning("Access Denied !|Transaction detail is empty.")};
     case NegativeTotal:
     case NegativeCashTotal: return {warning("Cannot approve document with negative amount.")};
-    case CoupleIncomplete: return {warning("Cannot approve document with empty CoupleTRType or CoupleListID.")};
+    case CoupleIncomplete:
+        return {warning("Cannot approve document with empty CoupleTRType or CoupleListID.")};
     case NoEmployee: return {warning("Cannot approve document with empty EmployeeID.")};
     case SplitIncomplete: return splitMessages(editor, found.line, occasion);
     case DefaultCostCenter:
@@ -185,7 +188,8 @@ std::vector<Message> messagesFor(const EditorKind& editor, const Finding& found,
         if (saving && editor.singleEntry)
             return {warning("Cannot save transaction with default \"0\" cost center ID")};
         return {approvalRefusal(Refusal::DefaultCostCenter)};
-    case CheckEntity: return {warning("Cannot approve document !|Entity header must be same with entity check(s).")};
+    case CheckEntity:
+        return {warning("Cannot approve document !|Entity header must be same with entity check(s).")};
     case ChecksDiffer:
     case ChecksDifferAsEntered: return {warning(saving ? editor.words.checkTotalOnSaving : checkTotal + ".")};
     case ReceiptUnbalanced: return {warning(immediately ? checkTotal : checkTotal + ".", Icon::Stop)};
@@ -197,7 +201,8 @@ std::vector<Message> messagesFor(const EditorKind& editor, const Finding& found,
     case Settled: return {warning("Cannot unapprove !|This transaction has been settled")};
     case Allocated: return {warning("Cannot unapprove !|This transaction has been allocated")};
     case Reconciled: return {warning("Cannot unapprove !|This transaction has been reconciled")};
-    case AllocationNotReturnable: return {warning("Cannot unapprove !|This transaction cannot return allocation")};
+    case AllocationNotReturnable:
+        return {warning("Cannot unapprove !|This transaction cannot return allocation")};
     case CoupleReconciled: return {unapprovalDenied("some detail has been reconciled")};
     case CheckRejected: return {unapprovalDenied("this check is already Rejected")};
     case CheckMoved:

@@ -34,10 +34,13 @@ public:
         Fields fields{
             {"List ID:", Row{list, note([this] { return list_.Description; })}},
             {"Account:", note([this] { return account_; })},
-            {"Customer:", party(master<ARCustomer>(record().CustomerID, WZ_LISTCUSTOMER3, &ARCustomer::CustomerID).enabledWhen(isFree),
-                                record().CustomerID, receivablesList, customer_)},
-            {"Supplier:", party(master<APSupplier>(record().SupplierID, selectSupplier, &APSupplier::SupplierID),
-                                record().SupplierID, payablesList, supplier_)},
+            {"Customer:",
+             party(master<ARCustomer>(record().CustomerID, WZ_LISTCUSTOMER3, &ARCustomer::CustomerID)
+                       .enabledWhen(isFree),
+                   record().CustomerID, receivablesList, customer_)},
+            {"Supplier:",
+             party(master<APSupplier>(record().SupplierID, selectSupplier, &APSupplier::SupplierID),
+                   record().SupplierID, payablesList, supplier_)},
             {"Currency:", currency},
             {"Side:", radios(record().DC, {{"D", "Debit"}, {"C", "Credit"}}).enabledWhen(isFree)},
             {"Amount:", entry(amount_, cashPicture(db(), isFixed() ? "@n-25" : "@n25"))},
@@ -69,8 +72,9 @@ private:
     Item convertedAmounts()
     {
         const Picture picture = cashPicture(db());
-        Fields fields{{"Cash account, " + cashCurrencyOf(db(), header_) + ":", display(rated_.AmountCA, picture)},
-                      {login().Ccy1 + ":", display(rated_.Amount1, picture)}};
+        Fields fields{
+            {"Cash account, " + cashCurrencyOf(db(), header_) + ":", display(rated_.AmountCA, picture)},
+            {login().Ccy1 + ":", display(rated_.Amount1, picture)}};
         if (login().Ccy2 != login().Ccy1)
             fields.add(login().Ccy2 + ":", display(rated_.Amount2, picture));
         return group("Converted", fields);
@@ -78,11 +82,13 @@ private:
 
     Item couple()
     {
-        return group("Opposite Voucher",
-                     Fields{{"Couple TrNo:", entry(record().CoupleTRNo)},
-                            {"Couple Type:", master<CATrType>(record().CoupleTRType, selectVoucherType, &CATrType::TRType)},
-                            {"Couple List ID:", master<CAContraAccList>(record().CoupleListID, selectContraList,
-                                                                        &CAContraAccList::ListID)}});
+        return group(
+            "Opposite Voucher",
+            Fields{{"Couple TrNo:", entry(record().CoupleTRNo)},
+                   {"Couple Type:",
+                    master<CATrType>(record().CoupleTRType, selectVoucherType, &CATrType::TRType)},
+                   {"Couple List ID:", master<CAContraAccList>(record().CoupleListID, selectContraList,
+                                                               &CAContraAccList::ListID)}});
     }
 
     /// The single-entry editor has these only for its first line, or not at all.
@@ -151,17 +157,19 @@ private:
 
 } // namespace
 
-std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header, const CATRDtl& line)
+std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header,
+                                       const CATRDtl& line)
 {
     using enum VoucherKind;
     const VoucherKind kind = kindOf(header);
-    const char* name = kind == Settlement                            ? "WZ_Detail3"
+    const char* name = kind == Settlement                           ? "WZ_Detail3"
                        : kind == CashReceipt || kind == BankReceipt ? "WZ_Detail2"
                                                                     : "WZ_Detail1";
     return VoucherLineForm(context, name, request, header, line, LineSigns::BySide).run();
 }
 
-std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header, const CATRDtl& line)
+std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header,
+                                  const CATRDtl& line)
 {
     return VoucherLineForm(context, "WZ_Detail4", request, header, line, LineSigns::AsEntered).run();
 }

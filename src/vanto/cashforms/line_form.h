@@ -3,14 +3,17 @@
 #include "books/records/vouchers.h"
 #include "vanto/frame/frame.h"
 
-// The form of a voucher line. It stores the line itself, and returns it as stored. `header` is the stored one.
+// The form of a voucher line. It stores the line itself, and returns it as stored. `header` is the stored
+// one.
 
 namespace vanto {
 
 /// WZ_DETAIL2 for a cash or bank receipt, WZ_DETAIL3 for a settlement, and WZ_DETAIL1 for the rest.
-std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header, const CATRDtl& line);
+std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header,
+                                       const CATRDtl& line);
 /// For one of the ten lines of a single-entry receipt, whose side and customer are fixed.
-std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header, const CATRDtl& line);
+std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header,
+                                  const CATRDtl& line);
 
 /// The line's split over cost centers. That of a closed voucher is only shown.
 void WZ_COSTCENTER(Context& context, const CATRDtl& line, bool onlyShown);

@@ -16,8 +16,8 @@ struct Shown {
 
 /// A master by its id and its name.
 template <class R>
-std::optional<R> selectMaster(Context& context, const char* name, const char* title, Shown<R> id, Shown<R> text,
-                              const QString& start, const Sql& where = {})
+std::optional<R> selectMaster(Context& context, const char* name, const char* title, Shown<R> id,
+                              Shown<R> text, const QString& start, const Sql& where = {})
 {
     Browse<R> window(context, name, title, Request::Select);
     window.rows().column(id.title, id.member);
@@ -35,8 +35,8 @@ std::optional<R> selectMaster(Context& context, const char* name, const char* ti
 std::optional<KXEmployee> WZ_EMPLOYEEBROWSE(Context& context, const QString& entity)
 {
     using R = KXEmployee;
-    return selectMaster<R>(context, "WZ_EmployeeBrowse", "Select an Employee", {"Employee ID", &R::EmployeeID},
-                           {"Name", &R::Name}, {}, mayTakeAdvanceIn(entity));
+    return selectMaster<R>(context, "WZ_EmployeeBrowse", "Select an Employee",
+                           {"Employee ID", &R::EmployeeID}, {"Name", &R::Name}, {}, mayTakeAdvanceIn(entity));
 }
 
 std::optional<ARCustomer> WZ_LISTCUSTOMER3(Context& context, const QString& id)

@@ -16,7 +16,8 @@ public:
     {
         setTitles("New Payment Allocation", "Change Payment Allocation");
         const Picture amount = cashPicture(db());
-        Field& invoice = entry(invoice_.TRNo, "@s15").readOnly().required().enabledWhen([this] { return isNew(); });
+        Field& invoice =
+            entry(invoice_.TRNo, "@s15").readOnly().required().enabledWhen([this] { return isNew(); });
         invoice.lookup([this, line, unallocated] { return pick(line, unallocated); });
         setBody(Fields{
             {"Invoice No:", invoice},
@@ -43,7 +44,8 @@ private:
 
     void readState() override
     {
-        invoice_ = db().find<vInvoiceToPay>(record().SchSiteID, record().SchSys, record().SchNo_).value_or(vInvoiceToPay{});
+        invoice_ = db().find<vInvoiceToPay>(record().SchSiteID, record().SchSys, record().SchNo_)
+                       .value_or(vInvoiceToPay{});
         open_ = openAmountFor(db(), record());
     }
 
@@ -72,8 +74,9 @@ struct PaidInvoice : RPPmtAllocation {
             "SELECT p.*, i.TRNo AS InvoiceNo, i.TRManualRef, i.Duedate, i.CurrencyID, i.Amount AS InvoiceAmount, "
             "i.Discrepancy, i.OrderNo, i.ShipNo FROM RPPmtAllocation p "
             "JOIN vInvoiceToPay i ON i.SiteID = p.SchSiteID AND i.Sys = p.SchSys AND i.No_ = p.SchNo_",
-            {COLUMN(InvoiceNo).width(15), COLUMN(TRManualRef).width(25), COLUMN(Duedate), COLUMN(CurrencyID).width(3),
-             COLUMN(InvoiceAmount), COLUMN(Discrepancy), COLUMN(OrderNo).width(255), COLUMN(ShipNo).width(255)});
+            {COLUMN(InvoiceNo).width(15), COLUMN(TRManualRef).width(25), COLUMN(Duedate),
+             COLUMN(CurrencyID).width(3), COLUMN(InvoiceAmount), COLUMN(Discrepancy),
+             COLUMN(OrderNo).width(255), COLUMN(ShipNo).width(255)});
         return table;
     }
 };
@@ -86,14 +89,16 @@ public:
         const Picture amount = cashPicture(db());
         addColumns(amount);
         rows().height(8).where(rowsOfLine(line));
-        const Edits edits =
-            editedBy([this](Request request, const RPPmtAllocation& payment) { return edit(request, payment); });
+        const Edits edits = editedBy(
+            [this](Request request, const RPPmtAllocation& payment) { return edit(request, payment); });
         for (Action* command : {&edits.insert, &edits.remove})
             command->enabledWhen([this] { return !isReadOnly(); });
         setCommands(edits);
 
-        const auto sum = [&](Decimal& value, const Rule& isShown = [] { return true; }) {
-            return Row{display(value, amount).visibleWhen(isShown), note(line.CurrencyID).visibleWhen(isShown)};
+        const auto sum = [&](
+                             Decimal& value, const Rule& isShown = [] { return true; }) {
+            return Row{display(value, amount).visibleWhen(isShown),
+                       note(line.CurrencyID).visibleWhen(isShown)};
         };
         setBody(Stack{Fields{{"Payment Amount", sum(line_.Amount)}}, rows(),
                       Fields{{"Total Allocated", sum(payments_.allocated)},
@@ -133,8 +138,9 @@ private:
     {
         if (request == Request::Insert)
             payment = {line_.SiteID, line_.CATRSys, line_.CA_DetSys};
-        const auto edited =
-            PaymentForm(context(), isReadOnly() ? Request::View : request, line_, payment, payments_.unallocated).run();
+        const auto edited = PaymentForm(context(), isReadOnly() ? Request::View : request, line_, payment,
+                                        payments_.unallocated)
+                                .run();
         hasDeleted_ |= edited && request == Request::Delete;
         copyTotal();
         return edited;

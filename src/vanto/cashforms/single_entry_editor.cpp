@@ -14,7 +14,9 @@ const char* const amountStyle = "@n-25.4";
 
 QString promptOf(int number)
 {
-    const char* role = number <= receivableLineCount ? "AR Receipt CA List" : number < fixedLineCount ? "Cash Receipt" : "Rounding";
+    const char* role = number <= receivableLineCount ? "AR Receipt CA List"
+                       : number < fixedLineCount     ? "Cash Receipt"
+                                                     : "Rounding";
     return QString("%1. %2:").arg(number).arg(role);
 }
 
@@ -42,7 +44,8 @@ public:
 
         setBody(Stack{tabs({generalTab(), approvalPane()}),
                       Row{group("Settled", receivables),
-                          group("Received", Stack{receipts, stretch, Row{stretch, checksButton(), costCenterButton()}})}});
+                          group("Received", Stack{receipts, stretch,
+                                                  Row{stretch, checksButton(), costCenterButton()}})}});
     }
 
 private:
@@ -59,9 +62,11 @@ private:
         Fields left = dateTypeAndRate();
         Field& customer = entry(record().HdrRemarks, "@s10").onAccept([this] { acceptCustomer(); });
         customer.enabledWhen([this] {
-            return !state().isClosed() && !holdsEntries_ && (record().TRDate.isValid() || !record().TRType.isEmpty());
+            return !state().isClosed() && !holdsEntries_ &&
+                   (record().TRDate.isValid() || !record().TRType.isEmpty());
         });
-        customer.lookup([this] { return WZ_LISTCUSTOMER3(context(), record().HdrRemarks); }, &ARCustomer::CustomerID);
+        customer.lookup([this] { return WZ_LISTCUSTOMER3(context(), record().HdrRemarks); },
+                        &ARCustomer::CustomerID);
         Fields middle{{"No:", numberField()},
                       {"Manual Ref.:", manualReferenceField()},
                       {"Entity ID:", entityField()},
@@ -79,12 +84,15 @@ private:
         line.button = &action("...").named("Line " + digits).tip("Change this line.").evenInView();
         line.button->needs("List" + digits, WhenMissing::Disable).does([this, number] { editLine(number); });
         line.button->enabledWhen([this, &line] {
-            return isReadOnly() ? line.stored.has_value() : !isCustomerUnknown_ && (state().hasLines || !isNew());
+            return isReadOnly() ? line.stored.has_value()
+                                : !isCustomerUnknown_ && (state().hasLines || !isNew());
         });
         return {label(promptOf(number)),
-                note([&line] { return line.list; }).named("List " + digits).needs("List" + digits, WhenMissing::Disable),
-                note([&line] { return shortened(line.description); }), display(line.amount, amountStyle).named("Amount " + digits),
-                *line.button};
+                note([&line] { return line.list; })
+                    .named("List " + digits)
+                    .needs("List" + digits, WhenMissing::Disable),
+                note([&line] { return shortened(line.description); }),
+                display(line.amount, amountStyle).named("Amount " + digits), *line.button};
     }
 
     Row totalRow(const QString& prompt, Decimal& total)
@@ -165,7 +173,9 @@ private:
         reread();
         const QString account = built.expectsReceivable ? "Account Receivable" : "Deferred Payment account";
         for (const int number : built.misfits) {
-            tell(warning(QString("Account ID for detail %1 must be in '%2' in Customer GL Group").arg(number).arg(account),
+            tell(warning(QString("Account ID for detail %1 must be in '%2' in Customer GL Group")
+                             .arg(number)
+                             .arg(account),
                          Icon::Stop));
             focus(*lines_[number - 1].button);
         }
@@ -174,7 +184,8 @@ private:
     /// Amounts are about to be entered, and must get the rates that the window shows.
     void storeRates()
     {
-        if (isReadOnly() || (record().XRPeriod == stored().XRPeriod && record().XRStdRate == stored().XRStdRate))
+        if (isReadOnly() ||
+            (record().XRPeriod == stored().XRPeriod && record().XRStdRate == stored().XRStdRate))
             return;
         if (record().XRPeriod == 0)
             refuse(record().XRPeriod);
@@ -199,7 +210,8 @@ private:
 
     void checkClose(Response response) override
     {
-        if (isNew() && response == Response::Cancelled && db().any<CACheckDtl>(rowsOfLine(fixedLine(stored(), 1))))
+        if (isNew() && response == Response::Cancelled &&
+            db().any<CACheckDtl>(rowsOfLine(fixedLine(stored(), 1))))
             refuse(warning("Cannot cancel this transaction because check already assigned!", Icon::None));
     }
 

@@ -13,7 +13,9 @@ void VoucherEditor::addAdvanceFields(Fields& fields)
         return;
     const bool settles = editor().settles();
     // A settlement's lines are in the currency of its advance, so they fix whose advance it is.
-    const Rule isOpenToChoice = [this, settles] { return !state().isClosed() && !(settles && state().hasLines); };
+    const Rule isOpenToChoice = [this, settles] {
+        return !state().isClosed() && !(settles && state().hasLines);
+    };
 
     Field& box = checkBox("Advance", record().Advance_).enabledWhen(whileEditable());
     box.enabledWhen([this, advances] {
@@ -24,11 +26,13 @@ void VoucherEditor::addAdvanceFields(Fields& fields)
             record().EmployeeID.clear();
     });
 
-    Field& employee = entry(record().EmployeeID).enabledWhen(isOpenToChoice).onAccept([this] { acceptEmployee(); });
+    Field& employee =
+        entry(record().EmployeeID).enabledWhen(isOpenToChoice).onAccept([this] { acceptEmployee(); });
     employee.validWhen([this] { return db().find<KXEmployee>(record().EmployeeID).has_value(); });
-    employee.lookup([this] { return WZ_EMPLOYEEBROWSE(context(), record().EntityID); }, &KXEmployee::EmployeeID);
+    employee.lookup([this] { return WZ_EMPLOYEEBROWSE(context(), record().EntityID); },
+                    &KXEmployee::EmployeeID);
     const Rule isAdvance = [this] { return record().Advance_; };
-    Item named = Row{employee.visibleWhen(isAdvance), note([this] { return employeeName_; }).visibleWhen(isAdvance)};
+    Item named = Row{employee.visibleWhen(isAdvance), display(employeeName_, "@s25").visibleWhen(isAdvance)};
 
     if (!settles) {
         fields.add("", box);
@@ -37,11 +41,13 @@ void VoucherEditor::addAdvanceFields(Fields& fields)
     }
     Field& advance = entry(record().AdvanceNo).tip("Advance No to settle").enabledWhen(isOpenToChoice);
     advance.onAccept([this] { acceptAdvance(); });
-    advance.lookup([this] { return WZ_LISTADVANCE(context(), record().EmployeeID); }, &vCAAdvance_To_Settle::TRNo);
-    fields.add("Employee ID:", named);
-    fields.add("Settlement for no.", Row{advance, box});
-    fields.add("Amount Unsettled", Row{display([this] { return advance_ ? unsettledAmount(*advance_) : 0; }, amount_),
-                                       note([this] { return cashCurrency(); })});
+    advance.lookup([this] { return WZ_LISTADVANCE(context(), record().EmployeeID); },
+                   &vCAAdvance_To_Settle::TRNo);
+    fields.add("Employee ID:", Row{named, box});
+    fields.add("Settlement for no.", advance);
+    fields.add("Amount Unsettled",
+               Row{display([this] { return advance_ ? unsettledAmount(*advance_) : 0; }, amount_),
+                   note([this] { return cashCurrency(); })});
 }
 
 void VoucherEditor::readAdvance()
@@ -64,7 +70,8 @@ void VoucherEditor::followAdvanceLines()
 
 void VoucherEditor::acceptEmployee()
 {
-    if (!db().any<KXEmployee>(Sql("EmployeeID = ?", record().EmployeeID) && mayTakeAdvanceIn(record().EntityID))) {
+    if (!db().any<KXEmployee>(Sql("EmployeeID = ?", record().EmployeeID) &&
+                              mayTakeAdvanceIn(record().EntityID))) {
         record().EmployeeID.clear();
         refuse();
     }

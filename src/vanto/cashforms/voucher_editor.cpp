@@ -21,8 +21,10 @@ const db::Table& ListedVoucherLine::table()
     return table;
 }
 
-VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request request, const CATRHdr& header)
-    : VoucherForm(context, editor, request, header), amount_(cashPicture(db())), lines_(list<ListedVoucherLine>())
+VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request request,
+                             const CATRHdr& header)
+    : VoucherForm(context, editor, request, header), amount_(cashPicture(db())),
+      lines_(list<ListedVoucherLine>())
 {
     addColumns();
     lines_.named("Lines").height(5).where([this] { return VoucherKey(stored()).rows(); });
@@ -82,7 +84,9 @@ void VoucherEditor::addColumns()
         lines_.column("Remarks", &CATRDtl::Remarks, "@s20");
     lines_.column("", &CATRDtl::CurrencyID);
     lines_.column("Amount", &CATRDtl::Amount, amount_);
-    lines_.column([this] { return cashCurrency().isEmpty() ? "Amount CA" : cashCurrency(); }, &CATRDtl::AmountCA, amount_)
+    lines_
+        .column([this] { return cashCurrency().isEmpty() ? "Amount CA" : cashCurrency(); },
+                &CATRDtl::AmountCA, amount_)
         .visibleWhen([this, settles] { return !settles || !record().AdvanceNo.isEmpty(); });
     lines_.column(login().Ccy1, &CATRDtl::Amount1, amount_);
     if (login().Ccy2 != login().Ccy1)
@@ -93,7 +97,8 @@ void VoucherEditor::addColumns()
 
 Item VoucherEditor::lineEdits()
 {
-    const Edits edits = lines_.editedBy([this](Request request, const CATRDtl& line) { return editLine(request, line); });
+    const Edits edits =
+        lines_.editedBy([this](Request request, const CATRDtl& line) { return editLine(request, line); });
     edits.needRights(WhenMissing::Hide);
     edits.insert.enabledWhen(whileEditable());
     edits.change.evenInView().enabledWhen(
@@ -106,8 +111,13 @@ Item VoucherEditor::lineEdits()
 
 Item VoucherEditor::lineTools()
 {
-    const auto tool = [this](const char* text, const QString& right, Rule rule, ui::Handler handler) -> Action& {
-        return governed(action(text), right).evenInView().enabledWhen(lines_.hasRow()).enabledWhen(std::move(rule)).does(std::move(handler));
+    const auto tool = [this](const char* text, const QString& right, Rule rule,
+                             ui::Handler handler) -> Action& {
+        return governed(action(text), right)
+            .evenInView()
+            .enabledWhen(lines_.hasRow())
+            .enabledWhen(std::move(rule))
+            .does(std::move(handler));
     };
     Row tools{tool(
         "Cost Center", "CostCenter", [this] { return hasCostCenters_; },
@@ -159,7 +169,8 @@ void VoucherEditor::readState()
                           (list.ListKind == receivablesList && !line.CustomerID.isEmpty());
     relationship_ = lines_.isEmpty() ? QString() : relationshipText(db(), line);
     hasCostCenters_ = !costCenterGroups(db(), line.COAID).empty();
-    paysInvoices_ = list.AllowAllocation && (editor().hasChecks() || (hasParty && !line.CurrencyID.isEmpty()));
+    paysInvoices_ =
+        list.AllowAllocation && (editor().hasChecks() || (hasParty && !line.CurrencyID.isEmpty()));
 }
 
 bool VoucherEditor::areLinesUsable() const
@@ -174,15 +185,17 @@ std::optional<CATRDtl> VoucherEditor::editLine(Request request, CATRDtl line)
         CATrHdr_CheckApproval(db(), stored());
     readState();
     if (request != Request::Change && !state().takesLines()) {
-        refuse(warning(QString("Cannot %1 detail from approved transaction.").arg(inserts ? "insert" : "delete"),
-                       editor().hasChecks() ? Icon::Exclamation : Icon::Information));
+        refuse(
+            warning(QString("Cannot %1 detail from approved transaction.").arg(inserts ? "insert" : "delete"),
+                    editor().hasChecks() ? Icon::Exclamation : Icon::Information));
     }
     if (inserts) {
         storeNow();
         readState();
         line = {stored().SiteID, stored().CATRSys};
     }
-    const auto edited = editVoucherLine(context(), isReadOnly() ? Request::View : request, state().header, line);
+    const auto edited =
+        editVoucherLine(context(), isReadOnly() ? Request::View : request, state().header, line);
     readState();
     followAdvanceLines();
     renewApprovers();

@@ -31,7 +31,8 @@ protected:
     Control& governed(Control& control, const QString& right)
     {
         if (editor_.knowsRight(right))
-            control.needs(right, editor_.disablingRights.contains(right) ? WhenMissing::Disable : WhenMissing::Hide);
+            control.needs(right,
+                          editor_.disablingRights.contains(right) ? WhenMissing::Disable : WhenMissing::Hide);
         return control;
     }
 

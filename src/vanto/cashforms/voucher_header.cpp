@@ -11,8 +11,10 @@ namespace vanto {
 
 Fields VoucherForm::dateTypeAndRate()
 {
-    Field& date = entry(record().TRDate).enabledWhen(whileEditable()).putsBack().onAccept([this] { acceptDate(); });
-    date.readOnly([this] { return !has(editor_.settles() ? "TDate" : "TrDate") && (!isNew() || enforcesServerDate_); });
+    Field& date =
+        entry(record().TRDate).enabledWhen(whileEditable()).putsBack().onAccept([this] { acceptDate(); });
+    date.readOnly(
+        [this] { return !has(editor_.settles() ? "TDate" : "TrDate") && (!isNew() || enforcesServerDate_); });
 
     const auto offered = offeredVoucherTypes(db(), editor_.kind, login().CurrentLogin);
     Field& type = dropList(record().TRType, choicesOf(offered, &CATrType::TRType, &CATrType::Description));
@@ -21,7 +23,8 @@ Fields VoucherForm::dateTypeAndRate()
 
     Field& ratePeriod = entry(record().XRPeriod, "@n_6").enabledWhen(whileEditable());
     ratePeriod.onAccept([this] { acceptRatePeriod(); });
-    ratePeriod.lookup([this] { return suite::SELECTVIEWXRRATE(context(), record().XRPeriod); }, &KXXRPeriod::XRPeriod);
+    ratePeriod.lookup([this] { return suite::SELECTVIEWXRRATE(context(), record().XRPeriod); },
+                      &KXXRPeriod::XRPeriod);
 
     return {
         {"Date:", date},
@@ -98,7 +101,8 @@ void VoucherForm::checkDateAgainstChecks()
 {
     const QDate effective = latestEffectiveDate(db(), stored());
     if (effective.isValid() && record().TRDate < effective) {
-        refuse(warning("Date must be equal or greater than effective date of check " + shownDate(effective) + ".",
+        refuse(warning("Date must be equal or greater than effective date of check " + shownDate(effective) +
+                           ".",
                        Icon::Stop));
     }
     if (db().any<CACheckDtl>(VoucherKey(stored()).rows()))
@@ -145,7 +149,8 @@ void VoucherForm::chooseRatePeriod(bool isForDate)
         hasFoundRate_ &= !isForDate;
     };
     const QDate date = record().TRDate;
-    for (const auto& period : db().all<KXXRPeriod>(Sql("XRType = ? AND Date1 <= ? AND Date2 >= ?", type_.XRType, date, date))) {
+    for (const auto& period :
+         db().all<KXXRPeriod>(Sql("XRType = ? AND Date1 <= ? AND Date2 >= ?", type_.XRType, date, date))) {
         record().XRPeriod = period.XRPeriod;
         if (const auto rate = standardRateOf(db(), period.XRPeriod))
             return takeStandardRate(*rate, editor_.words.refreshedAfterDate);

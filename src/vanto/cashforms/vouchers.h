@@ -13,6 +13,7 @@ void openVoucher(Context& context, VoucherKind kind, const QString& number);
 
 /// The editor of this kind for any request: WZ_CashInForm, WZ_DepositeForm and so on. An insert can propose a
 /// type; any other request reads the header's key.
-std::optional<CATRHdr> editVoucher(Context& context, VoucherKind kind, Request request, const CATRHdr& header = {});
+std::optional<CATRHdr> editVoucher(Context& context, VoucherKind kind, Request request,
+                                   const CATRHdr& header = {});
 
 } // namespace vanto

@@ -14,7 +14,8 @@ class VoucherApproval : public VoucherTest {
 protected:
     Fault approve(const CATRHdr& voucher, const QString& login = "SUPER", int period = 3)
     {
-        return approveVoucher(db, voucher, *approvalRowOf(db, approvalOf(voucher), login), {{login}, period}).fault;
+        return approveVoucher(db, voucher, *approvalRowOf(db, approvalOf(voucher), login), {{login}, period})
+            .fault;
     }
 
     Fault unapprove(const CATRHdr& voucher, const Actor& actor = {"SUPER"})
@@ -84,14 +85,16 @@ TEST_P(VoucherApproval, AnAllocationThatIsBegunOrDemandedMustBeComplete)
 TEST_P(VoucherApproval, WhatRestsOnAVoucherKeepsItApproved)
 {
     const CATRHdr advance = cash.approved("BO", {{"ADV", "100"}}, {.EmployeeID = "EKA"});
-    const CATRHdr settlement = cash.voucher("ST", {{"RENT", "60"}}, {.EmployeeID = "EKA", .AdvanceNo = advance.TRNo});
+    const CATRHdr settlement =
+        cash.voucher("ST", {{"RENT", "60"}}, {.EmployeeID = "EKA", .AdvanceNo = advance.TRNo});
     EXPECT_EQ(unapprove(advance), Settled);
     company.change(settlement, [](auto& row) { row.Void_ = true; });
     EXPECT_EQ(unapprove(advance), None);
 
     const CATRHdr payment = cash.approved("BO", {{"RENT", "1"}, {"AP", "5"}});
     company.change(cash.line(payment, 2), [](auto& line) { line.TRNo = "PAY1"; });
-    const auto use = cash.pay(cash.line(cash.voucher("BO", {{"AP", "5"}})), cash.invoice("BILL", "PAPER", "5"), "5");
+    const auto use =
+        cash.pay(cash.line(cash.voucher("BO", {{"AP", "5"}})), cash.invoice("BILL", "PAPER", "5"), "5");
     company.change(use, [](auto& row) { row.TrNo = "PAY1", row.FromMovt = "1"; });
     EXPECT_EQ(unapprove(payment), Allocated);
 

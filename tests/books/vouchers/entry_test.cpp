@@ -19,7 +19,8 @@ QString figures(const R& row)
 
 TEST_P(VoucherEntry, LinesAreConvertedAndTotalledInTheHeader)
 {
-    const CATRHdr voucher = cash.voucher("RU", {{"SALES", "100", {}, "EUR"}, {"SALES", "3", {}, "USD"}, {"RENT", "-5000"}});
+    const CATRHdr voucher =
+        cash.voucher("RU", {{"SALES", "100", {}, "EUR"}, {"SALES", "3", {}, "USD"}, {"RENT", "-5000"}});
     EXPECT_EQ(figures(cash.line(voucher, 1)), "125 1250000 125");
     EXPECT_EQ(figures(cash.line(voucher, 3)), "-0.5 -5000 -0.5");
     EXPECT_EQ(cash.line(voucher, 3).DC, "D");
@@ -38,8 +39,12 @@ TEST_P(VoucherEntry, EveryWayOfClosingAVoucherStopsEveryWrite)
     const std::function<void(const CATRHdr&)> closers[] = {
         [&](const CATRHdr& voucher) { company.change(voucher, [](auto& row) { row.Approved = true; }); },
         [&](const CATRHdr& voucher) { company.change(voucher, [](auto& row) { row.EditLock = true; }); },
-        [&](const CATRHdr& voucher) { db.execute("UPDATE CATRHdrApproval SET Approved = 1 WHERE" + VoucherKey(voucher).rows()); },
-        [&](const CATRHdr& voucher) { db.execute("UPDATE CACheckDtl SET TransID = 5 WHERE" + VoucherKey(voucher).rows()); },
+        [&](const CATRHdr& voucher) {
+            db.execute("UPDATE CATRHdrApproval SET Approved = 1 WHERE" + VoucherKey(voucher).rows());
+        },
+        [&](const CATRHdr& voucher) {
+            db.execute("UPDATE CACheckDtl SET TransID = 5 WHERE" + VoucherKey(voucher).rows());
+        },
     };
     for (const auto& close : closers) {
         const CATRHdr voucher = cash.voucher("RC", {{"AR", "0", {{"C1", "100"}}}});
@@ -101,7 +106,8 @@ TEST_P(VoucherEntry, ANewRateReachesLinesChecksSplitsAndApprovers)
     EXPECT_EQ(figures(db.reread(voucher)), "100 1100000 200");
 
     const CATRHdr euros = cash.voucher("BI", {{"SALES", "5"}, {"SALES", "1", {}, "EUR"}});
-    EXPECT_THAT(refusalOf([&] { changeHeader(euros, [](CATRHdr& header) { header.XRPeriod = 100; }); }), Says("EUR"));
+    EXPECT_THAT(refusalOf([&] { changeHeader(euros, [](CATRHdr& header) { header.XRPeriod = 100; }); }),
+                Says("EUR"));
 }
 
 TEST_P(VoucherEntry, SplitsHaveTheSignOfTheirLineAndTurnWithIt)
@@ -142,7 +148,10 @@ TEST_P(VoucherEntry, ACheckIsTakenUpOnceAndMovesBackWithItsCopy)
     EXPECT_EQ(cash.check("IN1").TransID, CheckState::Deposited);
     EXPECT_EQ(cash.check("OUT").TransID, CheckState::Cancelled);
     for (const char* number : {"IN1", "OUT", "DOLLAR", "PENDING"})
-        EXPECT_THAT(refusalOf([&] { cash.voucher("DP", {{"CHECKS", "0", {{number}}}}); }), Says("Choose a check"));
+        EXPECT_THAT(refusalOf([&] {
+                        cash.voucher("DP", {{"CHECKS", "0", {{number}}}});
+                    }),
+                    Says("Choose a check"));
 
     deleteCheck(db, *db.first<CACheckDtl>(VoucherKey(deposit).rows()), CheckTotals::CarriedIntoLine);
     EXPECT_EQ(db.reread(deposit).Amount1, 40);
@@ -160,7 +169,8 @@ TEST_P(VoucherEntry, AnInvoiceIsPaidByItsOwnPartyAndOnlyOnce)
     const CATRHdr voucher = cash.voucher("BI", {{"AR", "100"}, {"AR", "100"}});
     RPPmtAllocation payment = cash.pay(cash.line(voucher), invoice, "70");
 
-    EXPECT_THAT(refusalOf([&] { cash.pay(cash.line(voucher, 2), invoice, "31"); }), Says("the 30 that is open"));
+    EXPECT_THAT(refusalOf([&] { cash.pay(cash.line(voucher, 2), invoice, "31"); }),
+                Says("the 30 that is open"));
     EXPECT_THAT(refusalOf([&] { cash.pay(cash.line(voucher, 2), foreign, "1"); }), Says("Choose an invoice"));
     CATRDtl otherParty = cash.line(voucher);
     otherParty.CustomerID = "ODD";
@@ -180,7 +190,12 @@ TEST_P(VoucherEntry, TheRelationshipTextNamesWhatTheLineHas)
     const int rent = company.account("Rent").COAID;
     company.change(db.get<CAContraAccList>("CASH"), [](auto& list) { list.NoAccDesc = true; });
     const std::pair<CATRDtl, const char*> cases[] = {
-        {{.ListID = "RENT", .COAID = rent, .CustomerID = "ACME", .SupplierID = "PAPER", .Remarks = "May", .CoupleTRNo = "X1"},
+        {{.ListID = "RENT",
+          .COAID = rent,
+          .CustomerID = "ACME",
+          .SupplierID = "PAPER",
+          .Remarks = "May",
+          .CoupleTRNo = "X1"},
          "Paper Mill, Rent, May, X1"},
         {{.ListID = "CASH", .COAID = rent, .CustomerID = "ACME"}, "Acme Trading, "},
         {{.ListID = "LOST", .COAID = rent, .SupplierID = "LOST"}, "Rent, "},
@@ -193,7 +208,8 @@ TEST_P(VoucherEntry, TheRelationshipTextNamesWhatTheLineHas)
 TEST_P(VoucherEntry, DefaultLinesFollowTheCustomersLedgerGroup)
 {
     const CATRHdr voucher = cash.voucher("RC", {}, {.HdrRemarks = "ACME"});
-    const std::array<QString, 10> lists{"AR", "SALES", "AR", "LOST", "AR", "AR", "SALES02", "CASH", "RENT02", "RENT"};
+    const std::array<QString, 10> lists{"AR", "SALES",   "AR",   "LOST",   "AR",
+                                        "AR", "SALES02", "CASH", "RENT02", "RENT"};
     EXPECT_THAT(BuildDefaultLines(db, voucher, lists).misfits, ElementsAre(2, 7));
     EXPECT_EQ(db.count<CATRDtl>(), 9);
     EXPECT_EQ(cash.line(voucher, 2).LineMark, "#");

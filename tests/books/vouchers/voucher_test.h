@@ -14,7 +14,8 @@ class VoucherTest : public CompanyTest {
 protected:
     CashModule cash{company};
 
-    /// The sentence with which the work is refused. If the vouchers have changed all the same, the test fails.
+    /// The sentence with which the work is refused. If the vouchers have changed all the same, the test
+    /// fails.
     QString refusalOf(const std::function<void()>& work)
     {
         const QString before = cash.snapshot();

@@ -20,7 +20,8 @@ protected:
     }
 };
 
-const QStringList headerControls{"Date:", "Rate ID:", "Std Rate:", "No:", "Manual Ref.:", "Remark:", "Entity ID:", "Insert", "Delete"};
+const QStringList headerControls{
+    "Date:", "Rate ID:", "Std Rate:", "No:", "Manual Ref.:", "Remark:", "Entity ID:", "Insert", "Delete"};
 
 TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
 {
@@ -28,10 +29,15 @@ TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
     drillDownTo(voucher);
     EXPECT_EQ(user.title(), "Change/View Cash Disbursement  (CO170300001)");
     EXPECT_FALSE(user.canUse("Cost Center"));
-    user.type("Manual Ref.:", "kept").highlight("TRAVEL", "Lines").press("Change").type("Amount:", "120").press("OK");
+    user.type("Manual Ref.:", "kept")
+        .highlight("TRAVEL", "Lines")
+        .press("Change")
+        .type("Amount:", "120")
+        .press("OK");
     EXPECT_EQ(user.value("Total 1"), "620.00");
 
-    user.press("Cancel").expectMessage("Cost Center total for Account Code = 01.5100 must be same with detail amount.");
+    user.press("Cancel").expectMessage(
+        "Cost Center total for Account Code = 01.5100 must be same with detail amount.");
     user.press("OK").expectMessage("Cost Center total for line detail = 2 must be same with detail amount");
     user.press("Cost Center").press("Change").type("Pct:", "100").press("OK").press("Exit");
     EXPECT_THAT(user.press("OK").title(), support::Says("Subsidiary Ledger"));
@@ -41,10 +47,14 @@ TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
 
 TEST_F(CashVouchers, TheDrillDownOpensTheEditorOfEachKind)
 {
-    const std::pair<const char*, const char*> editors[] = {
-        {"CI", "Cash Receipt"},      {"BI", "Bank Receipt"},          {"BO", "Bank Disbursement"},
-        {"RC", "Receive Checks"},    {"DP", "Deposit Received Checks"}, {"CC", "Cancel Issued Checks"},
-        {"IS", "View Issue Checks"}, {"ST", "Advance Settlement"}};
+    const std::pair<const char*, const char*> editors[] = {{"CI", "Cash Receipt"},
+                                                           {"BI", "Bank Receipt"},
+                                                           {"BO", "Bank Disbursement"},
+                                                           {"RC", "Receive Checks"},
+                                                           {"DP", "Deposit Received Checks"},
+                                                           {"CC", "Cancel Issued Checks"},
+                                                           {"IS", "View Issue Checks"},
+                                                           {"ST", "Advance Settlement"}};
     for (const auto& [type, title] : editors) {
         EXPECT_THAT(drillDownTo(cash.voucher(type, {{"RENT", "5"}})).title(), support::Says(title));
         user.press("Cancel").press("Exit").press("Exit");
@@ -60,7 +70,10 @@ TEST_F(CashVouchers, TwoApproveInOrderAndASupervisorsUnapprovalIsLogged)
     signOn("BUDI");
     open(voucher);
     EXPECT_FALSE(user.canUse("Approve"));
-    user.highlight("BUDI", "Approvers").press("Approve").expectMessage("Another user must approve first.").press("Cancel");
+    user.highlight("BUDI", "Approvers")
+        .press("Approve")
+        .expectMessage("Another user must approve first.")
+        .press("Cancel");
 
     signOn("ANI");
     open(voucher);
@@ -119,7 +132,12 @@ TEST_F(CashVouchers, ALineFollowsItsAllocatedTotalWhereTheSuiteAsksForThat)
     user.press("Insert").press("Cancel").press("Exit");
     EXPECT_EQ(user.value("Total 1"), "100.00");
 
-    user.press("Payment Allocation").press("Insert").lookUp("Invoice No:").press("Select").press("OK").press("Exit");
+    user.press("Payment Allocation")
+        .press("Insert")
+        .lookUp("Invoice No:")
+        .press("Select")
+        .press("OK")
+        .press("Exit");
     EXPECT_EQ(user.value("Total 1"), "40.00");
     EXPECT_THAT(cash.approvers(voucher), ElementsAre("SUPER"));
 }
@@ -138,7 +156,10 @@ TEST_F(CashVouchers, AnAdvanceIsApprovedAtOnceAndThenSettled)
     EXPECT_TRUE(advance.Approved);
     EXPECT_EQ(advance.TRNo, "BO170300001");
 
-    openNew(Settlement).choose("Type:", "Settlement").type("Employee ID:", "EKA").type("Settlement for no.", "NONE");
+    openNew(Settlement)
+        .choose("Type:", "Settlement")
+        .type("Employee ID:", "EKA")
+        .type("Settlement for no.", "NONE");
     EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
     user.lookUp("Settlement for no.").press("Select").type("Employee ID:", "EKA");
     EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
@@ -175,11 +196,14 @@ TEST_F(CashVouchers, ANewVoucherChecksItsHeaderAndIsGoneAfterCancel)
     openNew(BankDisbursement);
     EXPECT_THAT(user.choices("Type:"), ElementsAre("Bank out", "Bank out by hand"));
     EXPECT_FALSE(user.choose("Type:", "Bank out").canUse("No:"));
-    user.choose("Type:", "Bank out by hand").type("No:", "USED").expectMessage("Transaction No already exists");
+    user.choose("Type:", "Bank out by hand")
+        .type("No:", "USED")
+        .expectMessage("Transaction No already exists");
     user.type("No:", ":1").press("OK");
     EXPECT_EQ(user.focused() + user.value("No:"), "No:");
 
-    user.type("Date:", "01-04-2017").expectMessage("must be between 01-03-2017 and 31-03-2017 for this period.");
+    user.type("Date:", "01-04-2017")
+        .expectMessage("must be between 01-03-2017 and 31-03-2017 for this period.");
     EXPECT_EQ(user.value("Date:"), "15-03-2017");
     EXPECT_EQ(user.type("Rate ID:", "4").value("Rate ID:"), "3");
 
@@ -190,11 +214,24 @@ TEST_F(CashVouchers, ANewVoucherChecksItsHeaderAndIsGoneAfterCancel)
     EXPECT_EQ(user.value("Type:"), "Bank out by hand");
 
     db().remove(KXXRate{100, "IDR", "USD"});
-    user.type("Date:", "30-03-2017").expectMessage("period 3 unavailable").expectMessage("period 100 unavailable");
+    user.type("Date:", "30-03-2017")
+        .expectMessage("period 3 unavailable")
+        .expectMessage("period 100 unavailable");
     user.expectMessage("There is no appropriate Exchange Rate ID for this type.");
     EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
     user.press("Cancel");
     EXPECT_EQ(cash.snapshot(), before);
+}
+
+TEST_F(CashVouchers, ADateOutsideThePeriodIsNotProposed)
+{
+    user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 5; });
+    open({.DocType = docTypeOf(CashReceipt)}, Request::Insert)
+        .expectMessage("between 01-05-2017 and 31-05-2017");
+    EXPECT_FALSE(user.choose("Type:", "Cash in").canUse("OK"));
+    EXPECT_EQ(user.type("Date:", "02-05-2017").value("Rate ID:"), "5");
+    user.press("OK");
+    EXPECT_EQ(newest().TRNo, "CI170500001");
 }
 
 TEST_F(CashVouchers, AVoucherOfAnotherPeriodIsDatedInItsOwnAndReratedOnOk)
@@ -243,7 +280,8 @@ TEST_F(CashVouchers, RightsHideOrDisableAsTheKindHasIt)
 TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
 {
     for (const char* type : {"CI", "CO", "BI", "BO", "RC", "DP", "CC", "IS", "ST"}) {
-        const CATRHdr voucher = cash.voucher(type, {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
+        const CATRHdr voucher =
+            cash.voucher(type, {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
         const QString before = cash.snapshot();
         open(voucher, Request::View);
         EXPECT_THAT(usable(headerControls + QStringList{"Approve"}), IsEmpty()) << type;

@@ -52,9 +52,16 @@ TEST_F(CheckVouchers, ACheckGivesItsLineItsAmountAndOnceDepositedFreezesTheRecei
     EXPECT_TRUE(receipt.Approved);
 
     openNew(Deposit).choose("Type:", "Deposit");
-    addLine("CHECKS", "0").press("Checks").press("Insert").lookUp("Check No:").press("Select").press("OK").press("Exit");
+    addLine("CHECKS", "0")
+        .press("Checks")
+        .press("Insert")
+        .lookUp("Check No:")
+        .press("Select")
+        .press("OK")
+        .press("Exit");
     user.type("Date:", "14-03-2017").expectMessage("greater than effective date of check 15-03-2017.");
-    user.type("Date:", "16-03-2017").expectMessage("Can not change because this transaction already have check");
+    user.type("Date:", "16-03-2017")
+        .expectMessage("Can not change because this transaction already have check");
     user.press("OK");
     EXPECT_EQ(newest().Amount1, 600);
 
@@ -89,14 +96,20 @@ TEST_F(CheckVouchers, ARateIdWithoutTheAccountsCurrencyChangesNothing)
     const QString before = cash.snapshot();
     open(voucher).type("Rate ID:", "100").expectMessage("Exchange Rate for Currency EUR is not exists");
     EXPECT_EQ(user.press("OK").focused(), "Rate ID:");
-    user.type("Rate ID:", "100").expectMessage("Exchange Rate for Currency EUR is not exists").press("Cancel");
+    user.type("Rate ID:", "100")
+        .expectMessage("Exchange Rate for Currency EUR is not exists")
+        .press("Cancel");
     EXPECT_EQ(cash.snapshot(), before);
 }
 
 TEST_F(CheckVouchers, ALockedVoucherTellsOfAWrongSplitAndCloses)
 {
-    const CATRHdr voucher = cash.voucher("IS", {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
-    open(voucher).press("OK").expectMessage("Cost Center total for line detail = 1 must be 100%").press("Cancel");
+    const CATRHdr voucher =
+        cash.voucher("IS", {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
+    open(voucher)
+        .press("OK")
+        .expectMessage("Cost Center total for line detail = 1 must be 100%")
+        .press("Cancel");
     company.change(voucher, [](auto& row) { row.EditLock = true; });
     EXPECT_FALSE(open(voucher).canUse("Change"));
     user.press("OK").expectMessage("Cost Center total for Account Code = 01.5100 must be 100%.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/records/other_modules.h"
+#include "core/clock.h"
 #include "driver/window_test.h"
 #include "support/cash_module.h"
 #include "vanto/cashforms/editor_kinds.h"
@@ -18,12 +19,18 @@ protected:
 
     User& open(const CATRHdr& voucher, Request request = Request::Change)
     {
-        return user.open([=](suite::Context& context) { vanto::editVoucher(context, kindOf(voucher), request, voucher); });
+        return user.open(
+            [=](suite::Context& context) { vanto::editVoucher(context, kindOf(voucher), request, voucher); });
     }
 
     User& openNew(VoucherKind kind)
     {
-        return user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
+        user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
+        if (db().now().date() == core::today())
+            return user;
+        // A new voucher takes the server's date, and a test cannot set the server's clock.
+        user.expectMessage("Transaction Date must be between");
+        return user.canUse("Date:") ? user.type("Date:", "15-03-2017") : user;
     }
 
     /// Gives the login the rights of this kind's editor, but for those that are withheld.

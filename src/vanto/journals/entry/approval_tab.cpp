@@ -39,7 +39,8 @@ std::vector<ApprovalRow> ApprovalTab::read(db::Database& db)
 
 Item ApprovalTab::characteristics(ui::Window& window)
 {
-    Stack lines;
+    // Without a frame, which would take half the width from the approvers.
+    Stack lines{window.heading("Approval Characteristics")};
     if (!options_.brief) {
         lines.add(window.note([this] {
             const bool standsBy = rows_.current() && !rows_.current()->Approved && !button_.isEnabled();
@@ -50,9 +51,7 @@ Item ApprovalTab::characteristics(ui::Window& window)
     lines.add(window.label([this] {
         return rule_.Partial_ ? "Partial, Minimal = " + QString::number(rule_.Minimal) : "Not Partial";
     }));
-    return window.group("Approval Characteristics", lines).visibleWhen([this] {
-        return options_.brief || rule_.AppSetDtlID != 0;
-    });
+    return window.pane(lines).visibleWhen([this] { return options_.brief || rule_.AppSetDtlID != 0; });
 }
 
 QString ApprovalTab::sequenceText() const
