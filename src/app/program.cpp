@@ -8,6 +8,7 @@
 #include "suite/users.h"
 #include "ui/look.h"
 #include "ui/translator.h"
+#include "ui/window.h"
 #include "vanto/frame/exports.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ Workplace::Workplace(std::unique_ptr<db::Database> database)
 
 Workplace::~Workplace()
 {
+    ui::Window::closeAllBeside();
     suite::putInForce(nullptr);
     ui::clearTranslations();
 }

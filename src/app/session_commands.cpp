@@ -62,7 +62,10 @@ bool askSignOn(Context& context)
             dialog.refuse(password, Message{"The login or the password is wrong.", "Sign On", Icon::Stop});
         signOnAs(context, login);
     });
-    return dialog.run() == Response::Completed;
+    if (dialog.run() != Response::Completed)
+        return false;
+    ui::Window::closeAllBeside();
+    return true;
 }
 
 void signOnAs(Context& context, const QString& login)

@@ -86,6 +86,12 @@ ListBase& ListBase::savesLayout(const QString& listId)
     return *this;
 }
 
+ListBase& ListBase::keepsColumnOrder()
+{
+    state_->swapsColumns = false;
+    return *this;
+}
+
 ListBase& ListBase::height(int rows)
 {
     state_->height = rows;

@@ -61,6 +61,8 @@ public:
     ListBase& where(std::function<db::Sql()> condition);
     /// Keeps the order and widths of the columns, under the window's name and this id.
     ListBase& savesLayout(const QString& listId = "SQL1");
+    /// The user cannot drag a column to another place.
+    ListBase& keepsColumnOrder();
     /// How many rows it asks room for; 16 unless set.
     ListBase& height(int rows);
     /// Runs when another row, or none, is highlighted, and when a row is clicked. It must not ask or tell.

@@ -12,9 +12,17 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include <list>
+
 namespace ui {
 namespace {
 
+struct Beside {
+    std::shared_ptr<void> companion;
+    std::unique_ptr<Window> window;
+};
+
+std::list<Beside> besides;
 bool lastWasRefused = false;
 
 } // namespace
@@ -47,16 +55,30 @@ void Window::runBeside(std::unique_ptr<Window> window, std::shared_ptr<void> com
         window->finish();
         return;
     }
-    // The window owns itself from here on, and goes once its last event has been handled.
-    Window* running = window.release();
+    // It goes once its last event has been handled.
     QObject::connect(
-        running->dialog_.get(), &QDialog::finished, qApp,
-        [running, companion = std::move(companion)] {
-            const std::shared_ptr<void> untilTheEnd = companion;
-            std::unique_ptr<Window>(running)->finish();
-        },
+        window->dialog_.get(), &QDialog::finished, qApp,
+        [] { finishBeside([](const Window& running) { return running.dialog_->isHidden(); }); },
         Qt::QueuedConnection);
-    running->dialog_->show();
+    window->dialog_->show();
+    besides.push_back({std::move(companion), std::move(window)});
+}
+
+void Window::closeAllBeside()
+{
+    finishBeside([](const Window&) { return true; });
+}
+
+void Window::finishBeside(bool (*isDue)(const Window&))
+{
+    // Taken out first, since finishing may show a box, behind which further events are handled.
+    std::list<Beside> due;
+    for (auto next = besides.begin(); next != besides.end();) {
+        if (const auto each = next++; isDue(*each->window))
+            due.splice(due.end(), besides, each);
+    }
+    for (const Beside& each : due)
+        each.window->finish();
 }
 
 bool Window::wasLastRefused()

@@ -31,6 +31,8 @@ public:
     Response run();
     /// Opens the window beside its caller and returns at once. `companion` lives as long as the window.
     static void runBeside(std::unique_ptr<Window> window, std::shared_ptr<void> companion = {});
+    /// Cancels every window that runs beside: none may outlast the login or the books it was opened for.
+    static void closeAllBeside();
     /// Whether the window that ran last was refused for want of the Access right.
     static bool wasLastRefused();
 
@@ -189,6 +191,7 @@ private:
         return added;
     }
 
+    static void finishBeside(bool (*isDue)(const Window&));
     bool admit();
     bool open();
     void createDialog();

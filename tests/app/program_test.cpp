@@ -4,11 +4,13 @@
 #include "core/clock.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
+#include "suite/settings.h"
 #include "suite/users.h"
 #include "support/matchers.h"
 #include "support/scratch_database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -106,6 +108,51 @@ protected:
     driver::User& user = *visitor;
 };
 ON_BOTH_ENGINES(Program);
+
+TEST_P(Program, EntitySetupOutlastsItsListButNeitherItsLoginNorTheProgram)
+{
+    const auto activate = [this](const char* name) -> driver::User& {
+        return user.open([name] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == name)
+                    window->activateWindow();
+            }
+        });
+    };
+    const auto openSetups = [] {
+        return driver::onWindowThread([] {
+            return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* window) {
+                return window->objectName() == "TKXEntitiesSetup" && window->isVisible();
+            });
+        });
+    };
+    const auto leaveSetupOpen = [&] {
+        activate("MainWindow");
+        menu("Entity Accounts").press("Entity Setup");
+        activate("TKXEntities").press("Exit");
+    };
+    fillFirstStart();
+    user.press("OK");
+    leaveSetupOpen();
+    activate("TKXEntitiesSetup").type("From Item Group :", "5").press("OK");
+    EXPECT_EQ(suite::GETENTCONFIG(*books::open(place.location()), "01", "ItmGrpF"), "5");
+
+    leaveSetupOpen();
+    leaveSetupOpen();
+    activate("MainWindow");
+    menu("Change Login").press("Cancel");
+    EXPECT_EQ(openSetups(), 2);
+    menu("Change Login");
+    signOn("boss", "open sesame");
+    EXPECT_EQ(openSetups(), 0);
+
+    leaveSetupOpen();
+    driver::step([this] {
+        QApplication::closeAllWindows();
+        workplace.reset();
+    });
+    EXPECT_EQ(user.title(), "");
+}
 
 TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
 {

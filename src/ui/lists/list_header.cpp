@@ -9,7 +9,6 @@ namespace ui {
 ListHeader::ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionsClickable(true);
-    setSectionsMovable(true);
     setMinimumSectionSize(20);
     setSortIndicator(-1, Qt::AscendingOrder);
 }

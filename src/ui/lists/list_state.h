@@ -33,6 +33,7 @@ struct ListBase::State {
     Action* opens = nullptr;
     std::vector<std::pair<QString, Action*>> keys;
     QString layoutId;
+    bool swapsColumns = true;
     int height = 16;
     ListView* view = nullptr;
 };

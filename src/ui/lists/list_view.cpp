@@ -54,6 +54,7 @@ ListView::ListView(ListBase& list, QWidget* parent)
       model_(new ListModel(*state_.source, state_.columns, this)), wantedWidths_(state_.columns.size())
 {
     auto* header = new ListHeader(this);
+    header->setSectionsMovable(state_.swapsColumns);
     setHorizontalHeader(header);
     setModel(model_);
     setSelectionBehavior(SelectRows);
@@ -196,7 +197,8 @@ void ListView::restoreLayout(const QString& layout)
     for (int place = 0; place < columns.size(); ++place) {
         const int column =
             std::clamp(columns[place].section(':', 0, 0).toInt(), 0, model_->columnCount() - 1);
-        horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), place);
+        if (state_.swapsColumns)
+            horizontalHeader()->moveSection(horizontalHeader()->visualIndex(column), place);
         if (const int width = columns[place].section(':', 1, 1).toInt(); width > 0)
             setColumnWidth(column, width);
     }
