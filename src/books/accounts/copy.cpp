@@ -18,20 +18,25 @@ GLCOA accountCoded(db::Database& db, const QString& code)
     return *account;
 }
 
-Sql inRange(db::Database& db, const QString& firstCode, const QString& lastCode)
+Sql inRange(db::Database& db, const QString& firstCode, const QString& lastCode, const Sql& among)
 {
     accountCoded(db, firstCode);
     accountCoded(db, lastCode);
-    Sql range = db::inTypedRange(db::col(&GLCOA::Code), firstCode, lastCode);
+    const Sql range = db::inTypedRange(db::col(&GLCOA::Code), firstCode, lastCode);
     if (!db.any<GLCOA>(range))
         throw core::Error(QString("Nothing was copied: %1 comes after %2.").arg(firstCode, lastCode));
-    return range;
+    if (!db.any<GLCOA>(range && among))
+        throw core::Error(QString("Nothing was copied: the accounts from %1 to %2 belong to other entities.")
+                              .arg(firstCode, lastCode));
+    return range && among;
 }
 
 /// A query for the ids of the accounts that receive the source's settings.
-Sql targetsOf(db::Database& db, int source, const QString& firstCode, const QString& lastCode)
+Sql targetsOf(db::Database& db, int source, const QString& firstCode, const QString& lastCode,
+              const Sql& among)
 {
-    return Sql("SELECT COAID FROM GLCOA WHERE COAID <> ? AND ?", source, inRange(db, firstCode, lastCode));
+    return Sql("SELECT COAID FROM GLCOA WHERE COAID <> ? AND ?", source,
+               inRange(db, firstCode, lastCode, among));
 }
 
 GLTableNames layoutForCopy(db::Database& db, const QString& fromEntity, const QString& toEntity)
@@ -84,11 +89,11 @@ void GL_CopyEntity(db::Database& db, const QString& fromEntity, const QString& f
                    const QString& lastCode, const QString& toEntity, const QString& login)
 {
     db.transact([&] {
-        const Sql range = inRange(db, firstCode, lastCode);
+        const Sql range = inRange(db, firstCode, lastCode, db::is(&GLCOA::EntityID, fromEntity));
         const GLTableNames layout = layoutForCopy(db, fromEntity, toEntity);
         const QDateTime now = db.now();
         std::vector<GLCOA> copies;
-        for (const GLCOA& source : db.all<GLCOA>(range && db::is(&GLCOA::EntityID, fromEntity), "Code")) {
+        for (const GLCOA& source : db.all<GLCOA>(range, "Code")) {
             GLCOA copy = counterpartOf(source, layout, toEntity);
             if (db.any<GLCOA>(db::is(&GLCOA::Code, copy.Code)))
                 continue;
@@ -105,23 +110,23 @@ void GL_CopyEntity(db::Database& db, const QString& fromEntity, const QString& f
 }
 
 void GLCopyCC_GLCOACC(db::Database& db, const QString& sourceCode, const QString& firstCode,
-                      const QString& lastCode)
+                      const QString& lastCode, const Sql& among)
 {
     db.transact([&] {
         const int source = accountCoded(db, sourceCode).COAID;
-        copyGroups(db, source, targetsOf(db, source, firstCode, lastCode));
+        copyGroups(db, source, targetsOf(db, source, firstCode, lastCode, among));
     });
 }
 
 void GLCopyCC_KXCCTpl(db::Database& db, const QString& sourceCode, const QString& firstCode,
-                      const QString& lastCode)
+                      const QString& lastCode, const Sql& among)
 {
     db.transact([&] {
         const int source = accountCoded(db, sourceCode).COAID;
         // Each line `l` of the source, once for each target that has its group as `g`.
         const Sql lines("KXCCTplDtl l JOIN KXCCTpl t ON t.TemplateID = l.TemplateID AND t.COAID = l.COAID "
                         "JOIN GLCOACCDTL g ON g.CC_No = l.CC_No WHERE l.COAID = ? AND g.COAID IN (?)",
-                        source, targetsOf(db, source, firstCode, lastCode));
+                        source, targetsOf(db, source, firstCode, lastCode, among));
         db.execute(Sql(
             "DELETE FROM KXCCTpl WHERE (TemplateID, COAID) IN (SELECT l.TemplateID, g.COAID FROM ?)", lines));
         db.execute(Sql("INSERT INTO KXCCTpl (TemplateID, Description, COAID) "

@@ -14,12 +14,13 @@ void GL_CopyEntity(db::Database& db, const QString& fromEntity, const QString& f
                    const QString& lastCode, const QString& toEntity, const QString& login);
 
 /// Gives the accounts in the range the source's groups with its defaults. Their other groups stay.
+/// `among` is a condition on GLCOA that keeps the copy to the entities which the user may work with.
 void GLCopyCC_GLCOACC(db::Database& db, const QString& sourceCode, const QString& firstCode,
-                      const QString& lastCode);
+                      const QString& lastCode, const db::Sql& among = {});
 
 /// Gives them the source's cost-center templates, replacing those of the same id. An account gets only the
 /// lines of groups that it has, and no template that would be left without lines.
 void GLCopyCC_KXCCTpl(db::Database& db, const QString& sourceCode, const QString& firstCode,
-                      const QString& lastCode);
+                      const QString& lastCode, const db::Sql& among = {});
 
 } // namespace books

@@ -64,11 +64,13 @@ Response copyCostCenterSettings(Context& context, const GLCOA& source)
     });
     copiesAtOk(window, [&] {
         db::Database& db = context.db();
+        // A range of codes can span entities, even when both its ends were picked from the selector.
+        const Sql permitted = permittedAccounts(context);
         db.transact([&] {
             if (groups)
-                GLCopyCC_GLCOACC(db, source.Code, first, last);
+                GLCopyCC_GLCOACC(db, source.Code, first, last, permitted);
             if (templates)
-                GLCopyCC_KXCCTpl(db, source.Code, first, last);
+                GLCopyCC_KXCCTpl(db, source.Code, first, last, permitted);
         });
     });
     return window.run();

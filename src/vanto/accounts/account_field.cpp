@@ -23,7 +23,8 @@ struct AccountField::State : std::enable_shared_from_this<State> {
 
     bool pick()
     {
-        const auto picked = selectAccount(context, selector(), code ? *code : QString());
+        const QString present = code ? *code : context.db().find<GLCOA>(*id).value_or(GLCOA{}).Code;
+        const auto picked = selectAccount(context, selector(), present);
         if (picked && code)
             *code = picked->Code;
         else if (picked)

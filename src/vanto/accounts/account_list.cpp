@@ -17,11 +17,6 @@
 namespace vanto {
 namespace {
 
-Sql visibleAccounts(Context& context)
-{
-    return inEntityRange(context.login()) && ofLoginEntities(context);
-}
-
 class AccountList : public Browse<GLCOA> {
 public:
     AccountList(Context& context, Request request)
@@ -34,7 +29,7 @@ public:
         rows().column("Entity ID", &GLCOA::EntityID);
         rows().column("Type", &GLCOA::AccType);
         rows().column("Short Description", &GLCOA::ShortDesc);
-        rows().orderBy(&GLCOA::Code).savesLayout().where(visibleAccounts(context));
+        rows().orderBy(&GLCOA::Code).savesLayout().where(permittedAccounts(context));
 
         setBody(Row{Stack{rows().searchBar(), rows(), accountCommands()}, Stack{details(), groupList()}});
         setCommands(Row{
@@ -55,15 +50,20 @@ private:
         return action(text).enabledWhen(rows().hasRow()).does(std::move(handler));
     }
 
+    bool mayWrite() const { return request() != Request::View; }
+
     Row accountCommands()
     {
         const Edits edits = editedBy(
             [this](Request edit, const GLCOA& account) { return editAccount(context(), edit, account); });
+        // Alt+C copies the cost centers.
+        edits.change.text("Change");
         return {
             edits.needRights(WhenMissing::Disable),
-            action("Copy &Accounts").needs("Copy Account", WhenMissing::Hide).does([this] {
-                copyAccounts(context());
-            }),
+            action("Copy &Accounts")
+                .needs("Copy Account", WhenMissing::Hide)
+                .enabledWhen([this] { return mayWrite(); })
+                .does([this] { copyAccounts(context()); }),
             stretch,
         };
     }
@@ -91,7 +91,8 @@ private:
         const Edits edits = groups_.editedBy([this](Request edit, const GLCOACCDTL& group) {
             return editAccountGroup(context(), edit, account_.COAID, group);
         });
-        edits.enabledWhen([this] { return !rows().isEmpty() && request() != Request::View; });
+        edits.enabledWhen([this] { return !rows().isEmpty() && mayWrite(); });
+        const Rule editsGroups = [this] { return !groups_.isEmpty() && mayWrite(); };
         edits.insert.text("Insert").needs("Insert2", WhenMissing::Hide);
         edits.change.text("Change").needs("Change2", WhenMissing::Hide);
         edits.remove.text("Delete").needs("Delete2", WhenMissing::Hide);
@@ -101,11 +102,11 @@ private:
             Row{
                 action("&Copy Cost Center/Template")
                     .needs("Copy Cost Center", WhenMissing::Hide)
-                    .enabledWhen(groups_.hasRow())
+                    .enabledWhen(editsGroups)
                     .does([this] { copyCostCenterSettings(context(), rows().highlighted()); }),
                 action("Cost Center &Template")
                     .needs("Cost Center Template", WhenMissing::Hide)
-                    .enabledWhen(groups_.hasRow())
+                    .enabledWhen(editsGroups)
                     .does([this] { browseCostCenterTemplates(context(), account_.COAID); }),
             },
         };
@@ -148,7 +149,7 @@ void listAccounts(suite::Report& report)
                     {"Currency", &GLCOA::CurrencyID},
                     {"Cash Flow", &GLCOA::CashFlowID},
                     {"Blocked", &GLCOA::Blocked}},
-        .where = visibleAccounts(context),
+        .where = permittedAccounts(context),
         .order = "EntityID, Code",
         .group = [](const GLCOA& account) { return "Entity " + account.EntityID; },
         .children =

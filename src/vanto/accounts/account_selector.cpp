@@ -35,6 +35,11 @@ Sql inEntityRange(const Login& login, const QString& entity)
     return Sql(entity + " BETWEEN ? AND ?", login.Entity1, login.Entity2);
 }
 
+Sql permittedAccounts(Context& context)
+{
+    return inEntityRange(context.login()) && ofLoginEntities(context);
+}
+
 Sql AccountFilter::condition(Context& context) const
 {
     Sql offered = db::is(&GLCOA::Blocked, false) && ofLoginEntities(context) && also;

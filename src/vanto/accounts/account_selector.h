@@ -13,6 +13,8 @@ namespace vanto {
 Sql ofLoginEntities(Context& context, const QString& entity = "EntityID");
 /// Within the login's permitted range of entities.
 Sql inEntityRange(const Login& login, const QString& entity = "EntityID");
+/// Both together: the accounts that the login may keep, blocked ones included.
+Sql permittedAccounts(Context& context);
 
 /// Which accounts a selector offers. Blocked ones and those outside ofLoginEntities() it never does.
 struct AccountFilter {

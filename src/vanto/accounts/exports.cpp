@@ -21,7 +21,10 @@ using namespace suite::calling;
 void exportSegmentList(int segment)
 {
     exportBrowse(
-        [=](Context& context, Request request) { return browseSegmentValues(context, segment, request); },
+        [=](Context& context, Request request) {
+            const QString present = request == Request::Select ? buffer<GLSegment>(segment).ID : QString();
+            return browseSegmentValues(context, segment, request, present);
+        },
         segment);
 }
 
@@ -35,7 +38,8 @@ void exportSegmentForm(int segment, const QString& name, int length)
 
 void exportSelector(const AccountSelector& selector, int bufferNumber = 0)
 {
-    exportLookup([&](Context& context) { return selectAccount(context, selector); }, bufferNumber);
+    const QString present = buffer<GLCOA>(bufferNumber).Code;
+    exportLookup([&](Context& context) { return selectAccount(context, selector, present); }, bufferNumber);
 }
 
 AccountSelector ofBufferedEntity(const QString& name, int kind)

@@ -68,6 +68,10 @@ std::optional<GLSegment> browseSegmentValues(Context& context, int segment, Requ
     window.rows().column("ID", &GLSegment::ID);
     window.rows().column("Description", &GLSegment::Description);
     window.rows().savesLayout();
+    if (segment == 1)
+        window.rows().keepsColumnOrder();
+    if (segment == 7)
+        window.exitButton().text("Exit");
     if (const auto value = findSegmentValue(context.db(), segment, highlightedId))
         window.rows().highlight(*value);
     const Edits edits = window.editedBy([&](Request edit, const GLSegment& value) {

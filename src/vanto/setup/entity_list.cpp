@@ -18,12 +18,13 @@ std::optional<KXEntity> browseEntities(Context& context, Request request)
 
     const Edits edits = window.editedBy(
         [&context](Request edit, const KXEntity& entity) { return editEntity(context, edit, entity); });
+    const Rule editsEntity = [&] { return !list.isEmpty() && request != Request::View; };
     window.setCommands(Row{
         edits.needRights(WhenMissing::Disable),
-        window.action("Company Info").enabledWhen(list.hasRow()).does([&] {
+        window.action("Company Info").enabledWhen(editsEntity).does([&] {
             editCompanyInfo(context, Request::Change, list.highlighted().EntityID);
         }),
-        window.action("Entity Setup").enabledWhen(list.hasRow()).does([&] {
+        window.action("Entity Setup").enabledWhen(editsEntity).does([&] {
             openEntitySetupBeside(context, list.highlighted().EntityID);
         }),
         printButton(window, "5510039", "Master Entity Account").needs("Print", WhenMissing::Hide),

@@ -80,6 +80,8 @@ Item interEntityList(ui::Window& window, Context& context, const QString& entity
         pair.EntityID = entity;
         return InterEntityForm(context, request, pair, by).run();
     });
+    // Alt+I turns to the first tab.
+    edits.insert.text("Insert");
     return Stack{pairs, edits.needRights(WhenMissing::Disable)};
 }
 

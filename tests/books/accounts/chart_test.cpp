@@ -127,6 +127,7 @@ TEST_P(Chart, CopyingToAnEntityRebuildsCodesSkipsWhatExistsAndRepointsForexAccou
     const std::array<const char*, 4> refused[] = {{"", "01.5200", "04", "missing"},
                                                   {"01.1000", "01.9", "04", "01.9 does not exist"},
                                                   {"01.5200", "01.1000", "04", "comes after"},
+                                                  {"02.1000", "02.5200", "04", "other entities"},
                                                   {"01.1000", "01.5200", "", "another entity"},
                                                   {"01.1000", "01.5200", "09", "09"}};
     for (const auto& each : refused)

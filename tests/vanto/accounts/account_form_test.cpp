@@ -22,7 +22,9 @@ TEST_F(AccountForm, WithLookupsKeepsTheHistoryOfSavedCodeChangesOnly)
 
     user.lookUp("Account:").doubleClick("5001");
     EXPECT_THAT(user.texts(), Contains("Office rent"));
-    user.screenshot("fGLCOA_lookup-filled").press("OK").press("OK");
+    user.screenshot("fGLCOA_lookup-filled").press("OK");
+    EXPECT_EQ(user.focused(), "Reason of change:");
+    user.type("Reason of change:", "   ").press("OK");
     EXPECT_EQ(user.focused(), "Reason of change:");
     user.type("Reason of change:", "New chart").press("OK");
     EXPECT_EQ(company.account("Rent").ChangedBy, "SUPER");

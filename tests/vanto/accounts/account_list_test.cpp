@@ -68,6 +68,28 @@ TEST_F(AccountList, ALimitedLoginSeesOnlyItsEntityOnScreenAndOnPaper)
     EXPECT_THAT(codes, testing::AllOf(testing::SizeIs(16), testing::Each("02.")));
 }
 
+TEST_F(AccountList, ACopyOfGroupsKeepsToTheLoginsEntities)
+{
+    limitToEntity("01");
+    const auto groupsOf = [this](const QString& name) {
+        return db().count<GLCOACCDTL>(db::is(&GLCOACCDTL::COAID, company.account(name).COAID));
+    };
+    user.open(TGLCOA).highlight("01.5200").press("Copy Cost Center/Template");
+    user.type("Account ID 1:", "02.1000").type("Account ID 2:", "02.1100").press("OK");
+    user.expectMessage("belong to other entities").type("Account ID 1:", "01.5000").press("OK");
+    EXPECT_EQ(groupsOf("Rent"), 2);
+    EXPECT_EQ(groupsOf("Cash 02"), 0);
+}
+
+TEST_F(AccountList, OpenedForViewingItOffersNothingThatWrites)
+{
+    call(Request::View, TGLCOA).highlight("01.5200");
+    for (const char* command :
+         {"Insert", "Insert#2", "Copy Accounts", "Copy Cost Center/Template", "Cost Center Template"})
+        EXPECT_FALSE(user.canUse(command)) << command;
+    EXPECT_TRUE(user.canUse("History"));
+}
+
 TEST_F(AccountList, CommandsNeedTheirRightAndAnAccount)
 {
     grant("CLERK", "TGLCOA",

@@ -40,6 +40,16 @@ TEST_F(Segments, AreDefinedGivenValuesAndMakeTheCodeOfANewAccount)
     EXPECT_THAT(user.rows(), ElementsAre("01.100.0007|01|Petty cash"));
 }
 
+TEST_F(Segments, OnlyTheFirstListKeepsItsColumnOrder)
+{
+    user.open([](suite::Context& context) {
+        for (const char* list : {"TGLSegment01", "TGLSegment02"})
+            context.saveLayout(list, "SQL1", "1:0 0:0");
+    });
+    EXPECT_THAT(user.open(TGLSEGMENT01).headers(), ElementsAre("ID", "Description"));
+    EXPECT_THAT(user.press("Exit").open(TGLSEGMENT02).headers(), ElementsAre("Description", "ID"));
+}
+
 TEST_F(Segments, ARefusedSegmentationStoresNothing)
 {
     const GLTableNames before = db().get<GLTableNames>(1);
