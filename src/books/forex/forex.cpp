@@ -67,18 +67,34 @@ QString currenciesWithoutRate(const std::vector<Holding>& holdings, const RateTa
     return QStringList(needed.begin(), needed.end()).join(", ");
 }
 
-/// The lines that bring a holding to its value at the closing rates.
-std::vector<DraftLine> revaluation(const Holding& holding, const RateTable& rates)
+/// What the holding is worth at the closing rates beyond its book value, in the two working currencies.
+Amounts gainOf(const Holding& holding, const RateTable& rates)
 {
     const Amounts& booked = holding.booked;
     const Decimal value1 = holding.currency == rates.currencies().first
                                ? booked.amount1
                                : booked.amount.timesRate(rates.rate(holding.currency));
     const Decimal value2 = value1.dividedByRate(rates.standardRate());
+    return {.amount1 = value1 - booked.amount1, .amount2 = value2 - booked.amount2};
+}
 
+/// No posting tells when a closing rate has been corrected or an account has become auto-adjusted.
+bool hasGainsToBook(db::Database& db, const KXPeriod& period)
+{
+    const std::vector<Holding> holdings = holdingsAtEndOf(db, period.PeriodID);
+    const RateTable rates(db, period.ClosingRateID);
+    return !currenciesWithoutRate(holdings, rates).isEmpty() ||
+           std::ranges::any_of(holdings,
+                               [&](const Holding& holding) { return gainOf(holding, rates) != Amounts{}; });
+}
+
+/// The lines that bring a holding to its value at the closing rates.
+std::vector<DraftLine> revaluation(const Holding& holding, const RateTable& rates)
+{
+    const Amounts gains = gainOf(holding, rates);
     std::vector<DraftLine> lines;
-    for (const auto& [side, gain] : {std::pair(Side::First, value1 - booked.amount1),
-                                     std::pair(Side::Second, value2 - booked.amount2)}) {
+    for (const Side side : {Side::First, Side::Second}) {
+        const Decimal gain = gains.entered(side);
         if (gain.isZero())
             continue;
         if (holding.forexAccount == 0) {
@@ -129,7 +145,7 @@ GLTRHdr forexHeader(const KXEntity& entity, const KXPeriod& period, const RateTa
                    .JournalType = entity.GL_UFXType,
                    .XRPeriod = rates.ratePeriod(),
                    .XRStdRate = rates.standardRate(),
-                   .Remarks = "Unrealized forex gain/loss",
+                   .Remarks = forexRemarks,
                    .Approved = true};
     for (const GLTRHdr& earlier : replaced) {
         if (earlier.EntityID == header.EntityID && earlier.JournalType == header.JournalType)
@@ -190,11 +206,13 @@ bool forexIsOutOfDate(db::Database& db, int period)
     const auto postDates = [&](const Sql& kind) {
         return Sql("SELECT EntityID, POSTDATE FROM GLTRHdr WHERE PeriodID = ? AND ?", period, kind);
     };
+    const auto stored = db.find<KXPeriod>(period);
     return !entitiesNeverComputed(db, period).empty() ||
            db.any<KXCalculateUFXLog>(logOf(period) && Sql("Reprocess_ = 1")) ||
            db.exists(
                Sql("SELECT 1 FROM (?) f JOIN (?) s ON s.EntityID = f.EntityID AND s.POSTDATE > f.POSTDATE",
-                   postDates(isForexJournal()), postDates(isLedgerSystemJournal())));
+                   postDates(isForexJournal()), postDates(isLedgerSystemJournal()))) ||
+           (stored && stored->GLStatus == PeriodStatus::Open && hasGainsToBook(db, *stored));
 }
 
 int Create_UFXAllEntity(db::Database& db, const QString& site, int period, const QString& login)

@@ -16,7 +16,8 @@ QString fUFX_CurrencyList(db::Database& db, int period, int closingRateId);
 bool anEntityLacksForexSettings(db::Database& db);
 
 /// Whether a close must compute the period's forex first: an entity has never been computed, its books have
-/// changed since, or one of the ledger's system journals was posted after its forex journal.
+/// changed since, one of the ledger's system journals was posted after its forex journal, or an open period's
+/// holdings are no longer booked at its closing rates.
 bool forexIsOutOfDate(db::Database& db, int period);
 
 /// In one transaction, replaces each entity's forex journal of the period by a new posted one, dated at the

@@ -18,9 +18,13 @@ inline db::Sql isBudgetJournal()
     return hasJournalType("Budget_ = 1");
 }
 
+inline const QString forexRemarks = QStringLiteral("Unrealized forex gain/loss");
+
+/// One that a forex run has written, and that the next run deletes. The type alone does not tell: its flag
+/// can be set at any time, and other modules and the system journal form use such types too.
 inline db::Sql isForexJournal()
 {
-    return hasJournalType("UFX_ = 1");
+    return db::Sql("Remarks = ?", forexRemarks) && hasJournalType("UFX_ = 1");
 }
 
 /// One that the ledger itself generates, other than a forex journal.

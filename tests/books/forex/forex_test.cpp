@@ -84,6 +84,28 @@ TEST_P(Forex, GoesOutOfDateWithEveryChangeUpToItsPeriod)
     EXPECT_TRUE(forexIsOutOfDate(db, 3));
 }
 
+TEST_P(Forex, GoesOutOfDateWhenAClosingRateIsCorrected)
+{
+    revalue(3);
+    setClosingRates(3, 15050, 17670);
+    EXPECT_TRUE(forexIsOutOfDate(db, 3));
+    revalue(3);
+    EXPECT_FALSE(forexIsOutOfDate(db, 3));
+    EXPECT_EQ(movement("Bank USD"), "100 / 1505000 / 100");
+}
+
+TEST_P(Forex, ReplacesOnlyItsOwnJournalsWhateverTypesAreFlagged)
+{
+    const GLTRHdr accrual = posted({{"Rent", "500"}, {"Bank", "-500"}}, {.type = "SJ"});
+    company.change(GLJournalType{"SJ"}, [](GLJournalType& type) { type.UFX_ = true; });
+    revalue(3);
+    const GLTRHdr foreign = posted({{"Rent", "70"}, {"Bank", "-70"}}, {.type = "FX", .remarks = "*AP"});
+    EXPECT_TRUE(forexIsOutOfDate(db, 3));
+    revalue(3);
+    EXPECT_TRUE(db.reread(accrual).Posted && db.reread(foreign).Posted);
+    EXPECT_EQ(movement("Forex"), "0 / -96800 / -1.6");
+}
+
 TEST_P(Forex, AMissingRateOrAccountLeavesTheEarlierJournalStanding)
 {
     revalue(3);
