@@ -12,6 +12,11 @@ namespace books {
 
 namespace {
 
+db::Sql convertedLines(const JournalKey& journal)
+{
+    return journal.rows() && db::is(&GLTRDtl::Side_, sideCode(Side::Both));
+}
+
 /// A form's changes to a header, laid over the stored one behind the gate. Everything that can refuse is
 /// asked before anything is written.
 class HeaderEdit {
@@ -71,7 +76,7 @@ private:
     {
         if (!changes(&GLTRHdr::XRPeriod) && !changes(&GLTRHdr::XRStdRate))
             return {};
-        return db_.all<GLTRDtl>(JournalKey(stored_).rows() && db::is(&GLTRDtl::Side_, sideCode(Side::Both)));
+        return db_.all<GLTRDtl>(convertedLines(stored_));
     }
 
     Outcome checkRates() const
@@ -123,6 +128,10 @@ Outcome checkFinished(db::Database& db, const JournalState& state, Completing wh
         return Refusal::DateOutsidePeriod;
     if (state.kind() == JournalKind::General && !db.any<GLTRDtl>(journal.rows()))
         return Refusal::NoLines;
+    // A template brings its lines whatever the rates.
+    if (state.kind() == JournalKind::General && state.header.XRStdRate == 0 &&
+        db.any<GLTRDtl>(convertedLines(journal)))
+        return {Refusal::NoStandardRate, workingCurrencies(db).second};
     return state.kind() == JournalKind::System ? Outcome() : checkSplits(db, journal);
 }
 

@@ -49,8 +49,8 @@ enum class Completing { NewJournal, ChangedJournal };
 /// a void budget gets its approval rows.
 ///
 /// Besides saveHeader()'s refusals, in this order: NoType, NoRatePeriod, NoBatch (a new journal only),
-/// DateOutsidePeriod, NoLines (a general journal only), SplitsIncomplete (not a system journal), and those
-/// of takeJournalNumber().
+/// DateOutsidePeriod, NoLines and NoStandardRate (a general journal only), SplitsIncomplete (not a system
+/// journal), and those of takeJournalNumber().
 Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& edited, Completing what,
                         const QString& login);
 

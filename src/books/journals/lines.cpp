@@ -35,6 +35,15 @@ Outcome takeRate(db::Database& db, const GLTRHdr& header, GLTRDtl& line)
     return {};
 }
 
+/// Without one the line would be missing from the books in the second working currency, and still balance.
+Outcome checkStandardRate(db::Database& db, const JournalState& journal, const GLTRDtl& line)
+{
+    if (journal.kind() == JournalKind::General && journal.header.XRStdRate == 0 &&
+        sideOf(line.Side_) == Side::Both)
+        return {Refusal::NoStandardRate, workingCurrencies(db).second};
+    return {};
+}
+
 Allocation allocationOf(db::Database& db, const GLTRDtl& line, double standardRate)
 {
     return {store::wholeOf(line, standardRate), costCenterGroups(db, line.COAID), store::sharesOf(db, line)};
@@ -58,7 +67,7 @@ Outcome writeLine(db::Database& db, const JournalKey& journal, GLTRDtl& result, 
 {
     GLTRDtl line;
     Outcome outcome = store::whileEditable(db, journal, [&](const JournalState& state) {
-        Outcome written = write(state.header, line);
+        Outcome written = write(state, line);
         if (written) {
             store::refreshBalances(db, journal);
             line = db.reread(line);
@@ -98,13 +107,16 @@ GLTRDtl withDerivedAmounts(GLTRDtl line, double standardRate)
 Outcome addLine(db::Database& db, GLTRDtl& line, const QString& login)
 {
     const JournalKey journal = line;
-    return writeLine(db, journal, line, [&](const GLTRHdr& header, GLTRDtl& added) -> Outcome {
+    return writeLine(db, journal, line, [&](const JournalState& state, GLTRDtl& added) -> Outcome {
+        const GLTRHdr& header = state.header;
         added = withLineEdits(
             {.SiteID = header.SiteID, .GLTRSys = header.GLTRSys, .PeriodID = header.PeriodID}, {}, line);
         if (Outcome known = takeAccount(db, added); !known)
             return known;
         if (Outcome rated = takeRate(db, header, added); !rated)
             return rated;
+        if (Outcome convertible = checkStandardRate(db, state, added); !convertible)
+            return convertible;
         added = withDerivedAmounts(added, header.XRStdRate);
         added.GLDetSys =
             1 + db.value<int>(db::Sql("SELECT max(GLDetSys) FROM GLTRDtl WHERE ?", journal.rows()));
@@ -116,7 +128,8 @@ Outcome addLine(db::Database& db, GLTRDtl& line, const QString& login)
 
 Outcome changeLine(db::Database& db, const GLTRDtl& asRead, GLTRDtl& line, const QString& login)
 {
-    return writeLine(db, asRead, line, [&](const GLTRHdr& header, GLTRDtl& changed) -> Outcome {
+    return writeLine(db, asRead, line, [&](const JournalState& state, GLTRDtl& changed) -> Outcome {
+        const GLTRHdr& header = state.header;
         const GLTRDtl stored = db.reread(asRead);
         changed = withLineEdits(stored, asRead, line);
         const bool newAccount = changed.COAID != stored.COAID;
@@ -126,6 +139,8 @@ Outcome changeLine(db::Database& db, const GLTRDtl& asRead, GLTRDtl& line, const
             return known;
         if (Outcome rated = newRate ? takeRate(db, header, changed) : Outcome(); !rated)
             return rated;
+        if (Outcome convertible = checkStandardRate(db, state, changed); !convertible)
+            return convertible;
         changed = withDerivedAmounts(changed, header.XRStdRate);
         changed.Changed_by = login;
         db.update(stored, changed);

@@ -26,7 +26,8 @@ GLTRDtl withDerivedAmounts(GLTRDtl line, double standardRate);
 
 /// Stores a new line of the journal that its SiteID and GLTRSys name, and leaves it in `line` as stored.
 /// Read are COAID, CurrencyID, DC, Side_, the entered amount, STAT and Description; id, code, entity,
-/// period, rate and the other two amounts follow. Also refuses with NoAccount and NoRate.
+/// period, rate and the other two amounts follow. Also refuses with NoAccount and NoRate, and a line of side
+/// Both on a general journal with NoStandardRate.
 Outcome addLine(db::Database& db, GLTRDtl& line, const QString& login);
 
 /// Writes those of the same fields in which `line` differs from `asRead`, and leaves it as stored. The rate

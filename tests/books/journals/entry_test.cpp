@@ -139,6 +139,23 @@ TEST_P(JournalEntry, ALineNeedsAnOpenAccountAndARate)
     }
 }
 
+TEST_P(JournalEntry, WithoutAStandardRateAGeneralJournalTakesNoLineThatNeedsOne)
+{
+    company.removeRate(3, "USD");
+    const GLTRHdr header = begin();
+    GLTRDtl rent = line(header, "Rent", "D", 5);
+    EXPECT_EQ(attempt([&] { return addLine(db, rent, "CLERK"); }), Refusal::NoStandardRate);
+    rent.Side_ = "1";
+    ASSERT_TRUE(addLine(db, rent, "CLERK"));
+    GLTRDtl converted = rent;
+    converted.Side_ = "B";
+    EXPECT_EQ(attempt([&] { return changeLine(db, rent, converted, "CLERK"); }), Refusal::NoStandardRate);
+
+    ASSERT_TRUE(replaceLines(db, header, {draftLine(rent.COAID, "IDR", 5, RateTable(db, 3))}, "CLERK"));
+    EXPECT_EQ(attempt([&] { return completeJournal(db, header, header, Completing::NewJournal, "CLERK"); }),
+              Refusal::NoStandardRate);
+}
+
 TEST_P(JournalEntry, EveryWriteIsRefusedOnceTheStoredJournalIsReadOnly)
 {
     using Closer = std::function<void(const GLTRHdr&)>;
