@@ -2,6 +2,7 @@
 
 #include "books/journals/gate.h"
 #include "books/journals/kinds.h"
+#include "books/journals/store.h"
 #include "books/periods/transfer.h"
 #include "books/posting/balances.h"
 #include "core/error.h"
@@ -93,7 +94,9 @@ void GLCreate_ClosePeriod(db::Database& db, int period, PeriodStatus status)
                 throw core::Error(
                     "There are some journals that have not been posted. They should be posted before closing period.");
             GLCreate_TransferBalance(db, period);
-            db.removeAll<GLTRHdr>(unpostedIn(period) && !isBudgetJournal() && isAbandoned());
+            for (const auto& header :
+                 db.all<GLTRHdr>(unpostedIn(period) && !isBudgetJournal() && isAbandoned()))
+                store::removeHeader(db, header);
         }
         setStatus(db, stored, status);
     });

@@ -104,6 +104,7 @@ TEST_P(Periods, AYearEndNeedsRetainedEarningsOfTheEntitysOwn)
 TEST_P(Periods, ACloseWaitsForJournalsButNotForAnAbandonedHeader)
 {
     const GLTRHdr abandoned = beginJournal(db, {.SiteID = "HQ", .EntityID = "01", .PeriodID = 3}, "CLERK");
+    beginJournal(db, company.header({.type = "OB"}), "CLERK");
     company.journal(travel, {.type = "BJ"});
     ASSERT_TRUE(voidJournal(db, company.journal(travel), "CLERK"));
     EXPECT_FALSE(hasUnpostedJournals(db, 3));
@@ -117,6 +118,7 @@ TEST_P(Periods, ACloseWaitsForJournalsButNotForAnAbandonedHeader)
     close(3);
     EXPECT_FALSE(db.any<GLTRHdr>(JournalKey(abandoned).rows()));
     EXPECT_EQ(db.count<GLTRHdr>(), 3);
+    EXPECT_FALSE(db.get<KXEntity>("01").OPENING_JOURNAL);
     EXPECT_EQ(balance("Travel", 4).Begin1, 500);
 }
 
