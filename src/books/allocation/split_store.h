@@ -30,8 +30,6 @@ struct SplitLine {
     int line = 0;
     int account = 0;
     QString currency;
-    /// The document's.
-    int ratePeriod = 0;
     Allocation allocation;
     bool readOnly = false;
     /// Lets a line that can be edited be left with splits that do not add up.

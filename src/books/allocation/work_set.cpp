@@ -17,9 +17,8 @@ Outcome checkAgainst(const WorkSet& set, const Whole& whole)
 
 } // namespace
 
-WorkSet::WorkSet(Whole whole, int group, std::vector<Row> rows, QString currency, RateTable rates)
-    : whole_(whole), group_(group), rows_(std::move(rows)), currency_(std::move(currency)),
-      rates_(std::move(rates))
+WorkSet::WorkSet(Whole whole, int group, std::vector<Row> rows)
+    : whole_(whole), group_(group), rows_(std::move(rows))
 {
 }
 
@@ -49,10 +48,6 @@ void WorkSet::setPercent(const QString& costCenter, Decimal percent)
 {
     Share& share = row(costCenter).share;
     share = withPercent(share, percent, whole_, Derivation::ByRates);
-    if (whole_.side == Side::Both) {
-        share.amounts.amount1 = rates_.convert(currency_, rates_.currencies().first, share.amounts.amount);
-        share.amounts.amount2 = rates_.convert(currency_, rates_.currencies().second, share.amounts.amount);
-    }
 }
 
 void WorkSet::KX_ProrateCCID()
@@ -75,8 +70,7 @@ WorkSet::Row& WorkSet::row(const QString& costCenter)
     return *found;
 }
 
-WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group, const QString& currency,
-                       int ratePeriod)
+WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group)
 {
     const std::vector<Share> present = allocation.sharesOf(group);
     std::vector<WorkSet::Row> rows;
@@ -87,7 +81,7 @@ WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group
         else if (!center.Closed)
             rows.push_back({{group, center.CC_ID}, center.Description, false});
     }
-    return {allocation.whole, group, std::move(rows), currency, RateTable(db, ratePeriod)};
+    return {allocation.whole, group, std::move(rows)};
 }
 
 Outcome KX_CopyCCID(const WorkSet& set, Allocation& allocation)

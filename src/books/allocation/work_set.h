@@ -1,7 +1,7 @@
 #pragma once
 
 #include "books/allocation/allocation.h"
-#include "books/rates/rates.h"
+#include "db/database.h"
 
 namespace books {
 
@@ -15,8 +15,7 @@ public:
         bool selected = false;
     };
 
-    /// `currency` is the line's; `rates` are those of its document.
-    WorkSet(Whole whole, int group, std::vector<Row> rows, QString currency, RateTable rates);
+    WorkSet(Whole whole, int group, std::vector<Row> rows);
 
     const Whole& whole() const { return whole_; }
     int group() const { return group_; }
@@ -30,6 +29,7 @@ public:
 
     /// Selects or deselects, and clears the row's percentage and amounts either way.
     void toggle(const QString& costCenter);
+    /// The amounts follow at the rates of the line, which the rate table may no longer hold.
     void setPercent(const QString& costCenter, Decimal percent);
     /// Gives the selected rows equal shares that add up to the line.
     void KX_ProrateCCID();
@@ -43,13 +43,10 @@ private:
     Whole whole_;
     int group_;
     std::vector<Row> rows_;
-    QString currency_;
-    RateTable rates_;
 };
 
 /// The group's open cost centers and any that the line uses, with its present shares selected.
-WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group, const QString& currency,
-                       int ratePeriod);
+WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group);
 
 /// Makes the selected rows the group's shares. Refuses as WorkSet::check() does, measured against the
 /// allocation's line, which may have changed since the set was made.

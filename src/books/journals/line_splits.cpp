@@ -20,7 +20,6 @@ SplitLine JournalSplits::read() const
             .line = line.GLDetSys,
             .account = line.COAID,
             .currency = line.CurrencyID,
-            .ratePeriod = journal.header.XRPeriod,
             .allocation = allocationOf(db(), line),
             .readOnly = !journal.editable() || access_.system || (periodIsClosed && !access_.budget),
             .mayStayIncomplete = periodIsClosed};

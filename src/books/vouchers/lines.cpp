@@ -189,7 +189,6 @@ SplitLine VoucherSplits::read() const
             .line = line.CA_DetSys,
             .account = line.COAID,
             .currency = line.CurrencyID,
-            .ratePeriod = state.header.XRPeriod,
             .allocation = vouchers::allocationOf(db(), {db(), state.header}, line),
             .readOnly = onlyShown_ || state.isClosed(),
             // The voucher's own window holds the user to it.

@@ -158,7 +158,9 @@ TEST_P(Splits, ATemplateReplacesOnlyItsOwnGroups)
 
 TEST_P(Splits, ShowAllChangesNothingUntilAWholeSetIsCopied)
 {
-    WorkSet set = KX_InsCCIDTemp(db, allocationOf(db, line), 1, line.CurrencyID, journal.XRPeriod);
+    // The line keeps the rates that it was entered at, and so must its shares.
+    company.setRate(3, "EUR", 20000);
+    WorkSet set = KX_InsCCIDTemp(db, allocationOf(db, line), 1);
     const auto copy = [&] {
         return attempt([&] {
             return changeSplits(db, line, [&](Allocation& current) { return KX_CopyCCID(set, current); });
@@ -179,7 +181,7 @@ TEST_P(Splits, ShowAllChangesNothingUntilAWholeSetIsCopied)
 
     edit([](GLTRDtl& changed) { changed.Side_ = "2"; });
     EXPECT_EQ(copy(), Refusal::SplitsIncomplete);
-    set = KX_InsCCIDTemp(db, allocationOf(db, line), 1, line.CurrencyID, journal.XRPeriod);
+    set = KX_InsCCIDTemp(db, allocationOf(db, line), 1);
     EXPECT_EQ(set.rows().size(), 3u);
     set.setPercent("ADM", 30);
     EXPECT_EQ(textOf(set.selected()), "ADM 30% 0/0/3, OPS 50% 0/0/5");

@@ -9,9 +9,8 @@ class ShowAll : public Dialog {
 public:
     ShowAll(Context& context, const SplitStore& store, const SplitLine& line, int group)
         : Dialog(context, "fShowAllCCID", QString("Choose CC ID for CC No '%1'").arg(group)), store_(store),
-          set_(failingAs(
-              FailureStyle::prefixed("KX_InsCCIDTemp : "),
-              [&] { return KX_InsCCIDTemp(db(), line.allocation, group, line.currency, line.ratePeriod); })),
+          set_(failingAs(FailureStyle::prefixed("KX_InsCCIDTemp : "),
+                         [&] { return KX_InsCCIDTemp(db(), line.allocation, group); })),
           list_(listOf<Entry>([this] { return set_.rows(); }))
     {
         addColumns(line);
