@@ -77,23 +77,9 @@ const db::Table& GLTrHdrApproval::table()
     return table;
 }
 
-const db::Table& KXTempCCID::table()
-{
-    using R = KXTempCCID;
-    static const db::Table table{"KXTempCCID",
-                                 "Work row",
-                                 "work rows",
-                                 {COLUMN(SiteID).key().width(10), COLUMN(Sys).key(), COLUMN(LineNo).key(),
-                                  COLUMN(Module).key().width(3), COLUMN(CC_No).key(),
-                                  COLUMN(CC_ID).key().width(10), COLUMN(Pct), COLUMN(Amount), COLUMN(Amount1),
-                                  COLUMN(Amount2), COLUMN(Selected)}};
-    return table;
-}
-
 std::vector<const db::Table*> journalTables()
 {
-    return {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table(), &GLTrHdrApproval::table(),
-            &KXTempCCID::table()};
+    return {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table(), &GLTrHdrApproval::table()};
 }
 
 } // namespace books

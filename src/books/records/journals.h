@@ -111,25 +111,6 @@ struct GLTrHdrApproval {
     bool operator==(const GLTrHdrApproval&) const = default;
 };
 
-/// A row of the picker that shows all of a group's cost centers for one line.
-struct KXTempCCID {
-    QString SiteID;
-    /// The journal or voucher.
-    int Sys = 0;
-    int LineNo = 0;
-    QString Module;
-    int CC_No = 0;
-    QString CC_ID;
-    Decimal Pct;
-    Decimal Amount;
-    Decimal Amount1;
-    Decimal Amount2;
-    bool Selected = false;
-
-    static const db::Table& table();
-    bool operator==(const KXTempCCID&) const = default;
-};
-
 std::vector<const db::Table*> journalTables();
 
 } // namespace books

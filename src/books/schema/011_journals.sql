@@ -94,18 +94,3 @@ CREATE TABLE GLTrHdrApproval (
     UNIQUE (SiteID, GLTRsys, ApproverID)
 );
 CREATE INDEX GLTrHdrApproval_pending ON GLTrHdrApproval (ApproverID, Approved, SiteID, GLTRsys);
-
-CREATE TABLE KXTempCCID (
-    SiteID   TEXT(10) NOT NULL,
-    Sys      INTEGER NOT NULL,
-    LineNo   INTEGER NOT NULL,
-    Module   TEXT(3) NOT NULL,
-    CC_No    INTEGER NOT NULL,
-    CC_ID    TEXT(10) NOT NULL,
-    Pct      AMOUNT NOT NULL DEFAULT 0,
-    Amount   AMOUNT NOT NULL DEFAULT 0,
-    Amount1  AMOUNT NOT NULL DEFAULT 0,
-    Amount2  AMOUNT NOT NULL DEFAULT 0,
-    Selected FLAG NOT NULL DEFAULT 0,
-    PRIMARY KEY (SiteID, Sys, LineNo, Module, CC_No, CC_ID)
-);
