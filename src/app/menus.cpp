@@ -82,6 +82,7 @@ const Menu masters{"&Masters", {
     {"Cash Flow &ID", TGLCASHFLOW},
     separator,
     {"Currencies", CURRENCIES},
+    {"Fin&d Currency", TKXCURRENCY},
     {"E&xchange Rate Type", [](Context& context) { suite::TKXXRTYPE(context); }},
     Command("Exchange &Rate", suite::browseExchangeRates).everyday("The rates of each month"),
     Command("&Accounting Periods", suite::browsePeriods).everyday("The months of the books"),
