@@ -288,7 +288,8 @@ bool ListBase::follow(bool reloads)
 
     RowSource& source = *state.source;
     const bool startsOver = !state.wasRead || state.wantsFirst || query != source.query();
-    if (!startsOver && !reloads && !state.wantedKey)
+    const bool keepsRows = std::exchange(state.keepsRows, false) || !reloads;
+    if (!startsOver && keepsRows && !state.wantedKey)
         return false;
     const std::vector<Value> currentKey =
         table_ && !isEmpty() ? table_->keyOf(currentRow()) : std::vector<Value>();

@@ -3,6 +3,8 @@
 #include "ui/window.h"
 
 #include "ui/list.h"
+#include "ui/lists/list_state.h"
+#include "ui/lists/list_view.h"
 #include "ui/translator.h"
 #include "ui/widgets/window_dialog.h"
 #include "ui/widgets/window_stack.h"
@@ -303,6 +305,9 @@ void Window::activated()
     if (runningActions_ > 0 || response_ != Response::None)
         return;
     const QScopedValueRollback busy(runningActions_, 1);
+    // Reading anew would scroll back to the highlight, under the very click that activates the window.
+    for (ListBase* list : lists_)
+        list->state_->keepsRows = list->state_->view && list->state_->view->isScrolledAway();
     refreshQuietly(true);
 }
 

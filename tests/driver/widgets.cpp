@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 namespace driver {
 namespace {
@@ -126,6 +127,16 @@ std::pair<QTabBar*, int> searchTab(const QString& title)
         }
     }
     return {nullptr, 0};
+}
+
+void clickAt(const QWidget& widget, QPoint place, bool twice)
+{
+    QWindow* window = widget.window()->windowHandle();
+    const QPoint point = widget.mapTo(widget.window(), place);
+    if (twice)
+        QTest::mouseDClick(window, Qt::LeftButton, {}, point);
+    else
+        QTest::mouseClick(window, Qt::LeftButton, {}, point);
 }
 
 QTableView& findList(const QString& name)

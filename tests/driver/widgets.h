@@ -40,6 +40,9 @@ QWidget& reach(const QString& label);
 void turnToTabOf(QWidget& widget);
 std::pair<QTabBar*, int> searchTab(const QString& title);
 
+/// A click that comes in through the window, as the mouse's do, and so may be dropped on its way.
+void clickAt(const QWidget& widget, QPoint place, bool twice = false);
+
 QTableView& findList(const QString& name);
 QStringList cellsOf(const QTableView& list, int row);
 QString textOf(const QWidget& widget);

@@ -1,4 +1,8 @@
+#include "driver/widgets.h"
 #include "ui/shop.h"
+
+#include <QApplication>
+#include <QTabBar>
 
 namespace {
 
@@ -108,6 +112,31 @@ TEST_P(Forms, HoldTextThatIsNoValueWithoutTrappingTheUser)
     EXPECT_EQ(user.value("Sold:"), "31-02-2017");
     EXPECT_THAT(user.texts(), Contains(support::Says("dd-mm-yyyy")));
     EXPECT_EQ(user.key("Esc").title(), "");
+}
+
+TEST_P(Forms, AcceptAnEditBeforeAClickWhichARefusalDrops)
+{
+    const auto clickActive = [] { clickAt(find("Active"), {6, find("Active").height() / 2}); };
+    const auto clickMore = [] {
+        const auto [bar, position] = searchTab("More");
+        clickAt(*bar, bar->tabRect(position).center());
+    };
+    const auto turnByKey = [] { searchTab("More").first->setCurrentIndex(1); };
+    open(Request::Insert);
+    for (const auto leave : {+clickActive, +clickMore, +turnByKey}) {
+        user.focus("Price:").key("Ctrl+A").keys("2000");
+        step(leave);
+        user.expectMessage("Too dear");
+        EXPECT_TRUE(onWindowThread([] { return find("Price:").isVisible(); }));
+        EXPECT_FALSE(user.isTicked("Active"));
+    }
+    user.key("Ctrl+A").keys("x");
+    step([] { clickAt(find("Kind:"), {6, 6}); });
+    EXPECT_EQ(onWindowThread(QApplication::activePopupWidget), nullptr);
+    user.key("Ctrl+A").keys("5");
+    step(clickActive);
+    EXPECT_TRUE(user.isTicked("Active"));
+    EXPECT_EQ(user.value("Price:"), "5.00");
 }
 
 TEST_P(Forms, WriteOnlyWhatTheUserChanged)

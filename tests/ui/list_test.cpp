@@ -1,4 +1,8 @@
+#include "driver/widgets.h"
 #include "ui/shop.h"
+
+#include <QScrollBar>
+#include <QTableView>
 
 namespace {
 
@@ -90,6 +94,35 @@ TEST_P(Lists, KeepTheHighlightOnItsRowOrInItsPlace)
     EXPECT_EQ(code(), "ZA1000301");
     user.key("Ins");
     EXPECT_EQ(code(), "Z");
+}
+
+TEST_P(Lists, StayWhereTheyAreScrolledToAndEndWhereTheirBarEnds)
+{
+    fill(350);
+    open();
+    const auto bar = [] { return findList({}).verticalScrollBar(); };
+    step([&] { bar()->setValue(50); });
+    user.comeBack();
+    EXPECT_EQ(onWindowThread([&] { return bar()->value(); }), 50);
+    for (const auto& [place, reached] : {std::pair{1000, "A1000350"}, {0, "A1000001"}}) {
+        step([&, to = place] {
+            bar()->setSliderDown(true);
+            bar()->setSliderPosition(to);
+            bar()->setSliderDown(false);
+        });
+        EXPECT_EQ(code(), reached);
+    }
+}
+
+TEST_P(Lists, DoNotOpenARowThatASearchHasJustPutUnderThePointer)
+{
+    fill(30);
+    const auto doubleClickTopRow = [] { clickAt(*findList({}).viewport(), {6, 6}, true); };
+    open().keys("a100002");
+    step(doubleClickTopRow);
+    EXPECT_EQ(code(), "A1000020");
+    step(doubleClickTopRow);
+    EXPECT_EQ(scratch->get<Article>(20).Code, "ZA1000020");
 }
 
 TEST_P(Lists, SearchTheSortColumn)

@@ -16,6 +16,8 @@ struct ListBase::State {
     int position = -1;
     std::optional<std::vector<Value>> wantedKey;
     bool wantsFirst = false;
+    /// The next refresh leaves the rows as they are, unless the query has changed.
+    bool keepsRows = false;
 
     std::deque<ListColumn> columns;
     std::vector<std::function<db::Sql()>> conditions;

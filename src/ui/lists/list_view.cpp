@@ -82,7 +82,7 @@ ListView::ListView(ListBase& list, QWidget* parent)
     connect(header, &QHeaderView::sectionResized, this, [this] { hasOwnWidths_ |= !isUpdating_; });
     connect(header, &QHeaderView::sectionMoved, this, [this] { hasOwnOrder_ = true; });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { readOnNearEnds(); });
-    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { readOnNearEnds(); });
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] { thumbReleased(); });
 }
 
 void ListView::showState()
@@ -178,6 +178,12 @@ int ListView::visibleRows() const
     return std::max(1, viewport()->height() / verticalHeader()->defaultSectionSize());
 }
 
+bool ListView::isScrolledAway() const
+{
+    const int rowsAbove = state_.position - verticalScrollBar()->value();
+    return isVisible() && state_.position >= 0 && (rowsAbove < 0 || rowsAbove >= visibleRows());
+}
+
 QString ListView::savedLayout() const
 {
     QStringList columns;
@@ -247,6 +253,18 @@ void ListView::readOnNearEnds()
             bar.setValue(top + added);
         }
     });
+}
+
+/// The bar spans only the rows read so far, but its ends stand for the ends of the whole list.
+void ListView::thumbReleased()
+{
+    const QScrollBar& bar = *verticalScrollBar();
+    if (bar.value() == bar.maximum() && !state_.source->reachesEnd())
+        jump([this] { return state_.source->readEnd(); });
+    else if (bar.value() == 0 && !state_.source->reachesStart())
+        jump([this] { return state_.source->readStart(); });
+    else
+        readOnNearEnds();
 }
 
 void ListView::jump(const std::function<int()>& read)
@@ -321,6 +339,8 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListView::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The click that asks for the menu may have moved the highlight, and the rules follow that.
+    list_.userMovedHighlight();
     std::vector<Action*> actions{state_.opens};
     for (const auto& binding : state_.keys)
         actions.push_back(binding.second);

@@ -32,6 +32,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// The user has scrolled the highlight out of sight.
+    bool isScrolledAway() const;
+
     bool isArrangedByUser() const { return hasOwnWidths_ || hasOwnOrder_; }
     QString savedLayout() const;
     void restoreLayout(const QString& layout);
@@ -48,6 +51,7 @@ private:
     void type(const QKeyEvent& event);
     void jump(const std::function<int()>& read);
     void readOnNearEnds();
+    void thumbReleased();
     void reading(const Handler& read);
     void measureColumns();
     void fitColumns();

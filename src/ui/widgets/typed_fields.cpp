@@ -34,6 +34,8 @@ public:
             setPlaceholderText(QString(picture_.pattern()).replace('?', '_'));
         const bool grows = isLongText(picture_);
         setSizePolicy(grows ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+        // Undone typing is an edit still, which must not be read back from a rounded text.
+        connect(this, &QLineEdit::textEdited, this, [this] { setModified(true); });
     }
 
     void show(const Value& value)

@@ -6,10 +6,13 @@
 #include "ui/widgets/window_stack.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace ui {
 namespace {
@@ -17,12 +20,50 @@ namespace {
 /// What fits on the smallest screen we design for, 1366 by 768, beside its task bar and the title bar.
 constexpr QSize largestAtOpening{1320, 690};
 
+/// What the pointer is on. Accepting an edit can move a control, or put other rows into a list.
+struct Aim {
+    QWidget* widget = nullptr;
+    QPoint place;
+    QStringList row;
+
+    bool operator==(const Aim&) const = default;
+};
+
+Aim aimAt(const QWidget& window, QPoint point)
+{
+    Aim aim{window.childAt(point)};
+    if (!aim.widget)
+        return aim;
+    aim.place = aim.widget->mapFrom(&window, point);
+    const auto* list = qobject_cast<QAbstractItemView*>(aim.widget->parentWidget());
+    if (list && aim.widget == list->viewport()) {
+        const QModelIndex cell = list->indexAt(aim.place);
+        for (int column = 0; cell.isValid() && column < list->model()->columnCount(); ++column)
+            aim.row << cell.siblingAtColumn(column).data().toString();
+    }
+    return aim;
+}
+
+/// Buttons do not count: each decides for itself what becomes of an edit.
+bool leadsAwayFrom(const QWidget* edited, const QWidget* clicked)
+{
+    for (; clicked && !clicked->isWindow(); clicked = clicked->parentWidget()) {
+        if (qobject_cast<const QTabBar*>(clicked) || (clicked->focusPolicy() & Qt::ClickFocus) != 0)
+            return clicked != edited && !edited->isAncestorOf(clicked);
+        if (qobject_cast<const QAbstractButton*>(clicked))
+            break;
+    }
+    return false;
+}
+
 } // namespace
 
 WindowDialog::WindowDialog(Window& window)
     : QDialog(frontWidget()), window_(window), notice_(new QLabel(this))
 {
     setObjectName(window.name());
+    setProperty("accessName", window.accessName_);
+    setProperty("rightsList", window.rightsList_);
     auto* body = new QWidget(this);
     isResizable_ = LayoutBuilder(window, body, nullptr).fill(window.body_, margin).down;
 
@@ -51,7 +92,7 @@ WindowDialog::WindowDialog(Window& window)
     else
         layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Queued, because accepting may open a box, which must not happen in the middle of a click.
+    // Queued, because accepting may open a box, which must not happen in the middle of a change of focus.
     connect(
         qApp, &QApplication::focusChanged, this, [this] { window_.focusLeftEdit(); }, Qt::QueuedConnection);
 }
@@ -61,7 +102,9 @@ WindowDialog::~WindowDialog()
     // A window that runs beside this one outlives it.
     for (QDialog* beside : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
         const bool visible = beside->isVisible();
+        const QRect place = beside->geometry();
         beside->setParent(parentWidget(), beside->windowFlags());
+        beside->setGeometry(place);
         beside->setVisible(visible);
     }
 }
@@ -100,7 +143,40 @@ bool WindowDialog::event(QEvent* event)
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
         window_.activated();
+    else if (event->type() == QEvent::WindowBlocked)
+        wasInterrupted_ = true;
+    else if (event->type() == QEvent::Show)
+        windowHandle()->installEventFilter(this);
     return handled;
+}
+
+/// Sees a click before any widget does, and before it moves the focus.
+bool WindowDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool isPress =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched != windowHandle() || !isPress || QApplication::activePopupWidget())
+        return QDialog::eventFilter(watched, event);
+    const auto& press = static_cast<const QMouseEvent&>(*event);
+    // The second half of a double click goes the way of the first.
+    if (press.timestamp() < dropsClicksUntil_)
+        return true;
+    if (acceptBeforeClick(press.position().toPoint()))
+        return false;
+    dropsClicksUntil_ = press.timestamp() + QApplication::doubleClickInterval();
+    return true;
+}
+
+/// Says whether the click still means what the user meant by it.
+bool WindowDialog::acceptBeforeClick(QPoint point)
+{
+    if (window_.runningActions_ > 0 || !window_.pendingEdit_)
+        return true;
+    const Aim aim = aimAt(*this, point);
+    if (!leadsAwayFrom(Window::focusWidgetOf(*window_.pendingEdit_), aim.widget))
+        return true;
+    wasInterrupted_ = false;
+    return window_.acceptPendingEdit() && !wasInterrupted_ && isVisible() && aimAt(*this, point) == aim;
 }
 
 void WindowDialog::keyPressEvent(QKeyEvent* event)
@@ -118,9 +194,10 @@ void WindowDialog::keyPressEvent(QKeyEvent* event)
 
 bool WindowDialog::focusNextPrevChild(bool next)
 {
-    // Accepted first, so that the focus can move on to a field which this very edit enables.
-    if (window_.runningActions_ == 0 && window_.pendingEdit_) {
-        const QWidget* edited = focusWidget();
+    // Accepted first, so that the focus can move on to a field which this very edit enables. An entry that
+    // loses the focus because its tab is being turned away is left to the sheet.
+    const QWidget* edited = focusWidget();
+    if (window_.runningActions_ == 0 && window_.pendingEdit_ && edited && edited->isVisible()) {
         if (!window_.acceptPendingEdit() || focusWidget() != edited)
             return true;
     }
