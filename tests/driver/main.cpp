@@ -1,5 +1,6 @@
 // Modal windows block their thread, so the tests run on a second one and post each step to the first.
 
+#include "driver/rights_watch.h"
 #include "suite/users.h"
 #include "ui/look.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     ui::applyLook();
     suite::useCheapPasswordHashes();
+    driver::watchRights(true);
 
     // The INI files lie in the working directory.
     const QTemporaryDir folder;

@@ -1,7 +1,6 @@
 #include "driver/user.h"
 
 #include "books/schema/schema.h"
-#include "driver/rights_watch.h"
 #include "driver/widgets.h"
 #include "suite/calling.h"
 #include "suite/sign_on.h"
@@ -97,7 +96,6 @@ void User::signOff()
     step([this] {
         suite::GLOBALREQUEST = ui::Request::None;
         suite::putInForce(nullptr);
-        watchRights(false);
         context_.reset();
         database_.reset();
     });
@@ -112,7 +110,6 @@ User& User::signOn(const db::Location& location, const QString& login)
         database_ = books::open(location);
         context_ = std::make_unique<suite::Context>(*database_, suite::signOn(*database_, login));
         suite::putInForce(context_.get());
-        watchRights(true);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/rights_watch.h"
 #include "driver/user.h"
 #include "driver/window_test.h"
 #include "ui/browse.h"
@@ -67,6 +68,8 @@ class Test : public support::OnBothEngines {
 protected:
     Test()
     {
+        // These windows are none of the suite's.
+        driver::step([] { driver::watchRights(false); });
         driver::step([this] { host = std::make_unique<Host>(*scratch); });
     }
 
