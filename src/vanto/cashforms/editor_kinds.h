@@ -14,7 +14,8 @@ struct EditorWording {
     QString typeRefused = "Cannot change transaction type. This transaction has detail(s)";
     /// %1 and %2 are the period's first and last day.
     Message dateOutside = information("Transaction Date must be between %1 and %2 for this period");
-    QString noRatePeriodForDate = "There is no appropriate Exchange Rate ID for this type.";
+    Message noRatePeriodForType = information("There is no appropriate Exchange Rate ID for this type.");
+    Message noRatePeriodForDate = noRatePeriodForType;
     /// %1 is the rate period.
     Message noStandardRate = information("2nd currency rate for period %1 unavailable.");
     /// What ends "Changes will be refreshed after window is reopened", after a date and after a Rate ID.
@@ -43,6 +44,7 @@ struct EditorKind {
     QString rights;
     QString newTitle;
     QString changeTitle;
+    QString lineForm = "WZ_DETAIL1";
     Advances advances = Advances::Never;
     /// What OK refuses on a voucher that is neither approved nor locked, then on any, and on any once the
     /// approval rows are made.

@@ -160,18 +160,14 @@ private:
 std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header,
                                        const CATRDtl& line)
 {
-    using enum VoucherKind;
-    const VoucherKind kind = kindOf(header);
-    const char* name = kind == Settlement                           ? "WZ_Detail3"
-                       : kind == CashReceipt || kind == BankReceipt ? "WZ_Detail2"
-                                                                    : "WZ_Detail1";
+    const QString& name = editorKind(kindOf(header)).lineForm;
     return VoucherLineForm(context, name, request, header, line, LineSigns::BySide).run();
 }
 
 std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header,
                                   const CATRDtl& line)
 {
-    return VoucherLineForm(context, "WZ_Detail4", request, header, line, LineSigns::AsEntered).run();
+    return VoucherLineForm(context, "WZ_DETAIL4", request, header, line, LineSigns::AsEntered).run();
 }
 
 void WZ_COSTCENTER(Context& context, const CATRDtl& line, bool onlyShown)

@@ -8,7 +8,7 @@
 
 namespace vanto {
 
-/// WZ_DETAIL2 for a cash or bank receipt, WZ_DETAIL3 for a settlement, and WZ_DETAIL1 for the rest.
+/// For a line of a free list, under the name that the voucher's kind gives the form.
 std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header,
                                        const CATRDtl& line);
 /// For one of the ten lines of a single-entry receipt, whose side and customer are fixed.

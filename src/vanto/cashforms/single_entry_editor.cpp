@@ -84,8 +84,9 @@ private:
         line.button = &action("...").named("Line " + digits).tip("Change this line.").evenInView();
         line.button->needs("List" + digits, WhenMissing::Disable).does([this, number] { editLine(number); });
         line.button->enabledWhen([this, &line] {
-            return isReadOnly() ? line.stored.has_value()
-                                : !isCustomerUnknown_ && (state().hasLines || !isNew());
+            // Entries fix the customer, and then no better one could be typed to free the buttons.
+            const bool awaitsCustomer = isCustomerUnknown_ && !holdsEntries_;
+            return isReadOnly() ? line.stored.has_value() : !awaitsCustomer && (state().hasLines || !isNew());
         });
         return {label(promptOf(number)),
                 note([&line] { return line.list; })
@@ -199,7 +200,7 @@ private:
         const auto& line = lines_[number - 1].stored;
         const Request asked = !line ? Request::Insert : isReadOnly() ? Request::View : Request::Change;
         WZ_DETAIL4(context(), asked, state().header, line.value_or(fixedLine(state().header, number)));
-        renewApprovers();
+        RefreshApprovalRows();
     }
 
     void checkRequiredFields() override

@@ -89,11 +89,11 @@ void VoucherEditor::acceptAdvance()
     headerChanged();
 }
 
-/// Only a settlement can have an incomplete one.
+/// Only a settlement can have an incomplete one. Once it has lines, employee and advance are beyond choice.
 bool VoucherEditor::isHeaderComplete() const
 {
-    return !editor().settles() ||
-           (hasTypeDateAndRate() && !record().EmployeeID.isEmpty() && !record().AdvanceNo.isEmpty());
+    const bool namesAdvance = !record().EmployeeID.isEmpty() && !record().AdvanceNo.isEmpty();
+    return !editor().settles() || (hasTypeDateAndRate() && (namesAdvance || state().hasLines));
 }
 
 void VoucherEditor::headerChanged()

@@ -131,7 +131,7 @@ Item VoucherEditor::lineTools()
         [this] { return paysInvoices_ && (!editor().settles() || areLinesUsable()); },
         [this] {
             if (WZ_Allocation(context(), lines_.highlighted(), isViewing()))
-                renewApprovers();
+                RefreshApprovalRows();
         }));
     return tools;
 }
@@ -198,8 +198,14 @@ std::optional<CATRDtl> VoucherEditor::editLine(Request request, CATRDtl line)
         editVoucherLine(context(), isReadOnly() ? Request::View : request, state().header, line);
     readState();
     followAdvanceLines();
-    renewApprovers();
+    RefreshApprovalRows();
     return edited;
+}
+
+/// After a new rate the list is locked, and the user could not get to a split that holds the window open.
+void VoucherEditor::pointAtLine(int number)
+{
+    lines_.highlight(CATRDtl{stored().SiteID, stored().CATRSys, number});
 }
 
 void VoucherEditor::browseChecks()
@@ -209,7 +215,7 @@ void VoucherEditor::browseChecks()
     readState();
     if (editor().kind != VoucherKind::ReceivedChecks && !login().CANotCopy && !isReadOnly()) {
         refreshLineAmounts(db(), line);
-        renewApprovers();
+        RefreshApprovalRows();
     }
 }
 

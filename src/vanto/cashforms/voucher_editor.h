@@ -33,6 +33,7 @@ private:
     void readState() override;
     bool areLinesUsable() const;
     std::optional<CATRDtl> editLine(Request request, CATRDtl line);
+    void pointAtLine(int number) override;
     void browseChecks();
 
     // voucher_advances.cpp

@@ -84,20 +84,17 @@ VoucherApprover VoucherForm::approver() const
 void VoucherForm::toggleApproval(const ApprovalRow& row)
 {
     readState();
-    if (approvalMayChange_) {
-        if (!state_.isClosed() && record().XRPeriod == 0)
-            refuse(record().XRPeriod);
+    if (approvalMayChange_)
         storeNow();
-    }
     const Finding found = (row.Approved ? unapproveVoucher : approveVoucher)(db(), stored(), row, approver());
     report(found, Occasion::Approving);
     wasApprovalPressed_ |= !found;
     rereadKeepingEdits();
 }
 
-void VoucherForm::renewApprovers()
+void VoucherForm::RefreshApprovalRows()
 {
-    if (request() != Request::Change)
+    if (request() != Request::Change || state_.isClosed())
         return;
     renewApprovalRows(context(), stored());
     approvals_.rows().highlightFirst();
@@ -115,12 +112,27 @@ void VoucherForm::report(const Finding& found, Occasion occasion)
         tell(message);
     if (found.fault == Fault::EntitiesOnBothSides)
         focus(record().ManualRef);
+    if (found.line != 0)
+        pointAtLine(found.line);
 }
 
 // Saving
 
+/// The drill-down finds a voucher by its number alone, and its amounts rest on the rate period.
+void VoucherForm::checkNumberAndRate()
+{
+    if (state_.isClosed())
+        return;
+    if (!isNew() && record().TRNo.isEmpty())
+        refuse(record().TRNo);
+    if (record().XRPeriod == 0)
+        refuse(record().XRPeriod);
+}
+
 void VoucherForm::store()
 {
+    if (!isNew())
+        checkNumberAndRate();
     if (isStored())
         changeVoucher(db(), stored(), record());
     else
@@ -132,13 +144,9 @@ void VoucherForm::check()
     readState();
     if (isNew())
         checkNewHeader();
-    if (!state_.isClosed()) {
-        if (!isNew() && record().TRNo.isEmpty())
-            refuse(record().TRNo);
-        if (record().XRPeriod == 0)
-            refuse(record().XRPeriod);
+    checkNumberAndRate();
+    if (!state_.isClosed())
         checkRequiredFields();
-    }
     storeNow();
     if (!record().Approved && !record().EditLock)
         refuseAny(editor_.editableFaults);
@@ -207,6 +215,7 @@ bool VoucherForm::tellOfIncompleteSplit()
     const QString code = db().get<GLCOA>(line->COAID).Code;
     for (const QString& ending : editor_.words.splitOnClosing)
         tell(warning("Cost Center total for Account Code = " + code + " must be " + ending));
+    pointAtLine(line->CA_DetSys);
     return true;
 }
 

@@ -46,7 +46,7 @@ protected:
     ui::Pane& approvalPane() { return governed(approvals_.pane(), "Approve"); }
 
     /// After lines have changed: a voucher that was opened for a change gets the approvers of its new total.
-    void renewApprovers();
+    void RefreshApprovalRows();
 
     void opening() override;
     void readState() override;
@@ -56,6 +56,8 @@ protected:
     virtual void headerChanged() {}
     /// The first of OK's checks that is the editor's own.
     virtual void checkRequiredFields() {}
+    /// A message has named this line.
+    virtual void pointAtLine(int /*number*/) {}
 
 private:
     // voucher_header.cpp
@@ -73,6 +75,7 @@ private:
 
     // voucher_form.cpp
     void prime() override;
+    void checkNumberAndRate();
     void store() override;
     void check() override;
     void checkNewHeader();

@@ -16,7 +16,9 @@ Fields VoucherForm::dateTypeAndRate()
     date.readOnly(
         [this] { return !has(editor_.settles() ? "TDate" : "TrDate") && (!isNew() || enforcesServerDate_); });
 
-    const auto offered = offeredVoucherTypes(db(), editor_.kind, login().CurrentLogin);
+    auto offered = offeredVoucherTypes(db(), editor_.kind, login().CurrentLogin);
+    if (editor_.singleEntry)
+        std::ranges::sort(offered, {}, &CATrType::TRType);
     Field& type = dropList(record().TRType, choicesOf(offered, &CATrType::TRType, &CATrType::Description));
     type.unlistedAs([this] { return type_.Description; }).enabledWhen([this] { return isNew(); });
     type.withoutHistory().putsBack().onAccept([this] { acceptType(); });
@@ -161,7 +163,7 @@ void VoucherForm::chooseRatePeriod(bool isForDate)
             return;
     }
     leaveNone();
-    tell(information(isForDate ? editor_.words.noRatePeriodForDate : EditorWording().noRatePeriodForDate));
+    tell(isForDate ? editor_.words.noRatePeriodForDate : editor_.words.noRatePeriodForType);
 }
 
 void VoucherForm::acceptRatePeriod()
@@ -187,7 +189,10 @@ void VoucherForm::acceptRatePeriod()
         refuse();
 
     // A cash voucher's lines follow when its header is stored, a check voucher's at once.
-    if (editor_.hasChecks() && (state_.hasLines || editor_.singleEntry)) {
+    if (editor_.singleEntry) {
+        record().XRStdRate = *rate;
+        storeNow();
+    } else if (editor_.hasChecks() && state_.hasLines) {
         CA_ChangeAmount(db(), stored(), id);
         rereadKeepingEdits();
     }

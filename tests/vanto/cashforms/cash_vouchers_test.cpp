@@ -45,6 +45,34 @@ TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
     EXPECT_EQ(company.reread(voucher).CHANGED_BY, "SUPER");
 }
 
+TEST_F(CashVouchers, AWrongSplitCanBeReachedWhileANewRateLocksTheLines)
+{
+    const CATRHdr voucher = cash.voucher(
+        "CO", {{"RENT", "500"}, {.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
+    for (const char* wayOut : {"OK", "Cancel"}) {
+        open(voucher).type("Date:", "16-03-2017").expectMessage("Changes will be refreshed");
+        EXPECT_FALSE(user.canUse("Cost Center"));
+        user.press(wayOut).expectMessage("Cost Center total for");
+        user.press("Cost Center").press("Change").type("Pct:", "100").press("OK").press("Exit");
+        EXPECT_EQ(user.press(wayOut).title(), "");
+        company.change(db().first<CATRCCDtl>().value(), [](auto& split) {
+            split.Amount = 1;
+            split.Pct = 20;
+        });
+    }
+}
+
+TEST_F(CashVouchers, AVoucherIsNeverStoredWithoutItsNumber)
+{
+    cash.voucher("BM", {}, {.TRNo = "USED"});
+    const CATRHdr voucher = cash.voucher("BM", {{"RENT", "5"}}, {.TRNo = "MINE"});
+    open(voucher).type("No:", "USED").expectMessage("Transaction No already exists");
+    for (const char* button : {"Insert", "Approve", "OK"})
+        EXPECT_EQ(user.focus("Date:").press(button).focused(), "No:") << button;
+    user.press("Cancel");
+    EXPECT_EQ(company.reread(voucher), voucher);
+}
+
 TEST_F(CashVouchers, TheDrillDownOpensTheEditorOfEachKind)
 {
     const std::pair<const char*, const char*> editors[] = {{"CI", "Cash Receipt"},

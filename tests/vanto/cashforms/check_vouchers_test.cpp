@@ -119,6 +119,10 @@ TEST_F(CheckVouchers, ALockedVoucherTellsOfAWrongSplitAndCloses)
 TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
 {
     useSingleEntry();
+    db().insert(CAContraAccList{.ListID = "RECEIVABLE",
+                                .COAID = db().get<CAContraAccList>("AR").COAID,
+                                .Description = "Trade receivables, domestic customers"});
+    user.changeLogin([](suite::Login& login) { login.ListID[6] = login.ListID[9] = "RECEIVABLE"; });
     openNew(ReceivedChecks).choose("Type:", "Checks in");
     EXPECT_THAT(usable({"Line 1", "Checks", "OK"}), IsEmpty());
     user.type("Received From:", "ODD");
@@ -130,7 +134,7 @@ TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
 
     user.lookUp("Received From:").highlight("ACME").press("Select");
     EXPECT_EQ(db().count<CATRDtl>("LineMark = ''"), 10);
-    user.press("Checks");
+    user.type("Received From:", "NOBODY").press("Checks");
     addCheck("C1", "600").press("Exit");
     EXPECT_FALSE(user.canUse("Received From:"));
     user.press("Cancel").expectMessage("Cannot cancel this transaction because check already assigned!");
