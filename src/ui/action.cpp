@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 #include "ui/translator.h"
+#include "ui/widgets/metrics.h"
 #include "ui/window.h"
 
 #include <QPushButton>
@@ -71,7 +72,10 @@ QString Action::caption() const
 QWidget* Action::createWidget(QWidget* parent)
 {
     QAbstractButton* button = nullptr;
-    if (icon_.isEmpty()) {
+    if (text_() == ellipsis) {
+        button = new QToolButton(parent);
+        button->setFixedWidth(ellipsisButtonWidth);
+    } else if (icon_.isEmpty()) {
         auto* push = new QPushButton(parent);
         push->setAutoDefault(false);
         push->setProperty("primary", isDefault_);

@@ -9,6 +9,10 @@ namespace ui {
 constexpr int spacing = 8;
 constexpr int margin = 14;
 
+/// A button with this caption belongs to the value beside it, and takes little room.
+constexpr const char* ellipsis = "...";
+constexpr int ellipsisButtonWidth = 28;
+
 /// The room that the values of a picture usually need, in pixels. Long texts get less than their most.
 int usualWidth(const core::Picture& picture, const QFontMetrics& metrics);
 

@@ -114,9 +114,9 @@ private:
     QWidget* createLookupButton(QWidget* parent)
     {
         button_ = new QToolButton(parent);
-        button_->setText("...");
+        button_->setText(ellipsis);
         button_->setToolTip("F2");
-        button_->setFixedSize(28, edit_->sizeHint().height());
+        button_->setFixedSize(ellipsisButtonWidth, edit_->sizeHint().height());
         QObject::connect(button_, &QToolButton::clicked, button_, [this] { openLookup(); });
         new QShortcut(
             Qt::Key_F2, edit_, edit_, [this] { openLookup(); }, Qt::WidgetShortcut);

@@ -37,7 +37,8 @@ const EditorKind editors[] = {
      .changeTitle = "Change/View Cash Disbursement",
      .advances = Advances::ByTheLines,
      .words = {.deleteRefused = warning("Cannot delete approved record."),
-               .noRatePeriodForDate = information("There is no apPropriate Exchange Rate ID for this type.")}},
+               .noRatePeriodForDate =
+                   information("There is no apPropriate Exchange Rate ID for this type.")}},
     {.kind = BankReceipt,
      .procedure = "WZ_BankInForm",
      .accessName = "fBankReceipt",

@@ -12,8 +12,8 @@ namespace vanto {
 void openVoucher(Context& context, VoucherKind kind, const QString& number);
 
 /// The editor of this kind for any request. By kind, it is WZ_CashInForm, WZ_CashOutForm, WZ_BankInForm,
-/// WZ_BankOutForm, WZ_ReceiveCheck1Form or WZ_ReceiveCheck2Form, WZ_DepositeForm, WZ_ClearIssueForm, WZ_IssueForm
-/// or WZ_CashSettleForm. An insert can propose a type; any other request reads the header's key.
+/// WZ_BankOutForm, WZ_ReceiveCheck1Form or WZ_ReceiveCheck2Form, WZ_DepositeForm, WZ_ClearIssueForm,
+/// WZ_IssueForm or WZ_CashSettleForm. An insert can propose a type; any other request reads the header's key.
 std::optional<CATRHdr> editVoucher(Context& context, VoucherKind kind, Request request,
                                    const CATRHdr& header = {});
 
