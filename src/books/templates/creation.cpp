@@ -83,6 +83,8 @@ public:
     /// Says whether a journal was written.
     bool create(const GLTplHdr& source) const
     {
+        if (!hasRateForAmount(source, rates_))
+            return false;
         const JournalDraft draft = draftOf(source);
         const auto earlier = predecessorOf(draft.header);
         if ((earlier && earlier->Posted) || !hasRatesFor(rates_, draft.lines) ||

@@ -96,6 +96,13 @@ bool takesCostCenter(const GLTplHdr& header)
     return !header.UseAmtDtl_ && header.Option_ == FromConsolidation && header.Auto_ && header.COAID1 != 0;
 }
 
+bool hasRateForAmount(const GLTplHdr& header, const RateTable& rates)
+{
+    const bool converts =
+        !header.UseAmtDtl_ && header.Option_ != FromFixedAmount && !header.CurrencyID.isEmpty();
+    return !converts || rates.rate(header.CurrencyID) > 0;
+}
+
 bool consolidatesDebit(db::Database& db, const GLTplHdr& header, int period)
 {
     const Decimal figure = consolidatedFigure(db, header, period).amount1;

@@ -25,4 +25,7 @@ bool consolidatesDebit(db::Database& db, const GLTplHdr& header, int period);
 Decimal templateAmount(db::Database& db, const GLTplHdr& header, int period, const QString& entity,
                        const RateTable& rates);
 
+/// Without the rate of the header's currency, a balance would be converted to 0.
+bool hasRateForAmount(const GLTplHdr& header, const RateTable& rates);
+
 } // namespace books

@@ -62,6 +62,7 @@ public:
 
 private:
     bool isOfType(const char* type) const { return record().RowType == type; }
+    bool hasKnownType() const { return isOfType("AC") || isOfType("RT") || isOfType("BL"); }
 
     Item generalFields()
     {
@@ -96,7 +97,7 @@ private:
         edits.change.named("Change " + title).needs("Change " + title, WhenMissing::Disable);
         edits.remove.named("Delete " + title).needs("Delete " + title, WhenMissing::Disable);
         return tab(title, Stack{ranges, edits}).enabledWhen([this, rowType] {
-            return !isNew() && isOfType(rowType);
+            return !isNew() && (isOfType(rowType) || isViewing() || !hasKnownType());
         });
     }
 

@@ -140,6 +140,21 @@ TEST_P(Templates, TheHeaderSaysWhereTheAmountComesFrom)
               "20");
 }
 
+TEST_P(Templates, ABalanceIsNotTakenInACurrencyThatHasNoRate)
+{
+    post({{"Rent", "125000"}, {"Bank", "-125000"}});
+    addTemplate(company,
+                {.TemplateID = "FEE",
+                 .Option_ = FromConsolidation,
+                 .COAID1 = company.account("Rent").COAID,
+                 .Offset = 5,
+                 .CurrencyID = "EUR"},
+                {{"Rent", "D"}, {"Bank", "C"}});
+    EXPECT_EQ(create("GJ"), 1);
+    company.removeRate(3, "EUR");
+    EXPECT_EQ(create("GJ"), 0);
+}
+
 TEST_P(Templates, ACostCentersBalanceIsSpreadWhicheverSideItIsOn)
 {
     addSpreadingTemplate(company, "SPREAD");

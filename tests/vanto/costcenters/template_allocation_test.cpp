@@ -152,6 +152,14 @@ TEST_F(TemplateAllocation, AConsolidationNeedsEveryGroup)
     EXPECT_EQ(user.title(), "");
 }
 
+TEST_F(TemplateAllocation, AnEmptyConsolidationDoesNotHoldALoginThatMayNotInsert)
+{
+    grant("CLERK", "BrowseGLTrCCDtl", "Access|Insert|Change|Delete", {{"Access", "Change", "Delete"}});
+    signOn("CLERK");
+    open(header, [this] { vanto::TGLTPLCCHDR(salaries.COAID); }).press("Exit").expectMessage("must be 100%");
+    EXPECT_EQ(user.title(), "");
+}
+
 TEST_F(TemplateAllocation, IsCopiedToARangeOfTemplates)
 {
     addLine("FA");

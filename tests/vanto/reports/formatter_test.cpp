@@ -293,6 +293,10 @@ TEST_F(Formatter, ARowsTypeDecidesItsFieldsAndItsRangesFollowItsId)
 
     user.press("Copy Row").choose("Report ID:#2", "S").choose("Row ID:", "20").press("OK");
     EXPECT_TRUE(db().find<GLRptRowDtl>("S", 20, 2));
+
+    db().execute("UPDATE GLRptRows SET RowType = 'XX'");
+    user.press("Change");
+    EXPECT_EQ(usable(), "Account Row Total");
 }
 
 TEST_F(Formatter, AColumnsTypeDecidesItsOperands)

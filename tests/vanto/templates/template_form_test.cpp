@@ -88,6 +88,43 @@ TEST_F(TemplateForms, AnIncompleteAllocationHoldsTheFormUnlessItIsViewed)
     EXPECT_FALSE(db().reread(header).UseAmtDtl_);
 }
 
+TEST_F(TemplateForms, RightsDecideTheButtonsAndWhoIsHeldByAWrongAllocation)
+{
+    addTemplate(company, {.TemplateID = "TRIP"}, {{"Travel", "D", "FA", "1", {{1, "ADM", "90"}}}});
+    const QString listRights = "Access|Insert|Change|Delete|Print|Update Cost Center";
+    grant("CLERK", "TGLTemplates", listRights, {{"Access", "Change"}});
+    signOn("CLERK").open(vanto::TGLTEMPLATES);
+    EXPECT_FALSE(user.canUse("Insert") || user.canUse("Delete"));
+    EXPECT_FALSE(user.canSee("Print") || user.canSee("Update Cost Center"));
+    user.press("Change").expectMessage("Access is restricted");
+
+    const QString formRights = "Access|Insert|Change|Delete|Cost Center";
+    grant("CLERK", "fGLTemplates", formRights, {{"Access", "Cost Center"}});
+    grant("CLERK", "GLTplCC", "Access");
+    user.press("Change").press("Cancel").expectMessage("must be 100%");
+    EXPECT_FALSE(user.canSee("Insert") || user.canSee("Change") || user.canSee("Delete"));
+    user.press("Cost Center").press("Exit").expectMessage("must be 100%");
+    EXPECT_EQ(user.title(), "Record Will Be Changed");
+
+    grant("CLERK", "fGLTemplates", formRights, {{"Access"}});
+    EXPECT_FALSE(user.comeBack().canSee("Cost Center"));
+    user.press("OK").expectMessage("must be 100%").press("Cancel").expectMessage("must be 100%");
+
+    grant("CLERK", "TGLTemplates", listRights);
+    grant("CLERK", "BrowseGLTrCCDtl", "Access");
+    EXPECT_EQ(user.comeBack().press("Update Cost Center").title(), "Copy Cost Center Allocation");
+}
+
+TEST_F(TemplateForms, AFailingAllocationCheckSavesNothingAndLetsCancelThrough)
+{
+    const GLTplHdr header = addTemplate(company, {.TemplateID = "TRIP"}, {{"Travel", "D"}});
+    change("TRIP").type("Description:", "Trips");
+    db().execute("DROP VIEW vSumGLTplCC");
+    user.press("OK").expectMessage("", "File Error").press("Cancel").expectMessage("", "File Error");
+    EXPECT_EQ(user.title(), "Journal Templates");
+    EXPECT_EQ(db().reread(header), header);
+}
+
 TEST_F(TemplateForms, AnOptionNeedsItsAccountsAndClearsTheOthers)
 {
     const GLTplHdr header = addTemplate(company, {.TemplateID = "ONE", .FixedAmt = 5, .EntityID = "01"}, {});

@@ -3,6 +3,7 @@
 #include "books/allocation/template_shares.h"
 #include "vanto/costcenters/allocation/share_form.h"
 #include "vanto/costcenters/allocation/share_list.h"
+#include "vanto/costcenters/allocation/template_allocation.h"
 
 namespace vanto {
 namespace {
@@ -107,10 +108,7 @@ private:
             warning(fault->group ? QString("Total Percentage for \"%1 : %2\" must be 100%")
                                        .arg(name, fault->group->description)
                                  : QString("Detail for \"%1\" can't be empty").arg(name));
-        // Whoever can mend nothing is not held.
-        if (std::ranges::any_of(editRights, [this](const QString& right) { return has(right); }))
-            refuse(message);
-        tell(message);
+        holdUntilMended(*this, editRights, message);
     }
 
     int account_;

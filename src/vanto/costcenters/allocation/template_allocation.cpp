@@ -1,5 +1,6 @@
 #include "vanto/costcenters/allocation/template_allocation.h"
 
+#include "books/allocation/cost_centers.h"
 #include "books/allocation/template_shares.h"
 #include "books/records/accounts.h"
 #include "vanto/costcenters/allocation/share_form.h"
@@ -90,7 +91,7 @@ private:
         const QString text = hasFixedAmount(line_)
                                  ? "Cost Center total for \"%1\" must me same with detail amount."
                                  : "Total Percentage for \"%1\" must be 100%";
-        refuse(warning(text.arg(group->description)));
+        holdUntilMended(*this, {"Insert", "Change", "Delete"}, warning(text.arg(group->description)));
     }
 
     GLTplDtl line_;
@@ -165,8 +166,13 @@ private:
 
     void checkClose(Response) override
     {
-        if (!consolidationIsComplete(db(), templateId_, account_))
-            refuse(warning("Cost Center total must be 100%"));
+        if (consolidationIsComplete(db(), templateId_, account_))
+            return;
+        const bool hasEmptyGroup = std::ranges::any_of(costCenterGroups(db(), account_), [this](int group) {
+            return consolidationTotal(db(), templateId_, group).isZero();
+        });
+        holdUntilMended(*this, hasEmptyGroup ? QStringList{"Insert"} : QStringList{"Insert", "Change"},
+                        warning("Cost Center total must be 100%"));
     }
 
     QString templateId_;
@@ -174,6 +180,13 @@ private:
 };
 
 } // namespace
+
+void holdUntilMended(ui::Window& window, const QStringList& mendingRights, const Message& fault)
+{
+    if (std::ranges::any_of(mendingRights, [&](const QString& right) { return window.has(right); }))
+        window.refuse(fault);
+    tell(fault);
+}
 
 std::optional<GLTplCC> allocateTemplateLine(Context& context, const GLTplDtl& line, Request request)
 {

@@ -7,6 +7,10 @@
 
 namespace vanto {
 
+/// For a window's closing check: refuses with the message. A login that has none of the window's rights with
+/// which it could mend the fault is only told, since it could never leave otherwise.
+void holdUntilMended(ui::Window& window, const QStringList& mendingRights, const Message& fault);
+
 /// The shares of a stored template line. It stays open until each group that has shares adds up.
 std::optional<GLTplCC> allocateTemplateLine(Context& context, const GLTplDtl& line,
                                             Request request = Request::None);

@@ -63,7 +63,8 @@ private:
         Field& first = entry(firstCode_, "@s100").visibleWhen(readsBalances);
         first.lookup([this] { return pickFirstAccount(); }).onAccept([this] { acceptFirstAccount(); });
         Field& last = entry(lastCode_, "@s100").visibleWhen([this] { return hasOption(FromAccountRange); });
-        last.lookup([this] { return selectAccount(context(), accountsForRangeEnd()); }, &GLCOA::Code);
+        last.lookup([this] { return selectAccount(context(), accountsForRangeEnd(), lastCode_); },
+                    &GLCOA::Code);
         last.onAccept([this] {
             if (!takeAccount(lastCode_, record().COAID2))
                 refuse(lastCode_);
@@ -135,6 +136,9 @@ private:
             return editTemplateLine(context(), request, header, line);
         });
         edits.needRights(WhenMissing::Hide).enabledWhen(hasRow);
+        // Their usual Alt keys belong to other controls here.
+        edits.change.text("Change");
+        edits.remove.text("Delete");
         lineButtons_ =
             Row{edits, lineAllocationButton(*this, context(), lines).needs("Cost Center", WhenMissing::Hide)};
         return lines;
@@ -209,7 +213,8 @@ private:
 
     bool pickFirstAccount()
     {
-        const auto account = selectAccount(context(), accountsForTemplate(record(), record().Auto_));
+        const auto account =
+            selectAccount(context(), accountsForTemplate(record(), record().Auto_), firstCode_);
         if (!account)
             return false;
         firstCode_ = account->Code;
@@ -296,13 +301,18 @@ private:
             record().JournalBudget.clear();
     }
 
-    void checkClose(Response) override
+    void checkClose(Response response) override
     {
         const int lineNo = isStored() ? GLTplHdr_CheckCC(db(), stored().TemplateID) : 0;
-        if (const auto line = db().find<TemplateLine>(stored().TemplateID, lineNo); line && lineNo != 0) {
-            refuse(warning("Cost Center total for Account Code = " + line->Code +
-                           (line->FType == "FX" ? " must be same with detail amount" : " must be 100%")));
-        }
+        if (lineNo == 0)
+            return;
+        const auto line = db().get<TemplateLine>(stored().TemplateID, lineNo);
+        const Message fault =
+            warning("Cost Center total for Account Code = " + line.Code +
+                    (hasFixedAmount(line) ? " must be same with detail amount" : " must be 100%"));
+        if (response == Response::Completed)
+            refuse(fault);
+        holdUntilMended(*this, {"Change", "Delete", "Cost Center"}, fault);
     }
 
     void closed(Response response) override

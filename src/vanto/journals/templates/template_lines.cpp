@@ -132,7 +132,8 @@ std::optional<GLTplDtl> browseTemplateLines(Context& context, Request request, c
     edits.insert.text("ADD");
     edits.change.text("Edit");
     window.setBody(Stack{Fields{{"Template ID:", window.note(header.TemplateID)}}, lines});
-    window.setCommands(Row{edits, lineAllocationButton(window, context, lines)});
+    const Rule editable = [request] { return request != Request::View; };
+    window.setCommands(Row{edits, lineAllocationButton(window, context, lines).enabledWhen(editable)});
     return window.run();
 }
 

@@ -51,7 +51,12 @@ std::optional<GLTplHdr> browseTemplatesWithLines(Context& context, Request reque
         return templates.current() ? db::is(&GLTplDtl::TemplateID, templates.current()->TemplateID)
                                    : db::never();
     });
-    window.setBody(Stack{templates.searchBar(), Row{templates, lines}});
+    // This list is sorted by its headers only. Like any action, the button reads both lists again.
+    int sortChoice = 0;
+    const Row sorting{window.dropList(sortChoice, Choices{{0, "Template ID"}, {1, "Description"}}),
+                      window.action("Sort").icon("sort").does([] {})};
+    window.setBody(Stack{Row{templates.searchBox(), Fields{{"Sort By:", sorting}}}, Row{templates, lines}});
+    window.exitButton().text("Exit");
     window.setCommands(addEdits(window));
     return window.run();
 }

@@ -53,8 +53,11 @@ void printTemplates(suite::Report& report)
 
 void printRecurringJournals(suite::Report& report)
 {
+    const auto masterPeriod = [](const RecurringJournal& row) {
+        return row.PeriodID == 0 ? QString() : QString::number(row.PeriodID);
+    };
     report.list<RecurringJournal>({.columns = {{"Journal No", &RecurringJournal::JournalNo},
-                                               {"Period ID", &RecurringJournal::PeriodID},
+                                               {"Period ID", masterPeriod},
                                                {"Date", &RecurringJournal::TRDate},
                                                {"Recur from", &RecurringJournal::RecurFrom},
                                                {"Recur to", &RecurringJournal::RecurTo},
