@@ -23,7 +23,7 @@ QString promptOf(int number)
 /// Two columns of lines stand side by side, and must fit a small screen.
 QString shortened(const QString& description)
 {
-    constexpr int room = 20;
+    constexpr int room = 18;
     return description.size() > room ? description.left(room - 1) + "…" : description;
 }
 

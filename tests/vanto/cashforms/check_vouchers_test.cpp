@@ -121,7 +121,7 @@ TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
     useSingleEntry();
     db().insert(CAContraAccList{.ListID = "RECEIVABLE",
                                 .COAID = db().get<CAContraAccList>("AR").COAID,
-                                .Description = "Trade receivables, domestic customers"});
+                                .Description = "COMMON DOMESTIC CUSTOMERS, TRADE"});
     user.changeLogin([](suite::Login& login) { login.ListID[6] = login.ListID[9] = "RECEIVABLE"; });
     openNew(ReceivedChecks).choose("Type:", "Checks in");
     EXPECT_THAT(usable({"Line 1", "Checks", "OK"}), IsEmpty());
