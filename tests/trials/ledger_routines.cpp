@@ -39,13 +39,6 @@ namespace {
 const std::vector<support::Line> trip{
     {"Travel", "60000", "", {{1, "ADM", "60"}, {1, "OPS", "40"}}}, {"Rent 02", "40000"}, {"Bank USD", "-10"}};
 
-template <class R, class T, class V>
-R with(R record, T R::*member, V value)
-{
-    record.*member = value;
-    return record;
-}
-
 void enterAndApprove(Company& company, Database& db, const Attack& attack)
 {
     GLTRHdr header;

@@ -27,10 +27,19 @@ struct Attack {
     }
 };
 
+/// The record with another value in one member.
+template <class R, class T, class V>
+R with(R record, T R::*member, V value)
+{
+    record.*member = value;
+    return record;
+}
+
 // Between them these hand over every routine of books/ that writes, each on books in which it has work to
 // do. A new routine gets a line in one of them. Each begins with empty books.
 
 void foundCompany(db::Database& db, const Attack& attack);
+void keepAccounts(db::Database& db, const Attack& attack);
 void keepLedger(db::Database& db, const Attack& attack);
 
 } // namespace trials

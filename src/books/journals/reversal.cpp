@@ -59,7 +59,7 @@ void requireReversible(db::Database& db, const JournalState& source, QDate date,
 
 JournalDraft reversalOf(db::Database& db, const GLTRHdr& source, QDate date, const QString& journalType)
 {
-    JournalDraft draft{.header = {.SiteID = source.SiteID,
+    JournalDraft draft{.header = GLTRHdr{.SiteID = source.SiteID,
                                   .EntityID = source.EntityID,
                                   .PeriodID = periodOfDate(db, date).value().PeriodID,
                                   .TRDate = date,

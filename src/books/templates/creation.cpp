@@ -112,7 +112,7 @@ private:
     {
         const Decimal amount = templateAmount(db_, source, period_.PeriodID, run_.entity, rates_);
         JournalDraft draft{
-            .header = {.SiteID = run_.site,
+            .header = GLTRHdr{.SiteID = run_.site,
                        .EntityID = run_.entity,
                        .PeriodID = period_.PeriodID,
                        .TRDate = period_.EndDate,
