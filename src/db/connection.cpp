@@ -252,7 +252,8 @@ void Connection::transact(const std::function<void()>& work)
 void Connection::attempt(const std::function<void()>& work)
 {
     reopenIfLost();
-    control(driver_.begin());
+    if (const QSqlError error = driver_.begin(handle_); error.isValid())
+        fail(error, {"BEGIN"});
     inTransaction_ = true;
     try {
         work();

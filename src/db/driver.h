@@ -64,7 +64,8 @@ public:
     virtual void configure(QSqlDatabase& handle, const Location& location) const = 0;
     /// What each new connection runs first. It changes nothing in the database.
     virtual QStringList settings() const = 0;
-    virtual QString begin() const = 0;
+    /// Begins a transaction. The error is not valid if that succeeded.
+    virtual QSqlError begin(const QSqlDatabase& handle) const = 0;
     /// Whether other statements can run while a query's rows are fetched one by one.
     virtual bool canStream() const = 0;
 

@@ -89,7 +89,8 @@ public:
             "SET search_path = DBA; SET lock_timeout = '10s'; SET client_min_messages = error; SET jit = off"};
     }
 
-    QString begin() const override { return "BEGIN"; }
+    QSqlError begin(const QSqlDatabase& handle) const override { return QSqlQuery("BEGIN", handle).lastError(); }
+
     bool canStream() const override { return false; }
 
     void bind(const Value& value, Spelling& statement) const override

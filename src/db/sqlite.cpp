@@ -1,12 +1,17 @@
 #include "db/driver.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace db {
 namespace {
 
 using Cause = Failure::Cause;
+
+/// How long one attempt waits for another connection.
+constexpr int patienceMs = 3000;
 
 enum ResultCode {
     Permission = 3,
@@ -132,7 +137,7 @@ public:
                 QFile::setPermissions(side, file.permissions());
         }
         handle.setDatabaseName(file.absoluteFilePath());
-        handle.setConnectOptions("QSQLITE_BUSY_TIMEOUT=3000");
+        handle.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(patienceMs));
     }
 
     QStringList settings() const override
@@ -141,7 +146,22 @@ public:
     }
 
     // A deferred transaction would fail at its first write, without waiting, when another has written.
-    QString begin() const override { return "BEGIN IMMEDIATE"; }
+    //
+    // SQLite's own waiting looks ever more seldom, until a writer loses to everyone who came after it. So
+    // here all who wait look equally often.
+    QSqlError begin(const QSqlDatabase& handle) const override
+    {
+        ask(handle, "PRAGMA busy_timeout = 0");
+        const QDeadlineTimer deadline(patienceMs);
+        QSqlError error = ask(handle, "BEGIN IMMEDIATE").lastError();
+        while (causeOf(error) == Cause::Busy && !deadline.hasExpired()) {
+            QThread::msleep(2);
+            error = ask(handle, "BEGIN IMMEDIATE").lastError();
+        }
+        ask(handle, QString("PRAGMA busy_timeout = %1").arg(patienceMs));
+        return error;
+    }
+
     bool canStream() const override { return true; }
 
     void bind(const Value& value, Spelling& statement) const override

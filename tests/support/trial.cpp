@@ -14,14 +14,24 @@ int seed()
     return qEnvironmentVariableIntValue("TARNE_TRIAL_SEED");
 }
 
-QString rowOf(const db::Table& table, const db::Cursor& cursor)
+/// One statement, since a trial asks some thousand times.
+QString selectAllRows(db::Database& db)
 {
-    QString row = table.name;
-    for (int place = 0; const db::Column& column : table.columns) {
-        const core::Value value = cursor.value(place++, column.type);
-        row += '|' + (column.type == core::Type::Stamp && !value.isNone() ? "stamped" : value.toString());
+    const auto stored = db.values<QString>(db.engine() == db::Engine::SQLite
+                                               ? "SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"
+                                               : "SELECT tablename FROM pg_tables WHERE schemaname = 'dba'");
+    QString select = "SELECT 'Counter|' || Name || '|' || LastID FROM TarneCounter";
+    for (const db::Table* table : db.tables()) {
+        if (std::ranges::find(stored, table->name.toLower()) == stored.end())
+            continue;
+        select += " UNION ALL SELECT '" + table->name + "'";
+        for (const db::Column& column : table->columns) {
+            const QString shown = column.sqlName() + (column.type == core::Type::Stamp ? " IS NULL" : "");
+            select += " || '|' || coalesce(CAST(" + shown + " AS TEXT), '')";
+        }
+        select += " FROM " + table->name;
     }
-    return row;
+    return select;
 }
 
 } // namespace
@@ -60,17 +70,9 @@ void Trial::audit(db::Database& db, const QString& when)
 
 QStringList allRows(db::Database& db)
 {
-    const auto stored = db.values<QString>(db.engine() == db::Engine::SQLite
-                                               ? "SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"
-                                               : "SELECT tablename FROM pg_tables WHERE schemaname = 'dba'");
-    const auto counters = db.values<QString>("SELECT 'Counter|' || Name || '|' || LastID FROM TarneCounter");
-    QStringList rows(counters.begin(), counters.end());
-    for (const db::Table* table : db.tables()) {
-        if (std::ranges::find(stored, table->name.toLower()) == stored.end())
-            continue;
-        for (db::Cursor cursor = db.query(*table, {}); cursor.next();)
-            rows << rowOf(*table, cursor);
-    }
+    static const db::Sql select(selectAllRows(db));
+    const auto found = db.values<QString>(select);
+    QStringList rows(found.begin(), found.end());
     rows.sort();
     return rows;
 }

@@ -33,8 +33,8 @@ private:
     std::map<QString, int> figures_;
 };
 
-/// Every row of every table as a line of text, sorted, and alike on both engines. Of a stamp it tells only
-/// whether there is one.
+/// Every row of every table of the books as a line of text, sorted. Of a stamp it tells only whether there is
+/// one.
 QStringList allRows(db::Database& db);
 /// A few of the rows that only one of the two has.
 QString differenceOf(const QStringList& expected, const QStringList& found);

@@ -145,7 +145,7 @@ protected:
         // No connection stays open, so that a file has to recover from its log.
         const support::ScratchLocation place(engine());
         writeCompany(*books::open(place.location()));
-        const support::ScratchDatabase twin(db::Engine::SQLite, schema());
+        const support::ScratchDatabase twin(engine(), schema());
         writeCompany(*twin);
 
         for (int next = 0; next < std::ssize(script_) && goesOn();) {

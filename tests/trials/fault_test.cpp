@@ -86,7 +86,7 @@ class Faults : public support::OnBothEngines {
 protected:
     void attackEveryRoutine(const Fault& fault)
     {
-        for (const auto story : {foundCompany, keepAccounts, keepLedger}) {
+        for (const auto story : {foundCompany, keepAccounts, keepLedger, keepStatements}) {
             const support::ScratchDatabase scratch(engine(), books::schema());
             story(*scratch, {[&](const QString& routine, const std::function<void()>& call) {
                       attack(*scratch, fault, routine, call);

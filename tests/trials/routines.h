@@ -40,6 +40,7 @@ R with(R record, T R::*member, V value)
 
 void foundCompany(db::Database& db, const Attack& attack);
 void keepAccounts(db::Database& db, const Attack& attack);
+void keepStatements(db::Database& db, const Attack& attack);
 void keepLedger(db::Database& db, const Attack& attack);
 
 } // namespace trials

@@ -13,6 +13,18 @@ JournalState stateOf(db::Database& db, GLTRHdr header, KXPeriod period)
     return {std::move(header), std::move(type), std::move(period), underApproval};
 }
 
+/// A server grants a shared row lock even while someone waits for the exclusive one, so in a busy office a
+/// close could wait for ever. Its advisory locks are granted in the order of asking, so those come first.
+void awaitTurn(db::Database& db, int first, int last, db::Lock lock)
+{
+    if (db.engine() != db::Engine::PostgreSQL || lock == db::Lock::None)
+        return;
+    db.execute(db::Sql(QString("SELECT pg_advisory_xact_lock%1(hashtext('KXPeriod'), PeriodID) FROM KXPeriod "
+                               "WHERE PeriodID BETWEEN ? AND ? ORDER BY PeriodID")
+                           .arg(lock == db::Lock::Shared ? "_shared" : ""),
+                       first, last));
+}
+
 } // namespace
 
 JournalKind kindOf(const GLJournalType& type)
@@ -76,11 +88,13 @@ JournalState lockJournal(db::Database& db, const JournalKey& journal)
 
 KXPeriod lockPeriod(db::Database& db, int period, db::Lock lock)
 {
+    awaitTurn(db, period, period, lock);
     return db.reread(KXPeriod{.PeriodID = period}, lock);
 }
 
 std::vector<KXPeriod> lockPeriods(db::Database& db, int first, int last, db::Lock lock)
 {
+    awaitTurn(db, first, last, lock);
     return db.select<KXPeriod>({.where = db::between(&KXPeriod::PeriodID, first, last), .lock = lock});
 }
 
