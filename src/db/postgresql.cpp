@@ -89,7 +89,10 @@ public:
             "SET search_path = DBA; SET lock_timeout = '10s'; SET client_min_messages = error; SET jit = off"};
     }
 
-    QSqlError begin(const QSqlDatabase& handle) const override { return QSqlQuery("BEGIN", handle).lastError(); }
+    QSqlError begin(const QSqlDatabase& handle) const override
+    {
+        return QSqlQuery("BEGIN", handle).lastError();
+    }
 
     bool canStream() const override { return false; }
 

@@ -28,7 +28,8 @@ void keepAccounts(db::Database& db, const Attack& attack)
     ATTACK(removeAccount, added);
 
     // Another code and another side, which its lines and its beginnings must follow.
-    GL_PostJournal(db, company.approved({{"Travel", "500"}, {"Bank", "-500"}}, {.period = 1}), "SUPER").orThrow();
+    GL_PostJournal(db, company.approved({{"Travel", "500"}, {"Bank", "-500"}}, {.period = 1}), "SUPER")
+        .orThrow();
     GLCreate_ClosePeriod(db, 1, PeriodStatus::Closed);
     const GLCOA travel = company.account("Travel");
     ATTACK(changeAccount, travel, with(with(travel, &GLCOA::AccType, "R"), &GLCOA::Code, "01.5101"));

@@ -56,7 +56,9 @@ void addEntry(Script& script, int month, int dollars)
     enter([=](Database& db) {
         const GLTRDtl line = db.first<GLTRDtl>(JournalKey(latest(db)).rows()).value();
         const Whole whole = allocationOf(db, line).whole;
-        JournalSplits(db, line, {.currentPeriod = month}).save(withPercent({1, "OPS"}, 100, whole, Derivation::ByRates)).orThrow();
+        JournalSplits(db, line, {.currentPeriod = month})
+            .save(withPercent({1, "OPS"}, 100, whole, Derivation::ByRates))
+            .orThrow();
     });
     enterLine("Rent 02", 6000 * dollars);
     enterLine("Bank USD", -dollars);
@@ -149,7 +151,8 @@ protected:
         writeCompany(*twin);
 
         for (int next = 0; next < std::ssize(script_) && goesOn();) {
-            Worker worker(bookkeeper, place.location(), {next, trial.between(1, 300), trial.between(1, 2000)});
+            Worker worker(bookkeeper, place.location(),
+                          {next, trial.between(1, 300), trial.between(1, 2000)});
             for (auto confirmed = worker.finish(120).size(); confirmed > 0; --confirmed)
                 script_.at(next++).run(*twin);
             const bool killed = worker.exitStatus() == QProcess::CrashExit && worker.exitCode() == SIGKILL;
@@ -195,7 +198,8 @@ private:
         trial.require(found == expected, when + support::differenceOf(expected, found));
         trial.audit(db, when);
         if (engine() == db::Engine::SQLite)
-            trial.require(db.value<QString>("PRAGMA integrity_check") == "ok", when + " the file is damaged.");
+            trial.require(db.value<QString>("PRAGMA integrity_check") == "ok",
+                          when + " the file is damaged.");
         return stored;
     }
 

@@ -86,18 +86,19 @@ class Faults : public support::OnBothEngines {
 protected:
     void attackEveryRoutine(const Fault& fault)
     {
-        for (const auto story : {foundCompany, keepAccounts, keepLedger, keepStatements}) {
+        for (const auto story : {foundCompany, keepAccounts, keepLedger, keepStatements, keepVouchers}) {
             const support::ScratchDatabase scratch(engine(), books::schema());
             story(*scratch, {[&](const QString& routine, const std::function<void()>& call) {
-                      attack(*scratch, fault, routine, call);
-                  }});
+                attack(*scratch, fault, routine, call);
+            }});
         }
     }
 
     void attack(Database& db, const Fault& fault, const QString& routine, const std::function<void()>& call)
     {
         const QStringList before = allRows(db);
-        for (int step = trial.between(1, fault.stride); step < 10'000; step += trial.between(1, fault.stride)) {
+        for (int step = trial.between(1, fault.stride); step < 10'000;
+             step += trial.between(1, fault.stride)) {
             const QString when = QString("%1, fault at step %2").arg(routine).arg(step);
             const auto [struck, failure] = callWithFault(db, fault, step, call);
             const QStringList after = allRows(db);
@@ -194,8 +195,8 @@ TEST_P(ServerFaults, TheServerIsStoppedAndStartedAgain)
                           server.order("start");
                       }};
     keepLedger(*db, {[&](const QString& routine, const std::function<void()>& call) {
-                   attack(*db, fault, routine, call);
-               }});
+        attack(*db, fault, routine, call);
+    }});
     EXPECT_GT(trial[fault.figure], 0);
 }
 

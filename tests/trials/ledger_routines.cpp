@@ -55,7 +55,8 @@ void enterAndApprove(Company& company, Database& db, const Attack& attack)
     db.insert(KXCCTpl{"ALL", "", line.COAID});
     db.insert(KXCCTplDtl{"ALL", line.COAID, 1, 1, "SLS", true, 100});
     attack("JournalSplits::applyTemplate", [&] { return splits.applyTemplate("ALL"); });
-    ATTACK(changeSplits, line, [&](Allocation& allocation) { return allocation.put(share("ADM", 100), "SLS"); });
+    ATTACK(changeSplits, line,
+           [&](Allocation& allocation) { return allocation.put(share("ADM", 100), "SLS"); });
     const GLTRDtl asRead = line;
     ATTACK(changeLine, asRead, line = with(asRead, &GLTRDtl::CurrencyID, "USD"), "CLERK");
     ATTACK(changeLineDescription, line, "Fares");
@@ -142,7 +143,8 @@ void useTemplates(Company& company, Database& db, const Attack& attack)
 void endPeriods(Company& company, Database& db, const Attack& attack)
 {
     for (const int period : {3, 4})
-        company.change(company.period(period), [](KXPeriod& row) { row.ClosingRateID = 24, row.YearEnd_ = true; });
+        company.change(company.period(period),
+                       [](KXPeriod& row) { row.ClosingRateID = 24, row.YearEnd_ = true; });
     ATTACK(Create_UFXAllEntity, "HQ", 4, "SUPER");
     ATTACK(GLUFX_InsertPostList, 3);
     ATTACK(transferIfAllowed, 4);

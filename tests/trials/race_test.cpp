@@ -87,8 +87,9 @@ bool enterJournal(Desk& desk)
         GLTRDtl line = newLine(db, header, entered.first, entered.second);
         return desk.act("lines", [&] { return addLine(db, line, "CLERK"); });
     };
-    if (std::ranges::all_of(lines, enterLine) &&
-        desk.act("journals", [&] { return completeJournal(db, header, header, Completing::NewJournal, "CLERK"); }))
+    if (std::ranges::all_of(lines, enterLine) && desk.act("journals", [&] {
+            return completeJournal(db, header, header, Completing::NewJournal, "CLERK");
+        }))
         return true;
     desk.act("discards", [&] { return discardJournal(db, header); });
     return false;
@@ -216,7 +217,8 @@ TEST_P(Race, NoNumberTwiceNoDoublePostingNothingIntoAClosedPeriodAndNoDeadlock)
     collect(closing);
 
     requireStored("Journals", db.count<GLTRHdr>("JournalNo LIKE 'GJ%'"), trial["race_journals"]);
-    requireStored("Numbers used up", db.value<int>("SELECT sum(NextNo - 1) FROM GLNumbering WHERE JournalType = 'GJ'"),
+    requireStored("Numbers used up",
+                  db.value<int>("SELECT sum(NextNo - 1) FROM GLNumbering WHERE JournalType = 'GJ'"),
                   trial["race_journals"]);
     requireStored("Postings", db.count<GLTRHdr>("JournalType = 'GJ' AND Posted = 1"),
                   trial["race_posts"] - trial["race_unposts"]);

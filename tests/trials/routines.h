@@ -42,6 +42,7 @@ void foundCompany(db::Database& db, const Attack& attack);
 void keepAccounts(db::Database& db, const Attack& attack);
 void keepStatements(db::Database& db, const Attack& attack);
 void keepLedger(db::Database& db, const Attack& attack);
+void keepVouchers(db::Database& db, const Attack& attack);
 
 } // namespace trials
 

@@ -14,7 +14,7 @@ using namespace books;
 void keepStatements(db::Database& db, const Attack& attack)
 {
     support::Company company(db);
-    db.insert(KXUser{.LoginID = "SUPER", .FromEntity = "01", .ToEntity = "03"});
+    db.insert(KXUser{.LoginID = "SUPER"});
     GL_PostJournal(db, company.approved({{"Rent", "500"}, {"Bank", "-500"}}), "SUPER").orThrow();
     support::Statement(db, {"ONE"})
         .columns({{.ColType = "PR"}, {.ColType = "PA", .PeriodNo1 = 3}})

@@ -30,6 +30,7 @@ public:
 
 books::GLTRHdr newHeader(db::Database& db, int period);
 /// In the account's currency. A negative amount is a credit.
-books::GLTRDtl newLine(db::Database& db, const books::JournalKey& journal, const QString& account, int amount);
+books::GLTRDtl newLine(db::Database& db, const books::JournalKey& journal, const QString& account,
+                       int amount);
 
 } // namespace trials

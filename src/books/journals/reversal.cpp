@@ -60,16 +60,16 @@ void requireReversible(db::Database& db, const JournalState& source, QDate date,
 JournalDraft reversalOf(db::Database& db, const GLTRHdr& source, QDate date, const QString& journalType)
 {
     JournalDraft draft{.header = GLTRHdr{.SiteID = source.SiteID,
-                                  .EntityID = source.EntityID,
-                                  .PeriodID = periodOfDate(db, date).value().PeriodID,
-                                  .TRDate = date,
-                                  .BatchID = source.BatchID,
-                                  .JournalType = journalType,
-                                  .ManualRef = source.JournalNo,
-                                  .XRPeriod = source.XRPeriod,
-                                  .XRStdRate = source.XRStdRate,
-                                  .Remarks = source.Remarks,
-                                  .ReversalOf = source.GLTRSys},
+                                         .EntityID = source.EntityID,
+                                         .PeriodID = periodOfDate(db, date).value().PeriodID,
+                                         .TRDate = date,
+                                         .BatchID = source.BatchID,
+                                         .JournalType = journalType,
+                                         .ManualRef = source.JournalNo,
+                                         .XRPeriod = source.XRPeriod,
+                                         .XRStdRate = source.XRStdRate,
+                                         .Remarks = source.Remarks,
+                                         .ReversalOf = source.GLTRSys},
                        .lines = draftLinesOf(db, source)};
     for (DraftLine& copy : draft.lines)
         copy.line.DC = copy.line.DC == "D" ? "C" : "D";

@@ -113,15 +113,15 @@ private:
         const Decimal amount = templateAmount(db_, source, period_.PeriodID, run_.entity, rates_);
         JournalDraft draft{
             .header = GLTRHdr{.SiteID = run_.site,
-                       .EntityID = run_.entity,
-                       .PeriodID = period_.PeriodID,
-                       .TRDate = period_.EndDate,
-                       .BatchID = run_.batch,
-                       .JournalType = run_.journalType,
-                       .XRPeriod = rates_.ratePeriod(),
-                       .XRStdRate = rates_.standardRate(),
-                       .Remarks = remarksPrefix + source.TemplateID,
-                       .Approved = posts()},
+                              .EntityID = run_.entity,
+                              .PeriodID = period_.PeriodID,
+                              .TRDate = period_.EndDate,
+                              .BatchID = run_.batch,
+                              .JournalType = run_.journalType,
+                              .XRPeriod = rates_.ratePeriod(),
+                              .XRStdRate = rates_.standardRate(),
+                              .Remarks = remarksPrefix + source.TemplateID,
+                              .Approved = posts()},
             .lines = expandTemplate(db_, source, {amount, period_.PeriodID, rates_, rates_.standardRate()})};
         absorbRounding(draft.lines, rates_);
         return draft;
