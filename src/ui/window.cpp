@@ -6,6 +6,7 @@
 #include "ui/lists/list_state.h"
 #include "ui/lists/list_view.h"
 #include "ui/translator.h"
+#include "ui/widgets/alt_keys.h"
 #include "ui/widgets/window_dialog.h"
 #include "ui/widgets/window_stack.h"
 
@@ -372,6 +373,7 @@ void Window::showAll()
     dialog_->setProperty("title", title_().trimmed());
     for (Control* control : placed_)
         control->refresh();
+    separateAltKeys(*dialog_);
 }
 
 void Window::moveFocus()

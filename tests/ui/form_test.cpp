@@ -206,6 +206,20 @@ TEST_P(Forms, OfferTheNextRecordAndTheLastOnesValues)
     EXPECT_EQ(scratch->get<Article>(2).Price, 7);
 }
 
+TEST_P(Forms, GiveADoubledAltKeyToTheFirstButtonAndAFreeOneToTheOther)
+{
+    user.open([this] {
+        Window window(*host, "Keys", "Keys");
+        const auto button = [&](const char* text) -> Action& {
+            return window.action(text).does([text] { tell({text}); });
+        };
+        window.setBody(Row{button("&Print"), button("&Post"), button("&Open")});
+        window.run();
+    });
+    user.key("Alt+P").expectMessage("&Print").key("Alt+O").expectMessage("&Open");
+    user.key("Alt+S").expectMessage("&Post");
+}
+
 TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
 {
     user.open([this] {
