@@ -13,9 +13,11 @@ void addEntity(db::Database& db, KXEntity entity)
 
 KXCompanyInfo ensureCompanyInfo(db::Database& db, const QString& entity)
 {
-    db.get<KXEntity>(entity);
-    db.execute(db::Sql("INSERT INTO KXCompanyInfo (ENTITYID) VALUES (?) ON CONFLICT DO NOTHING", entity));
-    return db.get<KXCompanyInfo>(entity);
+    return db.transact([&] {
+        db.get<KXEntity>(entity);
+        db.execute(db::Sql("INSERT INTO KXCompanyInfo (ENTITYID) VALUES (?) ON CONFLICT DO NOTHING", entity));
+        return db.get<KXCompanyInfo>(entity);
+    });
 }
 
 } // namespace books
