@@ -102,6 +102,18 @@ void GLCreate_ClosePeriod(db::Database& db, int period, PeriodStatus status)
     });
 }
 
+void closeInTurn(db::Database& db, int period, PeriodStatus status)
+{
+    db.transact([&] {
+        const auto previous = lockPeriods(db, period - 1, period - 1, db::Lock::Shared);
+        if (!previous.empty() && previous.front().GLStatus < status) {
+            throw core::Error(status == PeriodStatus::Closed ? "Previous period has not been closed."
+                                                             : "Previous period has not been closed permanently.");
+        }
+        GLCreate_ClosePeriod(db, period, status);
+    });
+}
+
 void GLCreate_ReopenPeriod(db::Database& db, int period)
 {
     db.transact([&] {

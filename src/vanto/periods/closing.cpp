@@ -65,7 +65,7 @@ private:
             recalculateForex();
         lastStep(
             "Closing the period...",
-            [&](db::Database& db) { GLCreate_ClosePeriod(db, period.PeriodID, status); },
+            [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
             {"Success : Closing Accounting Period " + periodNumber(), "Transfer Balance", Icon::Information});
     }
 

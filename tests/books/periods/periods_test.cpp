@@ -140,6 +140,15 @@ TEST_P(Periods, StatusesMoveInOrder)
     EXPECT_EQ(refusalOf([&] { GLCreate_ReopenPeriod(db, 13); }), "Period 13 is already open.");
 }
 
+TEST_P(Periods, ACloseInTurnNoticesThatThePeriodBeforeWasReopened)
+{
+    closeInTurn(db, 1, PeriodStatus::Closed);
+    EXPECT_THAT(refusalOf([&] { closeInTurn(db, 2, PeriodStatus::ClosedPermanently); }), Says("permanently"));
+    GLCreate_ReopenPeriod(db, 1);
+    EXPECT_EQ(refusalOf([&] { closeInTurn(db, 2, PeriodStatus::Closed); }), "Previous period has not been closed.");
+    EXPECT_EQ(company.period(2).GLStatus, PeriodStatus::Open);
+}
+
 TEST_P(Periods, TheChecksFindDamagedBalancesAndAResetMendsThem)
 {
     posted({{"Bank", "900"}, {"Capital", "-900"}}, {.period = 2});
