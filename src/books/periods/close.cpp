@@ -107,8 +107,9 @@ void closeInTurn(db::Database& db, int period, PeriodStatus status)
     db.transact([&] {
         const auto previous = lockPeriods(db, period - 1, period - 1, db::Lock::Shared);
         if (!previous.empty() && previous.front().GLStatus < status) {
-            throw core::Error(status == PeriodStatus::Closed ? "Previous period has not been closed."
-                                                             : "Previous period has not been closed permanently.");
+            throw core::Error(status == PeriodStatus::Closed
+                                  ? "Previous period has not been closed."
+                                  : "Previous period has not been closed permanently.");
         }
         GLCreate_ClosePeriod(db, period, status);
     });

@@ -26,8 +26,8 @@ int GL_CheckCCBal(db::Database& db, int period);
 /// unposted, the period before ends a year whose closing has not run, or GLCreate_TransferBalance() refuses.
 /// The statuses of the period before and of the other applications are the caller's to check.
 void GLCreate_ClosePeriod(db::Database& db, int period, PeriodStatus status);
-/// The same, but refuses unless the period before is closed at least as firmly. Its lock is held meanwhile, so
-/// nobody reopens it between the test and the close.
+/// The same, but refuses unless the period before is closed at least as firmly. Its lock is held meanwhile,
+/// so nobody reopens it between the test and the close.
 void closeInTurn(db::Database& db, int period, PeriodStatus status);
 
 /// Changes only the status. The period must be closed, not permanently, and the next one open or missing.

@@ -1,6 +1,7 @@
 #include "vanto/cashforms/checks.h"
 
 #include "books/vouchers/checks.h"
+#include "suite/open_windows.h"
 #include "vanto/cashforms/lookups.h"
 #include "vanto/cashforms/voucher_form.h"
 
@@ -86,7 +87,6 @@ public:
         : Browse(context, "WZ_Check", "Browse Checks Records"), editorRequest_(editorRequest), line_(line)
     {
         setRights("Access|Insert|Change|Delete", "CAChecksDtl");
-        setCounted();
         const Picture amount = cashPicture(db());
         rows().column("ID", &CACheckDtl::TransID, "@n3");
         rows().column("Check No", &CACheckDtl::ChkNo);
@@ -108,6 +108,8 @@ public:
     }
 
 private:
+    void opening() override { notice_.emplace(suite::SETCOUNTWINDOW2); }
+
     bool isReadOnly() const { return editorRequest_ == Request::View || state_.isClosed(); }
 
     void readState() override
@@ -136,6 +138,7 @@ private:
     VoucherState state_;
     Decimal total_;
     bool isFull_ = false;
+    std::optional<suite::OpenNotice> notice_;
 };
 
 } // namespace

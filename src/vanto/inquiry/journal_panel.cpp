@@ -37,12 +37,12 @@ Item JournalPanel::heading(const QString& ratePeriodPrompt)
                       {ratePeriodPrompt, Row{window_.display(header_.XRPeriod, "@n_5"), rateDates}}}};
 }
 
-Item JournalPanel::details()
+Item JournalPanel::footing()
 {
     const auto description = [this] { return lines_.isEmpty() ? QString() : lines_.current()->Description; };
-    return Stack{lines_, Row{Stack{window_.label("Line Description"),
-                                   window_.display(description).lines(2).named("Line Description")},
-                             totalsGrid(window_, window_.login(), totals_)}};
+    return Row{Stack{window_.label("Line Description"),
+                     window_.display(description).lines(2).named("Line Description")},
+               totalsGrid(window_, window_.login(), totals_)};
 }
 
 Action& JournalPanel::costCenterButton()

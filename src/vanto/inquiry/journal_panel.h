@@ -6,7 +6,7 @@
 namespace vanto {
 
 /// The controls that show one journal without changing it. Keep it as a member of the window, call read()
-/// from readState(), and place heading() and details() once each.
+/// from readState(), and place heading(), lines() and footing() once each.
 class JournalPanel {
 public:
     /// `journal` is asked at each refresh, and gives an empty header for none.
@@ -19,9 +19,9 @@ public:
 
     /// Date, type, number, batch, rates and references.
     Item heading(const QString& ratePeriodPrompt);
-    /// The lines above the highlighted one's description and the totals.
-    Item details();
     List<ListedLine>& lines() const { return lines_; }
+    /// The highlighted line's description and the totals.
+    Item footing();
     /// Opens the allocation of the highlighted line.
     Action& costCenterButton();
 

@@ -22,10 +22,9 @@ public:
                                 {"", checkBox("Posted", header_.Posted).readOnly()}},
                          Fields{{"Entry Date:", display(header_.ENTRYDATE, "@d17")},
                                 {"Post Date:", display([this] { return header_.POSTDATE.date(); }, "@d17")}}};
-        journal_.lines().height(7);
         setBody(Stack{tabs({tab("Date && No", journal_.heading("XR Rate ID:")), tab("Status", status),
                             approval_.pane()}),
-                      journal_.details()});
+                      journal_.lines().height(7), journal_.footing()});
         setButtons(journal_.costCenterButton(), closeButton());
         focus(journal_.lines());
     }

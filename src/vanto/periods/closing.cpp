@@ -64,8 +64,7 @@ private:
         if (asked(forexIsOutOfDate, FailureStyle::fileError()))
             recalculateForex();
         lastStep(
-            "Closing the period...",
-            [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
+            "Closing the period...", [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
             {"Success : Closing Accounting Period " + periodNumber(), "Transfer Balance", Icon::Information});
     }
 

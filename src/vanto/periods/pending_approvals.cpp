@@ -1,6 +1,6 @@
 #include "vanto/periods/pending_approvals.h"
 
-#include "suite/approval_windows.h"
+#include "suite/open_windows.h"
 #include "vanto/inquiry/journal_panel.h"
 #include "vanto/journals/entry/approving.h"
 
@@ -36,7 +36,6 @@ public:
         pending_.column("Date", &PendingApproval::TRDate);
         pending_.column("Journal No", &PendingApproval::JournalNo);
         pending_.column("Manual Ref", &PendingApproval::ManualRef);
-        journal_.lines().savesLayout().height(7);
 
         const Rule canApprove = [this] {
             return !pending_.isEmpty() && (isOpen_ || journal_.type().Budget_);
@@ -49,25 +48,14 @@ public:
         auto& kind =
             heading([this] { return journal_.type().Budget_ ? "Budget Journal" : "General Journal"; });
         setBody(Stack{Row{Stack{pending_.searchBox(), pending_}, Stack{kind, journal_.heading("XRate ID:")}},
-                      journal_.details()});
+                      journal_.lines().savesLayout().height(7), journal_.footing()});
         setButtons(Row{one, all, journal_.costCenterButton().needs("Cost Center", WhenMissing::Hide)},
                    closeButton());
         focus(pending_);
     }
 
 private:
-    void opening() override
-    {
-        suite::SETCOUNTPENDAPPROVAL(1);
-        wasReported_ = true;
-    }
-
-    void closed(Response) override
-    {
-        if (wasReported_)
-            suite::SETCOUNTPENDAPPROVAL(0);
-    }
-
+    void opening() override { notice_.emplace(suite::SETCOUNTPENDAPPROVAL); }
     void readState() override { journal_.read(); }
 
     /// A journal or an approval row that has gone meanwhile simply leaves the list.
@@ -95,7 +83,7 @@ private:
     const bool isOpen_;
     List<PendingApproval>& pending_;
     JournalPanel journal_;
-    bool wasReported_ = false;
+    std::optional<suite::OpenNotice> notice_;
 };
 
 } // namespace

@@ -145,7 +145,8 @@ TEST_P(Periods, ACloseInTurnNoticesThatThePeriodBeforeWasReopened)
     closeInTurn(db, 1, PeriodStatus::Closed);
     EXPECT_THAT(refusalOf([&] { closeInTurn(db, 2, PeriodStatus::ClosedPermanently); }), Says("permanently"));
     GLCreate_ReopenPeriod(db, 1);
-    EXPECT_EQ(refusalOf([&] { closeInTurn(db, 2, PeriodStatus::Closed); }), "Previous period has not been closed.");
+    EXPECT_EQ(refusalOf([&] { closeInTurn(db, 2, PeriodStatus::Closed); }),
+              "Previous period has not been closed.");
     EXPECT_EQ(company.period(2).GLStatus, PeriodStatus::Open);
 }
 

@@ -1,5 +1,6 @@
 #include "books/records/company.h"
 #include "books/records/rates.h"
+#include "suite/open_windows.h"
 #include "vanto/cashforms/voucher_window_test.h"
 
 namespace {
@@ -42,7 +43,9 @@ TEST_F(CheckVouchers, ACheckGivesItsLineItsAmountAndOnceDepositedFreezesTheRecei
     addCheck("C1", "600");
     EXPECT_EQ(user.value("Total:"), "600.00");
     EXPECT_FALSE(user.canUse("Insert"));
+    EXPECT_EQ(suite::openInnerWindows(), 1);
     EXPECT_EQ(user.press("Exit").value("Total 1"), "600.00");
+    EXPECT_EQ(suite::openInnerWindows(), 0);
 
     user.press("Change").type("Amount:", "650").press("OK");
     user.press("OK").expectMessage("Check amount is not same with voucher total.");

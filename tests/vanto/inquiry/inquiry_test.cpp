@@ -84,9 +84,8 @@ TEST_F(Inquiry, TheSourceFollowsTheLinesOwnJournalAndItsTransactionCode)
     user.key("Down");
     EXPECT_EQ(sourceForm(), "") << "the document does not exist";
 
-    for (const auto& [code, kind, form] : {std::tuple{1, 0, "Goods Receipt"},
-                                           {3, 0, "Shipment"},
-                                           {20, 0, "Location Transfer"},
+    for (const auto& [code, kind, form] : {std::tuple{20, 0, "Location Transfer"},
+                                           {20, 1, "Request Order Transfer"},
                                            {20, 2, "Request Order Receipt"},
                                            {20, 3, ""},
                                            {8, 0, ""}}) {
@@ -98,6 +97,65 @@ TEST_F(Inquiry, TheSourceFollowsTheLinesOwnJournalAndItsTransactionCode)
     user.press("Exit").changeLogin([](suite::Login& login) { login.ChooseCustomerFirst = true; });
     openLedger("Travel").key("Down");
     EXPECT_EQ(sourceForm(), "Shipment by Customer");
+}
+
+TEST_F(Inquiry, EachModulesDocumentsOpenInTheirOwnForms)
+{
+    const std::map<QString, std::map<int, QString>> forms{
+        {"IN",
+         {{1, "Goods Receipt"},
+          {2, "Purchase Return"},
+          {3, "Shipment"},
+          {4, "Sales Return"},
+          {5, "Debit Adjustment"},
+          {6, "Credit Adjustment"},
+          {7, "Production"}}},
+        {"AR",
+         {{3, "Sales Invoice"},
+          {4, "Sales Invoice Return"},
+          {13, "Debit Note"},
+          {14, "Customer Payment"},
+          {34, "Credit Note"},
+          {1, ""}}},
+        {"AP",
+         {{1, "Purchase Invoice"},
+          {2, "Purchase Invoice Return"},
+          {11, "Credit Note"},
+          {12, "Supplier Payment"},
+          {32, "Debit Note"}}},
+        {"FA",
+         {{1, "Asset Addition"}, {3, "Asset Disposal"}, {5, "Debit Adjustment"}, {6, "Credit Adjustment"}}}};
+    db().insert(INTransHdr{"HQ", 1, "IN-1"});
+    db().insert(RPTransHdr{.SiteID = "HQ", .Sys = 1, .TRNo = "AR-1", .CurrencyID = "IDR"});
+    db().insert(RPTransHdr{.SiteID = "HQ", .Sys = 2, .TRNo = "AP-1", .CurrencyID = "IDR"});
+    db().insert(FA_TRANS{"HQ", 1, "FA-1"});
+
+    openLedger("Travel");
+    for (const auto& [module, byCode] : forms) {
+        generated(module + "-1", "*" + module + " Document");
+        user.comeBack().highlight(module + "-1");
+        for (const auto& [code, form] : byCode) {
+            setTransactionCode(module, code);
+            EXPECT_EQ(sourceForm(), form) << qPrintable(module) << code;
+        }
+    }
+}
+
+TEST_F(Inquiry, TheLedgerShowsAFixedCurrencyAndStatisticsFromTheirOwnBeginnings)
+{
+    company.change(company.account("Bank EUR"), [](GLCOA& account) { account.FixedCcy = true; });
+    for (const int period : {2, 3}) {
+        company.setRate(period, "EUR", 12000);
+        posted({{.account = "Bank EUR", .amount = "100", .statistical = "4"}, {"Sales", "-1200000"}},
+               {.period = period});
+    }
+    GLCreate_TransferBalance(db(), 2);
+
+    openLedger("Bank EUR").turnTo("Original - EUR");
+    EXPECT_THAT(user.column("Debit"), ElementsAre("100.00"));
+    EXPECT_THAT(values({"Beginning :", "Posted Ending"}), ElementsAre("100.00", "200.00"));
+    EXPECT_THAT(user.turnTo("Statistical").column("Debit"), ElementsAre("4.00"));
+    EXPECT_THAT(values({"Beginning :", "Posted Ending"}), ElementsAre("4.00", "8.00"));
 }
 
 TEST_F(Inquiry, TheLedgerRunsFromItsBeginningInEachCurrencyAndIsPrinted)
@@ -159,6 +217,9 @@ TEST_F(Inquiry, TheSummaryBalanceKeepsToTheLoginsEntitiesAndRights)
 
     db().execute("UPDATE GLBalance SET Dr1 = 0");
     user.press("Close").tick("IDR").expectMessage("GL Balance must be reset !", "Warning");
+    user.press("Exit");
+    signOn("SUPER").open(TBALANCESUM).expectMessage("GL Balance must be reset !");
+    user.doubleClick("01.3000").press("Exit").expectMessage("GL Balance must be reset !");
 }
 
 TEST_F(Inquiry, ASplitLineShowsUnderEachOfItsCostCenters)

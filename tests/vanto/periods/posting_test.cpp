@@ -2,8 +2,8 @@
 #include "books/records/logs.h"
 #include "core/clock.h"
 #include "driver/ledger_test.h"
-#include "suite/approval_windows.h"
 #include "suite/module_defaults.h"
+#include "suite/open_windows.h"
 #include "vanto/inquiry/exports.h"
 #include "vanto/periods/exports.h"
 

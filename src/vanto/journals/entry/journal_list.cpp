@@ -2,6 +2,7 @@
 
 #include "books/journals/header.h"
 #include "books/journals/kinds.h"
+#include "suite/open_windows.h"
 #include "suite/reports/printing.h"
 #include "vanto/journals/entry/approving.h"
 #include "vanto/journals/entry/corrections.h"
@@ -46,6 +47,11 @@ public:
     }
 
 private:
+    void opening() override
+    {
+        notice_.emplace([name = name()](int opens) { suite::MYACCESSECURITY(opens ? 1 : 2, name); });
+    }
+
     void readState() override
     {
         isPeriodOpen_ = kind_ == JournalKind::Budget || isCurrentPeriodOpen(context());
@@ -227,6 +233,7 @@ private:
     const JournalListStyle& style_;
     const QString printLabel_;
     const QString reprintLabel_;
+    std::optional<suite::OpenNotice> notice_;
 
     /// The highlighted one.
     std::optional<JournalState> journal_;

@@ -1,6 +1,7 @@
 #include "books/journals/header.h"
 #include "books/records/templates.h"
 #include "suite/module_defaults.h"
+#include "suite/open_windows.h"
 #include "suite/settings.h"
 #include "vanto/journals/entry/entry_fixture.h"
 
@@ -38,6 +39,10 @@ TEST_F(JournalList, ShowsWhatTheLoginMaySee)
     db().removeAll<GLBatchUsers>(db::is(&GLBatchUsers::LoginID, "CLERK"));
     EXPECT_THAT(user.comeBack().rows(), IsEmpty());
     EXPECT_THAT(usable(commands), ElementsAre("Insert", "Create Recur"));
+
+    EXPECT_TRUE(suite::isAccessNameInUse("TJournalHdr"));
+    user.press("Exit");
+    EXPECT_FALSE(suite::isAccessNameInUse("TJournalHdr"));
 }
 
 TEST_F(JournalList, CommandsFollowTheJournalsState)
