@@ -214,11 +214,7 @@ GeneratedBooks::GeneratedBooks(db::Engine engine, int lines, int periods)
         addHeaders(*db_, journals_, periods);
         addLines(*db_);
     });
-    // In use, the server does these by itself while the books grow.
-    if (onServer) {
-        db_->execute("VACUUM ANALYZE");
-        db_->execute("CHECKPOINT");
-    }
+    settle();
     db_.reset();
     db_ = books::open(location_);
 }
@@ -241,6 +237,14 @@ GeneratedBooks::~GeneratedBooks()
             db::Database(server()).execute("DROP DATABASE " + databaseName(location_));
     } catch (const core::Error& error) {
         qWarning("%s", error.what());
+    }
+}
+
+void GeneratedBooks::settle() const
+{
+    if (location_.engine() == db::Engine::PostgreSQL) {
+        db_->execute("VACUUM ANALYZE");
+        db_->execute("CHECKPOINT");
     }
 }
 

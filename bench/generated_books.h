@@ -25,6 +25,11 @@ public:
     ~GeneratedBooks();
 
     db::Database& db() const { return *db_; }
+    const db::Location& location() const { return location_; }
+    /// Lets the server tidy up and count the rows anew, as in use it does by itself after many have changed.
+    void settle() const;
+    /// Gives up the connection and the memory that it holds. There is no db() afterwards.
+    void disconnect() { db_.reset(); }
     int journals() const { return journals_; }
     /// All the journals of the period.
     books::PostingRange range(int period) const;

@@ -1,3 +1,4 @@
+#include "driver/application.h"
 #include "run.h"
 
 #include <QCommandLineParser>
@@ -24,23 +25,31 @@ void measure(const QCommandLineParser& arguments)
     }
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int runBenchmark()
 {
-    const QCoreApplication application(argc, argv);
     QCommandLineParser arguments;
     arguments.addHelpOption();
     arguments.addOption({"scale", "Size of the books, as a fraction of the full size.", "fraction", "1"});
     arguments.addOption({"engine", "Only sqlite, or only postgresql.", "name"});
     arguments.addPositionalArgument("family", "Only these families of figures, such as posting.",
                                     "[family...]");
-    arguments.process(application);
+    arguments.process(QCoreApplication::arguments());
 
     try {
         measure(arguments);
     } catch (const core::Error& error) {
         qCritical("%s %s", error.what(), qPrintable(error.detail()));
         return 1;
+    } catch (const std::runtime_error& error) {
+        qCritical("%s", error.what());
+        return 1;
     }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return driver::runBesideWindows(argc, argv, runBenchmark);
 }

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <malloc.h>
 
 namespace bench {
 
@@ -46,6 +47,8 @@ double medianOf(std::vector<double> seconds)
 
 double peakMegabytesOf(const std::function<void()>& work)
 {
+    // What earlier work has freed is not this work's.
+    malloc_trim(0);
     // Linux sets its high-water mark back to the present size when it is told "5".
     QFile reset("/proc/self/clear_refs");
     if (!reset.open(QFile::WriteOnly | QFile::Unbuffered) || reset.write("5") != 1)

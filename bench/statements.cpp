@@ -56,9 +56,7 @@ double secondsToPostYear(const GeneratedBooks& books)
         GLCreate_TransferBalance(books.db(), period);
     }
     require(posted == books.journals(), "Not every journal was posted.");
-    // In use, the server does this by itself after so many rows have changed.
-    if (books.db().engine() == db::Engine::PostgreSQL)
-        books.db().execute("VACUUM ANALYZE");
+    books.settle();
     return seconds;
 }
 
