@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "books/records/accounts.h"
+#include "books/records/approval.h"
 #include "books/records/journals.h"
 #include "core/clock.h"
 #include "driver/user.h"
@@ -37,6 +38,10 @@ void prepare(GeneratedBooks& books)
     const int approved = books.journals() / 10 * 9;
     db.transact([&] {
         suite::addUser(db, {.LoginID = GeneratedBooks::login, .Name = "Super", .SecurityLevel = 3}, password);
+        db.insert(KXApprovalSet{.AppSetID = "ONE"});
+        db.insert(KXApprovalSetDtl{.AppSetID = "ONE", .AppSetDtlID = 1});
+        db.insert(KXApprovalSetUsers{.AppSetDtlID = 1, .LoginID = GeneratedBooks::login});
+        db.execute("UPDATE GLJournalType SET Role_ = '0', EDIT_ = 1, AppSetID = 'ONE' WHERE JournalType = 'GJ'");
         db.execute(Sql("UPDATE GLTRDtl SET COAID = ?, Code = ? "
                        "WHERE SiteID = ? AND GLTRSys <= 400 AND GLDetSys = 4 AND EntityID = '01'",
                        ledgerAccount, db.get<GLCOA>(ledgerAccount).Code, GeneratedBooks::site));
