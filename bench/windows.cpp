@@ -102,6 +102,10 @@ public:
         user_->key("Home");
         time("entry", [this] { enterJournal(); });
         require(user_->highlighted().contains(remarks), "The journal was not saved.");
+        timeList("list_by_date", [this] { user_->clickHeader("Date"); });
+        timeList("list_by_date_end", [this] { user_->key("End"); });
+        require(user_->highlighted().contains(remarks), "End did not reach the latest journal.");
+        timeList("list_by_remarks", [this] { user_->clickHeader("Remarks"); });
         user_->closeWindow();
 
         timeWindow("pending_approvals", [this] { menu("Pending Approval"); });

@@ -16,8 +16,10 @@ constexpr std::size_t journalsPerStatement = 500;
 /// On the header `h` and its approval row `a`.
 Sql isPending()
 {
+    // IS TRUE makes PostgreSQL test each journal as it comes. A bare NOT EXISTS becomes a join, which reads
+    // all the approvals ever given before the first journal is listed.
     return Sql("a.SiteID = h.SiteID AND a.GLTRsys = h.GLTRSys AND a.Approved = 0 AND h.Approved = 0 "
-               "AND h.Void_ = 0 AND h.Balance1 = 0 AND h.Balance2 = 0 AND ?",
+               "AND h.Void_ = 0 AND h.Balance1 = 0 AND h.Balance2 = 0 AND (?) IS TRUE",
                groupMayApprove(journalDocuments()));
 }
 

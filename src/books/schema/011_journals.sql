@@ -30,7 +30,8 @@ CREATE TABLE GLTRHdr (
     PRIMARY KEY (SiteID, GLTRSys)
 );
 CREATE INDEX GLTRHdr_period ON GLTRHdr (PeriodID, SiteID, GLTRSys);
-CREATE INDEX GLTRHdr_date ON GLTRHdr (PeriodID, TRDate, SiteID, GLTRSys);
+-- The date is spelt as a list orders by it, or the index would not be used.
+CREATE INDEX GLTRHdr_date ON GLTRHdr (PeriodID, COALESCE(TRDate, '0001-01-01'), JournalNo, SiteID, GLTRSys);
 CREATE INDEX GLTRHdr_listed ON GLTRHdr (PeriodID, JournalNo, SiteID, GLTRSys);
 CREATE INDEX GLTRHdr_batch ON GLTRHdr (PeriodID, BatchID, JournalNo, SiteID, GLTRSys);
 CREATE INDEX GLTRHdr_unapproved ON GLTRHdr (PeriodID, SiteID, GLTRSys) WHERE Approved = 0;

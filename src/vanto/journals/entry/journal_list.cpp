@@ -65,8 +65,9 @@ private:
 
     Sql listed(const QString& types) const
     {
-        // As an expression, the range of sites cannot draw the planner away from the index of the order.
-        const Sql inScope = Sql("(SiteID || '') BETWEEN ? AND ?", login().SiteID1, login().SiteID2) &&
+        // Given a BETWEEN, SQLite would read the whole period by site and sort it. Given an expression of the
+        // site, PostgreSQL would expect few rows and do the same.
+        const Sql inScope = Sql("NOT (SiteID < ? OR SiteID > ?)", login().SiteID1, login().SiteID2) &&
                             db::between(&GLTRHdr::EntityID, login().Entity1, login().Entity2) &&
                             db::is(&GLTRHdr::PeriodID, login().CurrentPeriod) && hasJournalType(types);
         return style_.isKeptByUsers ? inScope && mayUseBatch(login()) && mayUseType(login()) : inScope;
