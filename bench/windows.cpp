@@ -41,7 +41,8 @@ void prepare(GeneratedBooks& books)
         db.insert(KXApprovalSet{.AppSetID = "ONE"});
         db.insert(KXApprovalSetDtl{.AppSetID = "ONE", .AppSetDtlID = 1});
         db.insert(KXApprovalSetUsers{.AppSetDtlID = 1, .LoginID = GeneratedBooks::login});
-        db.execute("UPDATE GLJournalType SET Role_ = '0', EDIT_ = 1, AppSetID = 'ONE' WHERE JournalType = 'GJ'");
+        db.execute(
+            "UPDATE GLJournalType SET Role_ = '0', EDIT_ = 1, AppSetID = 'ONE' WHERE JournalType = 'GJ'");
         db.execute(Sql("UPDATE GLTRDtl SET COAID = ?, Code = ? "
                        "WHERE SiteID = ? AND GLTRSys <= 400 AND GLDetSys = 4 AND EntityID = '01'",
                        ledgerAccount, db.get<GLCOA>(ledgerAccount).Code, GeneratedBooks::site));
@@ -211,7 +212,9 @@ void measureWindows(const Run& run)
         run.report(name + "_small_ms", 1000 * medianOf(inSmall[name]));
         run.report(name + "_large_ms", 1000 * medianOf(seconds));
     }
-    const auto growth = [&](const QString& name) { return medianOf(inLarge[name]) / medianOf(inSmall[name]); };
+    const auto growth = [&](const QString& name) {
+        return medianOf(inLarge[name]) / medianOf(inSmall[name]);
+    };
     run.report("list_growth",
                std::max({growth("journal_list"), growth("pending_approvals"), growth("journal_summary"),
                          growth("summary_balance"), growth("subsidiary_ledger")}));

@@ -16,11 +16,13 @@ constexpr std::size_t journalsPerStatement = 500;
 /// On the header `h` and its approval row `a`.
 Sql isPending()
 {
-    // IS TRUE makes PostgreSQL test each journal as it comes. A bare NOT EXISTS becomes a join, which reads
-    // all the approvals ever given before the first journal is listed.
+    // Most books have no rule by groups, and are spared the test of each journal. The OR also keeps
+    // PostgreSQL from making that test a join, which reads all the approvals ever given before it lists one
+    // journal.
+    const Sql noGroups = "NOT EXISTS (SELECT 1 FROM KXApprovalSetDtl WHERE Sequential_ = 1 AND ByGroup_ = 1)";
     return Sql("a.SiteID = h.SiteID AND a.GLTRsys = h.GLTRSys AND a.Approved = 0 AND h.Approved = 0 "
-               "AND h.Void_ = 0 AND h.Balance1 = 0 AND h.Balance2 = 0 AND (?) IS TRUE",
-               groupMayApprove(journalDocuments()));
+               "AND h.Void_ = 0 AND h.Balance1 = 0 AND h.Balance2 = 0 AND (? OR ?)",
+               noGroups, groupMayApprove(journalDocuments()));
 }
 
 Outcome checkAllocated(db::Database& db, const JournalKey& journal)
