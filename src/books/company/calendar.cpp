@@ -108,6 +108,11 @@ void removePeriod(db::Database& db, const KXPeriod& period)
     });
 }
 
+bool isPeriodClosed(db::Database& db, int period)
+{
+    return db.find<KXPeriod>(period).value_or(KXPeriod{}).GLStatus != PeriodStatus::Open;
+}
+
 QString statusName(PeriodStatus status)
 {
     return status == PeriodStatus::Open     ? "Open"

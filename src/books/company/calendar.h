@@ -19,6 +19,8 @@ void changePeriod(db::Database& db, const KXPeriod& before, const KXPeriod& afte
 /// Only the last period can go, so that ids stay consecutive.
 void removePeriod(db::Database& db, const KXPeriod& period);
 
+/// Closed, for now or for good. A period that does not exist is not.
+bool isPeriodClosed(db::Database& db, int period);
 /// "Open", "Closed" or "Closed Permanently".
 QString statusName(PeriodStatus status);
 

@@ -7,6 +7,7 @@
 #include "books/numbering/numbering.h"
 #include "books/rates/rates.h"
 #include "books/records/company.h"
+#include "core/text.h"
 
 namespace books {
 
@@ -142,13 +143,6 @@ Outcome giveNumber(db::Database& db, JournalState& state)
     const NewNumber taken = takeJournalNumber(db, state.header.JournalType, state.header.PeriodID);
     state.header.JournalNo = taken.number;
     return taken.outcome;
-}
-
-QString withoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(' '))
-        text.chop(1);
-    return text;
 }
 
 /// Into the rows that name the journal, which has just been given the number.
@@ -296,7 +290,7 @@ Outcome deleteJournal(db::Database& db, const JournalKey& journal, const QString
 Outcome GL_ChangeTRNo(db::Database& db, const JournalKey& journal, const QString& number,
                       const QString& login)
 {
-    const QString newNumber = withoutTrailingBlanks(number);
+    const QString newNumber = core::clipped(number);
     if (newNumber.isEmpty())
         return Refusal::EmptyNumber;
     return store::whileEditable(db, journal, [&](const JournalState& state) -> Outcome {

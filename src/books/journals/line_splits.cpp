@@ -1,5 +1,6 @@
 #include "books/journals/line_splits.h"
 
+#include "books/company/calendar.h"
 #include "books/journals/lines.h"
 
 namespace books {
@@ -13,8 +14,7 @@ SplitLine JournalSplits::read() const
 {
     const JournalState journal = journalState(db(), line_);
     const GLTRDtl line = db().find<GLTRDtl>(line_.SiteID, line_.GLTRSys, line_.GLDetSys).value_or(line_);
-    const auto period = db().find<KXPeriod>(access_.currentPeriod);
-    const bool periodIsClosed = period && period->GLStatus != PeriodStatus::Open;
+    const bool periodIsClosed = isPeriodClosed(db(), access_.currentPeriod);
     return {.site = line.SiteID,
             .document = line.GLTRSys,
             .line = line.GLDetSys,

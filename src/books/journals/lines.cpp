@@ -3,6 +3,7 @@
 #include "books/allocation/cost_centers.h"
 #include "books/allocation/split_check.h"
 #include "books/journals/store.h"
+#include "books/posting/signs.h"
 #include "books/rates/rates.h"
 
 namespace books {
@@ -94,7 +95,7 @@ bool mayEnterAccount(const GLCOA& account, bool openingBalance, const QString& j
 
 QString usualSide(const GLCOA& account)
 {
-    return account.AccType == "A" || account.AccType == "X" ? "D" : "C";
+    return isDebitAccount(account.AccType) ? "D" : "C";
 }
 
 GLTRDtl withDerivedAmounts(GLTRDtl line, double standardRate)

@@ -26,11 +26,6 @@ Field& periodList(ui::Window& window, int& period)
         period, choicesOf(window.db().all<KXPeriod>(), &KXPeriod::PeriodID, &KXPeriod::Description));
 }
 
-bool isPeriodClosed(db::Database& db, int period)
-{
-    return db.find<KXPeriod>(period).value_or(KXPeriod{}).GLStatus != PeriodStatus::Open;
-}
-
 QString periodTitle(db::Database& db, int period)
 {
     return db.find<KXPeriod>(period).value_or(KXPeriod{}).Description + " (" + QString::number(period) + ")";

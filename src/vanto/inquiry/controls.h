@@ -7,8 +7,6 @@ namespace vanto {
 
 /// Offers every period by its name.
 Field& periodList(ui::Window& window, int& period);
-/// Closed, for now or for good. A period that does not exist is not.
-bool isPeriodClosed(db::Database& db, int period);
 /// "March 2017 (3)".
 QString periodTitle(db::Database& db, int period);
 

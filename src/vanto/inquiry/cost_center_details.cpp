@@ -1,5 +1,6 @@
 #include "vanto/inquiry/cost_center_details.h"
 
+#include "books/company/calendar.h"
 #include "books/records/cost_centers.h"
 #include "vanto/accounts/account_selector.h"
 #include "vanto/inquiry/controls.h"

@@ -1,5 +1,6 @@
 #include "vanto/inquiry/journal_summary.h"
 
+#include "books/company/calendar.h"
 #include "books/inquiry/journals.h"
 #include "books/posting/batch.h"
 #include "vanto/inquiry/controls.h"

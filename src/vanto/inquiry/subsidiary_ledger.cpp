@@ -1,5 +1,6 @@
 #include "vanto/inquiry/subsidiary_ledger.h"
 
+#include "books/company/calendar.h"
 #include "books/records/cost_centers.h"
 #include "suite/reports/printing.h"
 #include "ui/rereading.h"

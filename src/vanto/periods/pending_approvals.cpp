@@ -1,5 +1,6 @@
 #include "vanto/periods/pending_approvals.h"
 
+#include "books/company/calendar.h"
 #include "suite/open_windows.h"
 #include "vanto/inquiry/journal_panel.h"
 #include "vanto/journals/entry/approving.h"
@@ -25,8 +26,7 @@ public:
                      context.login().CurrentName),
           scope_{login().SiteID1, login().SiteID2,       login().Entity1,
                  login().Entity2, login().CurrentPeriod, login().CurrentLogin},
-          isOpen_(db().find<KXPeriod>(scope_.period).value_or(KXPeriod{}).GLStatus == PeriodStatus::Open),
-          pending_(list<PendingApproval>()),
+          isOpen_(!isPeriodClosed(db(), scope_.period)), pending_(list<PendingApproval>()),
           journal_(*this, [this] { return pending_.isEmpty() ? GLTRHdr{} : GLTRHdr(*pending_.current()); })
     {
         setRights("Access|Approve|ApproveAll|Cost Center");

@@ -1,6 +1,7 @@
 // The journal form's first two tabs, and how the date and the type lead to the rates.
 
 #include "books/journals/header.h"
+#include "books/posting/batch.h"
 #include "books/records/company.h"
 #include "core/clock.h"
 #include "suite/masters/masters.h"
@@ -34,7 +35,8 @@ Item JournalForm::dateAndNumber()
     });
 
     Field& batch = dropList(record().BatchID, [this] {
-        return choicesOf(db().all<GLBatch>(mayUseBatch(login())), &GLBatch::BatchID, &GLBatch::Description);
+        return choicesOf(db().all<GLBatch>(KX_CheckBatch(login().CurrentLogin)), &GLBatch::BatchID,
+                         &GLBatch::Description);
     });
     batch.enabledWhen(isOpen).enabledWhen([this] { return isNew() || isUserOfBatch_; }).unlistedAs([this] {
         return db().find<GLBatch>(record().BatchID).value_or(GLBatch{}).Description;

@@ -1,6 +1,7 @@
 #include "vanto/journals/entry/journal_form.h"
 
 #include "books/allocation/split_check.h"
+#include "books/company/calendar.h"
 #include "books/journals/header.h"
 #include "books/journals/lines.h"
 #include "vanto/journals/entry/approving.h"
@@ -89,7 +90,7 @@ void JournalForm::readState()
     state_ = journalState(db(), stored());
     state_.type = db().find<GLJournalType>(record().JournalType)
                       .value_or(GLJournalType{.Budget_ = isKind(JournalKind::Budget)});
-    isLoginPeriodClosed_ = !isKind(JournalKind::Budget) && !isCurrentPeriodOpen(context());
+    isLoginPeriodClosed_ = !isKind(JournalKind::Budget) && isPeriodClosed(db(), login().CurrentPeriod);
     totals_ = totalsOf(db(), stored());
     hasLines_ = db().any<GLTRDtl>(JournalKey(stored()).rows());
     ratePeriod_ = db().find<KXXRPeriod>(record().XRPeriod).value_or(KXXRPeriod{});

@@ -1,7 +1,9 @@
 #include "vanto/journals/entry/journal_list.h"
 
+#include "books/company/calendar.h"
 #include "books/journals/header.h"
 #include "books/journals/kinds.h"
+#include "books/posting/batch.h"
 #include "suite/open_windows.h"
 #include "suite/reports/printing.h"
 #include "vanto/journals/entry/approving.h"
@@ -54,7 +56,7 @@ private:
 
     void readState() override
     {
-        isPeriodOpen_ = kind_ == JournalKind::Budget || isCurrentPeriodOpen(context());
+        isPeriodOpen_ = kind_ == JournalKind::Budget || !isPeriodClosed(db(), login().CurrentPeriod);
         journal_.reset();
         if (!rows().current() || !db().any<GLTRHdr>(JournalKey(*rows().current()).rows()))
             return;
@@ -70,7 +72,8 @@ private:
         const Sql inScope = Sql("NOT (SiteID < ? OR SiteID > ?)", login().SiteID1, login().SiteID2) &&
                             db::between(&GLTRHdr::EntityID, login().Entity1, login().Entity2) &&
                             db::is(&GLTRHdr::PeriodID, login().CurrentPeriod) && hasJournalType(types);
-        return style_.isKeptByUsers ? inScope && mayUseBatch(login()) && mayUseType(login()) : inScope;
+        const QString& user = login().CurrentLogin;
+        return style_.isKeptByUsers ? inScope && KX_CheckBatch(user) && KX_CheckTrType(user) : inScope;
     }
 
     void addColumns()

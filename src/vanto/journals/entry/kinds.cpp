@@ -1,5 +1,7 @@
 #include "vanto/journals/entry/kinds.h"
 
+#include "books/posting/batch.h"
+
 namespace vanto {
 
 const JournalStyle& styleOf(JournalKind kind)
@@ -63,25 +65,9 @@ const JournalStyle& styleOf(JournalKind kind)
 
 Choices journalTypesOf(Context& context, const Sql& condition)
 {
-    return choicesOf(context.db().all<GLJournalType>(condition && mayUseType(context.login())),
-                     &GLJournalType::JournalType, &GLJournalType::Description);
-}
-
-Sql mayUseType(const Login& login)
-{
-    return Sql("JournalType IN (SELECT JournalType FROM GLJournalTypeUsers WHERE LoginID = ?)",
-               login.CurrentLogin);
-}
-
-Sql mayUseBatch(const Login& login)
-{
-    return Sql("BatchID IN (SELECT BatchID FROM GLBatchUsers WHERE LoginID = ?)", login.CurrentLogin);
-}
-
-bool isCurrentPeriodOpen(Context& context)
-{
-    const auto period = context.db().find<KXPeriod>(context.login().CurrentPeriod);
-    return !period || period->GLStatus == PeriodStatus::Open;
+    return choicesOf(
+        context.db().all<GLJournalType>(condition && KX_CheckTrType(context.login().CurrentLogin)),
+        &GLJournalType::JournalType, &GLJournalType::Description);
 }
 
 } // namespace vanto

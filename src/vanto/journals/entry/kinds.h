@@ -51,10 +51,5 @@ const JournalStyle& styleOf(JournalKind kind);
 
 /// The types that meet the condition and have the login among their users, shown by their descriptions.
 Choices journalTypesOf(Context& context, const Sql& condition);
-/// Conditions on a row with a JournalType, or a BatchID.
-Sql mayUseType(const Login& login);
-Sql mayUseBatch(const Login& login);
-
-bool isCurrentPeriodOpen(Context& context);
 
 } // namespace vanto
