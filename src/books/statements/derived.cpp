@@ -10,10 +10,10 @@ using Needs = std::map<std::size_t, std::vector<std::size_t>>;
 
 /// `word` is "Row" or "Column".
 template <class Part>
-std::vector<Derivation> inOrder(Needs waiting, const std::vector<Part>& parts, int Part::*id,
-                                const QString& word)
+std::vector<DerivedPart> inOrder(Needs waiting, const std::vector<Part>& parts, int Part::*id,
+                                 const QString& word)
 {
-    std::vector<Derivation> order;
+    std::vector<DerivedPart> order;
     std::vector<std::size_t> path;
     const std::function<void(std::size_t)> visit = [&](std::size_t position) {
         if (!waiting.contains(position))
@@ -87,7 +87,7 @@ Cell combineWithConstant(const GLRptCols& column, Decimal a)
 
 } // namespace
 
-std::vector<Derivation> totalRowsInOrder(const StatementDefinition& definition)
+std::vector<DerivedPart> totalRowsInOrder(const StatementDefinition& definition)
 {
     const auto& rows = definition.rows;
     Needs needs;
@@ -102,7 +102,7 @@ std::vector<Derivation> totalRowsInOrder(const StatementDefinition& definition)
     return inOrder(std::move(needs), rows, &GLRptRows::RowID, "Row");
 }
 
-std::vector<Derivation> computedColumnsInOrder(const StatementDefinition& definition)
+std::vector<DerivedPart> computedColumnsInOrder(const StatementDefinition& definition)
 {
     const auto& columns = definition.columns;
     Needs needs;
@@ -115,7 +115,7 @@ std::vector<Derivation> computedColumnsInOrder(const StatementDefinition& defini
     return inOrder(std::move(needs), columns, &GLRptCols::ColID, "Column");
 }
 
-Cell computeCell(const std::vector<GLRptCols>& columns, const Derivation& column,
+Cell computeCell(const std::vector<GLRptCols>& columns, const DerivedPart& column,
                  const std::vector<Cell>& row)
 {
     const GLRptCols& computed = columns[column.target];

@@ -108,7 +108,7 @@ private:
                 cells_[row][position] =
                     withSignOf(rows[row], sumOf(accountsOfRow_[row], rows[row].AmtType, filter, ledger));
         }
-        for (const Derivation& total : totals_) {
+        for (const DerivedPart& total : totals_) {
             Decimal sum;
             for (const std::size_t row : total.operands)
                 sum += cells_[row][position].value_or(0);
@@ -140,7 +140,7 @@ private:
             const QString& type = definition_.rows[row].RowType;
             if (type != "AC" && type != "RT")
                 continue;
-            for (const Derivation& column : computed_)
+            for (const DerivedPart& column : computed_)
                 cells_[row][column.target] = computeCell(definition_.columns, column, cells_[row]);
         }
     }
@@ -148,8 +148,8 @@ private:
     db::Database& db_;
     const MovementsFrom source_;
     const StatementDefinition definition_;
-    const std::vector<Derivation> totals_;
-    const std::vector<Derivation> computed_;
+    const std::vector<DerivedPart> totals_;
+    const std::vector<DerivedPart> computed_;
     const KXPeriod current_;
     const std::vector<KXPeriod> calendar_;
     const StatementChart chart_;

@@ -10,7 +10,7 @@ void copyUsers(db::Database& db, QString User::*owner, const QString& from, cons
 {
     db.transact([&] {
         db.get<Owner>(to);
-        for (User user : db.all<User>(db::is(owner, from))) {
+        for (User& user : db.all<User>(db::is(owner, from))) {
             user.*owner = to;
             if (!db.find<User>(to, user.LoginID))
                 db.insert(user);
