@@ -1,5 +1,6 @@
 #include "app/first_start.h"
 
+#include "app/sample/sample_company.h"
 #include "books/company/new_company.h"
 #include "core/clock.h"
 #include "suite/masters/new_password.h"
@@ -19,10 +20,18 @@ public:
     explicit FirstStart(suite::Context& context) : Dialog(context, "FirstStart", "Welcome to Tarne")
     {
         widthsFrom(supervisor_);
+        const Rule isOwn = [this] { return !wantsSample_; };
         setBody(Stack{
-            paragraph(
-                "These books are empty. Choose the login of their first supervisor, and describe the company."),
-            group("Supervisor", supervisorFields()), group("Company", companyFields())});
+            paragraph("These books are empty. Choose a password for their supervisor, and a company."),
+            group("Supervisor", supervisorFields()),
+            group(
+                "Company",
+                Stack{radios(wantsSample_, {{true, "The sample company"}, {false, "A new company"}}),
+                      paragraph(
+                          "A trading group with a closed year and a month under way, to look around in. Its "
+                          "clerk CLERK and its approvers ANI and BUDI get the same password.")
+                          .visibleWhen([this] { return wantsSample_; }),
+                      pane(companyFields()).visibleWhen(isOwn)})});
         setButtons({}, Row{okButton(), cancelButton(), helpButton()});
     }
 
@@ -64,18 +73,35 @@ private:
 
     void complete() override
     {
+        if (wantsSample_)
+            createSample();
+        else
+            createOwn();
+        Dialog::complete();
+    }
+
+    void createSample()
+    {
+        company_.supervisor = longWork("Writing the sample company...", [this](db::Database& db) {
+            return createSampleCompany(db, supervisor_, password_.text());
+        });
+    }
+
+    void createOwn()
+    {
         company_.firstMonth = QDate(year_, month_, 1);
         db().transact([this] {
             company_.supervisor = suite::addUser(db(), supervisor_, password_.text()).LoginID;
             books::createCompany(db(), company_);
             suite::rememberPlace(db(), {.CurrentLogin = company_.supervisor, .CurrentPeriod = 1});
         });
-        Dialog::complete();
     }
 
-    suite::KXUser supervisor_{.SecurityLevel = suite::KXUser::supervisorLevel, .EnterEntity = true};
+    suite::KXUser supervisor_{
+        .LoginID = "ADMIN", .SecurityLevel = suite::KXUser::supervisorLevel, .EnterEntity = true};
     suite::NewPassword password_;
     books::NewCompany company_{.firstCurrency = "IDR", .secondCurrency = "USD"};
+    bool wantsSample_ = true;
     int month_ = core::today().month();
     int year_ = core::today().year();
 };

@@ -82,6 +82,7 @@ protected:
         user.type("Login ID:", "boss")
             .type("Password:", "open sesame")
             .type("Repeat Password:", "open sesame");
+        user.tick("A new company");
         user.type("Company Name:", "PT Contoh").choose("First Month:", "March").type("Year", "2017");
         user.type("Exchange Rate:", "13300");
     }
@@ -222,9 +223,25 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     menu("Closing Accounting Period").press("Close").expectMessage("Success : Closing Accounting Period 1");
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Closed)"));
 
+    const QTemporaryDir folder;
+    const QString trialBalance = folder.filePath("trial balance.pdf");
+    EXPECT_THAT(menu("Summary Balance").press("Print").reportLines(), Contains(Says("133,000.00")));
+    user.savePdf(trialBalance).press("Close").press("Exit");
+    EXPECT_GT(QFileInfo(trialBalance).size(), 1000);
+
     menu("Change Period").doubleClick("April 2017");
     menu("Chart Of Accounts").highlight("01.1200").press("Subsidiary Ledger");
     EXPECT_EQ(user.value("Beginning :"), "133,000.00");
+}
+
+TEST_P(Program, APasswordAndTheMenusLeadToTheSamplesBalanceSheet)
+{
+    core::setClock(QDate(2017, 3, 15).startOfDay());
+    start();
+    user.type("Password:", "open sesame").type("Repeat Password:", "open sesame").press("OK");
+    EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Open)"));
+    menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("Yes");
+    EXPECT_THAT(user.reportLines(), Contains(Says("Total liabilities and equity")));
 }
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
