@@ -1,0 +1,208 @@
+#include "books/company/new_company.h"
+#include "books/records/company.h"
+#include "books/records/suite.h"
+#include "core/clock.h"
+#include "driver/widgets.h"
+#include "driver/window_test.h"
+#include "scenarios/busy_books.h"
+#include "scenarios/monkey.h"
+#include "suite/calling.h"
+#include "suite/guarded_windows.h"
+#include "suite/rights.h"
+#include "suite/users.h"
+#include "support/trial.h"
+
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+// With TARNE_TRIAL_TRACE set each step is printed, which shows the way to a crash or a hang.
+
+namespace scenarios {
+namespace {
+
+using ui::Request;
+
+constexpr std::array requests{Request::None,   Request::Insert, Request::Change,
+                              Request::Delete, Request::Select, Request::View};
+constexpr int stepsPerVisit = 30;
+/// A long run makes at least so many visits, so eight seeds in a row bring every request to every window.
+constexpr int visitsPerSeed = 200;
+constexpr int secondsToHang = 300;
+
+QVariant ofFrontWindow(const char* property)
+{
+    return driver::front() ? driver::front()->property(property) : QVariant();
+}
+
+/// SUPER has every right. LOOKER may open the windows that have further rights, but has none of those, and
+/// NOBODY has no right at all.
+class Monkey : public support::OnBothEngines {
+protected:
+    Monkey()
+    {
+        core::setClock(QDateTime(QDate(2017, 3, 15), QTime(10, 0)));
+        trial_["monkey_steps"] = 0;
+    }
+    ~Monkey() override
+    {
+        alarm(0);
+        core::setClock(std::nullopt);
+    }
+
+    void addSupervisor() { suite::addUser(db, {.LoginID = "SUPER", .SecurityLevel = 3}, "secret"); }
+
+    /// `start` sets the short runs on different windows.
+    void roam(int start)
+    {
+        user_.signOn(scratch.location(), "SUPER").open([this](suite::Context& context) {
+            context.db().observe([this](const db::Sql& sql) { watch(sql); });
+        });
+        const auto& procedures = allProcedures();
+        const std::size_t pairs = procedures.size() * requests.size();
+        std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
+        while (trial_["monkey_steps"] < support::Trial::sized(1000, 6'250)) {
+            // A prime stride comes to every pair once before it repeats any.
+            const std::size_t pair = number++ * 7919 % pairs;
+            const char* login =
+                std::array{"SUPER", "SUPER", "SUPER", "SUPER", "LOOKER", "LOOKER", "NOBODY"}[choose_(7)];
+            visit(procedures[pair / requests.size()], requests[pair % requests.size()], login);
+        }
+        trial_.audit(db, "At the end");
+    }
+
+private:
+    /// Sets the users afresh, since the last visit may have changed them or their rights.
+    void signOn(const QString& login)
+    {
+        db.transact([&] {
+            if (!db.find<books::KXUser>(login))
+                suite::addUser(db, {.LoginID = login}, "secret");
+            db.execute(db::Sql("UPDATE KXUser SET SecurityLevel = ? WHERE LoginID = ?",
+                               login == "SUPER" ? 3 : 1, login));
+            db.removeAll<books::KXUserRights>(db::is(&books::KXUserRights::LoginID, login));
+            for (const suite::GuardedWindow& window : suite::guardedWindows()) {
+                if (login == "LOOKER" && window.rightsList.contains('|'))
+                    db.insert(
+                        books::KXUserRights{.LoginID = login, .AccessName = window.accessName, .Granted = 1});
+            }
+        });
+        user_.changeLogin([&](suite::Login& signedOn) {
+            signedOn.CurrentLogin = login;
+            signedOn.CurrentLevel = login == "SUPER" ? 3 : 1;
+            signedOn.CurrentSiteID = "HQ";
+            signedOn.CurrentPeriod = period;
+        });
+    }
+
+    void visit(const Procedure& procedure, Request request, const QString& login)
+    {
+        signOn(login);
+        trail_.clear();
+        const QStringList before = guardedRows(procedure);
+        note(
+            QString("%1 calls %2 with request %3").arg(login, procedure.name).arg(static_cast<int>(request)));
+        user_.open([&, request] { call(procedure, request, choose_); });
+
+        const QStringList rights =
+            driver::onWindowThread([] { return ofFrontWindow("rightsList"); }).toStringList();
+        const bool mayNotWrite = (procedure.isForm && request == Request::View) ||
+                                 (!procedure.isForm && login != "SUPER" && rights.contains("Change"));
+        require(login != "NOBODY" || rights.isEmpty(), "A window opened without the right");
+        workWindows();
+        if (mayNotWrite) {
+            const QStringList after = guardedRows(procedure);
+            require(after == before, "The books changed" + support::differenceOf(before, after));
+        }
+    }
+
+    void workWindows()
+    {
+        for (int steps = 1; steps < stepsPerVisit && driver::onWindowThread(driver::front); ++steps) {
+            if (const QString message = frontMessage(); !message.isEmpty())
+                read(message);
+            else if (steps == 1)
+                ++trial_["monkey_windows"];
+            note(doAnything(choose_));
+        }
+        for (const QString& message : closeEverything().messages)
+            read(message);
+        for (const QString& statement : std::exchange(writesInView_, {}))
+            require(false, "A window that only shows ran " + statement);
+    }
+
+    /// Runs on the windows' thread.
+    void watch(const db::Sql& sql)
+    {
+        static const QRegularExpression writes("^\\s*(INSERT|UPDATE|DELETE)");
+        if (!sql.text().contains(writes))
+            return;
+        ++trial_["monkey_writes"];
+        if (ofFrontWindow("title") == "View Record")
+            writesInView_ << sql.text();
+    }
+
+    /// What only a user with the right may change. A supervisor sets rights from any window, a window may
+    /// draw an id for its scratch rows, and the entity list opens two windows that have no rights of their
+    /// own.
+    QStringList guardedRows(const Procedure& procedure)
+    {
+        QStringList free{"KXUserRights", "Counter"};
+        if (!procedure.isForm && procedure.name.startsWith("TKXENTIT"))
+            free << books::KXCompanyInfo::table().name << books::KXEntConfig::table().name;
+        QStringList rows = support::allRows(db);
+        rows.removeIf([&](const QString& row) { return free.contains(row.left(row.indexOf('|'))); });
+        return rows;
+    }
+
+    void read(const QString& message)
+    {
+        trail_ << "(" + message.left(100).simplified() + ")";
+        require(!tellsOfDefect(message), message.left(600));
+    }
+
+    void note(const QString& step)
+    {
+        alarm(secondsToHang);
+        ++trial_["monkey_steps"];
+        trail_ << step;
+        if (qEnvironmentVariableIsSet("TARNE_TRIAL_TRACE"))
+            std::cerr << step.toStdString() << std::endl;
+    }
+
+    void require(bool holds, const QString& otherwise)
+    {
+        trial_.require(holds, otherwise + "\nafter: " + trail_.join("; "));
+    }
+
+protected:
+    support::ScratchDatabase scratch{engine(), books::schema()};
+    db::Database& db = *scratch;
+    int period = 3;
+
+private:
+    support::Trial trial_{engine(), "monkey_failures"};
+    const Chooser choose_ = [this](int count) { return trial_.between(0, count - 1); };
+    QStringList trail_;
+    QStringList writesInView_;
+    driver::User user_;
+};
+ON_BOTH_ENGINES(Monkey);
+
+TEST_P(Monkey, BreaksNothingInBusyBooks)
+{
+    support::Company company(db);
+    addSupervisor();
+    makeBusy(company);
+    roam(0);
+}
+
+TEST_P(Monkey, BreaksNothingInANewCompany)
+{
+    addSupervisor();
+    books::createCompany(db, {"PT Contoh", "IDR", "USD", 15'500, QDate(2017, 1, 1), "SUPER"});
+    roam(100);
+}
+
+} // namespace
+} // namespace scenarios
