@@ -157,6 +157,7 @@ void endPeriods(Company& company, Database& db, const Attack& attack)
     ATTACK(GLCreate_ClosePeriod, 3, PeriodStatus::Closed);
     ATTACK(GL_ResetBalance, 4);
     ATTACK(GLCreate_ReopenPeriod, 3);
+    ATTACK(closeInTurn, 1, PeriodStatus::Closed);
 }
 
 void keepCalendarAndRates(Database& db, const Attack& attack)
