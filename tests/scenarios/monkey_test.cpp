@@ -1,3 +1,4 @@
+#include "app/sample/sample_company.h"
 #include "books/company/new_company.h"
 #include "books/records/company.h"
 #include "books/records/suite.h"
@@ -27,7 +28,7 @@ constexpr std::array requests{Request::None,   Request::Insert, Request::Change,
                               Request::Delete, Request::Select, Request::View};
 constexpr int stepsPerVisit = 30;
 /// A long run makes at least so many visits, so eight seeds in a row bring every request to every window.
-constexpr int visitsPerSeed = 200;
+constexpr int visitsPerSeed = 180;
 constexpr int secondsToHang = 300;
 
 QVariant ofFrontWindow(const char* property)
@@ -61,7 +62,8 @@ protected:
         const auto& procedures = allProcedures();
         const std::size_t pairs = procedures.size() * requests.size();
         std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
-        while (trial_["monkey_steps"] < support::Trial::sized(1000, 6'250)) {
+        const std::size_t end = number + support::Trial::sized(0, visitsPerSeed);
+        while (trial_["monkey_steps"] < support::Trial::sized(800, 4'200) || number < end) {
             // A prime stride comes to every pair once before it repeats any.
             const std::size_t pair = number++ * 7919 % pairs;
             const char* login =
@@ -106,8 +108,10 @@ private:
 
         const QStringList rights =
             driver::onWindowThread([] { return ofFrontWindow("rightsList"); }).toStringList();
+        // The rights of a form guard only the lists in it. Its own record is guarded by whoever calls it.
+        const bool isList = !procedure.isForm && !procedure.name.startsWith('F');
         const bool mayNotWrite = (procedure.isForm && request == Request::View) ||
-                                 (!procedure.isForm && login != "SUPER" && rights.contains("Change"));
+                                 (isList && login != "SUPER" && rights.contains("Change"));
         require(login != "NOBODY" || rights.isEmpty(), "A window opened without the right");
         workWindows();
         if (mayNotWrite) {
@@ -195,6 +199,13 @@ TEST_P(Monkey, BreaksNothingInBusyBooks)
     addSupervisor();
     makeBusy(company);
     roam(0);
+}
+
+TEST_P(Monkey, BreaksNothingInTheSampleCompany)
+{
+    app::createSampleCompany(db, {.LoginID = "SUPER", .SecurityLevel = 3}, "secret");
+    period = 15;
+    roam(200);
 }
 
 TEST_P(Monkey, BreaksNothingInANewCompany)

@@ -9,7 +9,7 @@ namespace scenarios {
 struct Procedure {
     QString name;
     std::function<void()> call;
-    /// It edits one record, and so has to honour Request::View.
+    /// It edits one record as its caller requests, and so has to honour Request::View.
     bool isForm = false;
 };
 
