@@ -1,6 +1,7 @@
 // Opening, approving, saving and closing a voucher.
 
 #include "vanto/cashforms/voucher_form.h"
+#include "ui/translator.h"
 
 #include "books/vouchers/header.h"
 #include "books/vouchers/lines.h"
@@ -19,7 +20,12 @@ VoucherForm::VoucherForm(Context& context, const EditorKind& editor, Request req
       enforcesServerDate_(suite::configNumber(db(), "CA_ENFORCE_SERVER_DATE") != 0), hasFoundRate_(!isNew())
 {
     setRights(editor.rights, editor.accessName);
-    setTitles(editor.newTitle + "  (New)", editor.changeTitle + "  (" + record().TRNo + ")");
+    // Some titles end in blanks, which the translation table does not hold.
+    const auto titled = [](QString title, const QString& number) {
+        const QString words = title.trimmed();
+        return title.replace(words, ui::translated(words)) + "  (" + number + ")";
+    };
+    setTitles(titled(editor.newTitle, ui::translated("New")), titled(editor.changeTitle, record().TRNo));
     approvals_.button().enabledWhen([this] { return !isNew() && approvalMayChange_; });
     okButton().enabledWhen([this] { return hasFoundRate_ || isReadOnly(); });
     setButtons(immediateBox(), Row{okButton(), cancelButton(), helpButton()});

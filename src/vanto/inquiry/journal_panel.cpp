@@ -1,5 +1,6 @@
 #include "vanto/inquiry/journal_panel.h"
 
+#include "ui/translator.h"
 #include "vanto/inquiry/allocation_view.h"
 
 namespace vanto {
@@ -23,8 +24,8 @@ void JournalPanel::read()
 Item JournalPanel::heading(const QString& ratePeriodPrompt)
 {
     auto& rateDates = window_.note([this] {
-        return ratePeriod_ ? shownDate(ratePeriod_->Date1) + " to " + shownDate(ratePeriod_->Date2) + "  " +
-                                 ratePeriod_->XRType
+        return ratePeriod_ ? shownDate(ratePeriod_->Date1) + " " + ui::translated("to") + " " +
+                                 shownDate(ratePeriod_->Date2) + "  " + ratePeriod_->XRType
                            : QString();
     });
     return Row{Fields{{"Journal Date:", window_.display(header_.TRDate)},

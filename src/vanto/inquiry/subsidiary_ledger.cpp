@@ -4,6 +4,7 @@
 #include "books/records/cost_centers.h"
 #include "suite/reports/printing.h"
 #include "ui/rereading.h"
+#include "ui/translator.h"
 #include "vanto/inquiry/allocation_view.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/inquiry/source_documents.h"
@@ -32,7 +33,7 @@ public:
           ledger_{account, period}, lines_(list<Line>()),
           kinds_(tabs({tab(login().Ccy1),
                        tab(login().Ccy2).visibleWhen([this] { return login().Ccy2 != login().Ccy1; }),
-                       tab("Original - " + account.CurrencyID).enabledWhen([this] {
+                       tab(ui::translated("Original") + " - " + account.CurrencyID).enabledWhen([this] {
                            return ledger_.account.FixedCcy;
                        }),
                        tab("Statistical")}))

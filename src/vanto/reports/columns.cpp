@@ -121,7 +121,7 @@ private:
         return Fields{
             {"Currency ID:", currency.enabledWhen([this] { return !isComputed(); })},
             {"Cost Center:", dropList(column_.CC_, costCenterRules)},
-            {"", Grid{filter("From Budget ", column_.BUDGET_, "Budget Type:", budgetType, column_.BUDGETTYPE),
+            {"", Grid{filter("From Budget", column_.BUDGET_, "Budget Type:", budgetType, column_.BUDGETTYPE),
                       filter("Use Batch", column_.BATCH_, "Batch ID:", batch, column_.BATCHID)}}};
     }
 

@@ -1,5 +1,7 @@
 #include "vanto/journals/entry/approval_tab.h"
 
+#include "ui/translator.h"
+
 namespace vanto {
 
 ApprovalTab::ApprovalTab(ui::Window& window, const Login& login, Options options)
@@ -49,7 +51,8 @@ Item ApprovalTab::characteristics(ui::Window& window)
     }
     lines.add(window.label([this] { return sequenceText(); }));
     lines.add(window.label([this] {
-        return rule_.Partial_ ? "Partial, Minimal = " + QString::number(rule_.Minimal) : "Not Partial";
+        return rule_.Partial_ ? ui::translated("Partial") + ", Minimal = " + QString::number(rule_.Minimal)
+                              : "Not Partial";
     }));
     return window.pane(lines).visibleWhen([this] { return options_.brief || rule_.AppSetDtlID != 0; });
 }

@@ -76,7 +76,8 @@ Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& total
         return Row{window.label(currency), shown("Debit", debit, amount), shown("Credit", credit, amount),
                    shown("Balance", balance, amountPicture(window.db(), "@n(22").neverAsZero())};
     };
-    Grid grid{Row{Item{}, window.label("Debit"), window.label("Credit"), window.label("Balance")},
+    const auto head = [&](const char* title) -> Item { return Row{stretch, window.label(title)}; };
+    Grid grid{Row{Item{}, head("Debit"), head("Credit"), head("Balance")},
               row(login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1)};
     if (login.Ccy2 != login.Ccy1)
         grid.add(row(login.Ccy2, &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2));
