@@ -82,7 +82,8 @@ void changePeriod(Context& context)
     lookup.rows().column("Start Date", &KXPeriod::StartDate);
     lookup.rows().column("End Date", &KXPeriod::EndDate);
     lookup.rows().column(
-        "Status", [](const KXPeriod& period) { return books::statusName(period.GLStatus); }, "@s18");
+        "Status", [](const KXPeriod& period) { return ui::translated(books::statusName(period.GLStatus)); },
+        "@s18");
     moveTo(context, lookup, &KXPeriod::PeriodID, context.login().CurrentPeriod);
 }
 

@@ -1,6 +1,7 @@
 #include "books/company/calendar.h"
 #include "suite/masters/masters.h"
 #include "suite/windows.h"
+#include "ui/translator.h"
 
 namespace suite {
 namespace {
@@ -17,13 +18,15 @@ public:
         KXPeriod& period = record();
         const auto isClosed = [&period] { return period.GLStatus != PeriodStatus::Open; };
         setBody(Stack{
-            Fields{{"Period ID:", display(period.PeriodID, "@n_4")},
-                   {"Description:", entry(period.Description).required()},
-                   {"Start Date:", entry(period.StartDate).required().readOnly(isClosed)},
-                   {"End Date:", entry(period.EndDate).required().readOnly(isClosed)},
-                   {"Year:", entry(period.PeriodYear, "@n_4").readOnly(isClosed)},
-                   {"Month:", entry(period.PeriodMonth, "@n_2").readOnly(isClosed)},
-                   {"Status:", display([&period] { return books::statusName(period.GLStatus); }, "@s20")}},
+            Fields{
+                {"Period ID:", display(period.PeriodID, "@n_4")},
+                {"Description:", entry(period.Description).required()},
+                {"Start Date:", entry(period.StartDate).required().readOnly(isClosed)},
+                {"End Date:", entry(period.EndDate).required().readOnly(isClosed)},
+                {"Year:", entry(period.PeriodYear, "@n_4").readOnly(isClosed)},
+                {"Month:", entry(period.PeriodMonth, "@n_2").readOnly(isClosed)},
+                {"Status:",
+                 display([&period] { return ui::translated(books::statusName(period.GLStatus)); }, "@s20")}},
             checkBox("Balances may be &transferred to the next period", period.GLTransfer_),
             checkBox("Last period of the &year", period.YearEnd_),
             checkBox("May get a closing &rate although the period before has none", period.ClosingRateStart_),
@@ -59,9 +62,11 @@ void browsePeriods(Context& context)
     periods.column("Start Date", &KXPeriod::StartDate);
     periods.column("End Date", &KXPeriod::EndDate);
     periods.column(
-        "Status", [](const KXPeriod& period) { return books::statusName(period.GLStatus); }, "@s18");
+        "Status", [](const KXPeriod& period) { return ui::translated(books::statusName(period.GLStatus)); },
+        "@s18");
     periods.column(
-        "Cash and Bank", [](const KXPeriod& period) { return books::statusName(period.CAStatus); }, "@s18");
+        "Cash and Bank",
+        [](const KXPeriod& period) { return ui::translated(books::statusName(period.CAStatus)); }, "@s18");
     periods.markColumn("Transfer", &KXPeriod::GLTransfer_);
     periods.markColumn("Year End", &KXPeriod::YearEnd_);
     periods.highlight(KXPeriod{context.login().CurrentPeriod});

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace ui {
 namespace {
@@ -45,6 +46,23 @@ private:
     QString givenName_;
     QLabel* label_ = nullptr;
 };
+
+/// A caption in the first row ends where the amounts below it end.
+void alignHeadsWithAmounts(const QGridLayout& grid)
+{
+    const auto widgetAt = [&grid](int row, int column) {
+        const QLayoutItem* cell = grid.itemAtPosition(row, column);
+        return cell ? cell->widget() : nullptr;
+    };
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        auto* head = qobject_cast<QLabel*>(widgetAt(0, column));
+        const auto* below = qobject_cast<QLineEdit*>(widgetAt(1, column));
+        if (head && below && below->alignment().testFlag(Qt::AlignRight)) {
+            head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            head->setIndent(spacing);
+        }
+    }
+}
 
 } // namespace
 
@@ -181,6 +199,7 @@ LayoutBuilder::Built LayoutBuilder::grid(const Item& item)
         }
         ++row;
     }
+    alignHeadsWithAmounts(*layout);
     layout->setAlignment((growth.across ? Qt::Alignment() : Qt::AlignLeft) |
                          (growth.down ? Qt::Alignment() : Qt::AlignTop));
     return {nullptr, layout, growth};

@@ -3,6 +3,7 @@
 #include "books/records/cost_centers.h"
 #include "suite/reports/printing.h"
 #include "suite/sign_on.h"
+#include "ui/translator.h"
 #include "vanto/accounts/account_selector.h"
 #include "vanto/costcenters/figures_report.h"
 #include "vanto/inquiry/controls.h"
@@ -28,7 +29,7 @@ const suite::BuiltInReport
 QString titleFor(Context& context)
 {
     const auto entities = suite::entitiesInRange(context.db(), context.login());
-    return QString("Cost Center Quick Summary (From Entity: %1 To Entity: %2)")
+    return ui::translated("Cost Center Quick Summary (From Entity: %1 To Entity: %2)")
         .arg(entities.empty() ? "" : entities.front().EntityID,
              entities.empty() ? "" : entities.back().EntityID);
 }

@@ -3,6 +3,7 @@
 #include "books/company/calendar.h"
 #include "books/inquiry/journals.h"
 #include "books/posting/batch.h"
+#include "ui/translator.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/journals/entry/journal_form.h"
 #include "vanto/journals/entry/line_list.h"
@@ -15,7 +16,8 @@ class JournalSummary : public Window {
 public:
     explicit JournalSummary(Context& context)
         : Window(context, "TJournalSummary",
-                 "Journal Summary - " + periodTitle(context.db(), context.login().CurrentPeriod)),
+                 ui::translated("Journal Summary") + " - " +
+                     periodTitle(context.db(), context.login().CurrentPeriod)),
           batch_(login().defaults.DefaultBatchID), journals_(list<GLTRHdr>())
     {
         setRights("Access|Journal|Post");

@@ -29,7 +29,7 @@ class SubsidiaryLedger : public Window {
 public:
     SubsidiaryLedger(Context& context, const GLCOA& account, int period)
         : Window(context, "TSubLedger",
-                 "Subsidiary Ledger - " + account.Code + " (" + account.LongDesc + ")"),
+                 ui::translated("Subsidiary Ledger") + " - " + account.Code + " (" + account.LongDesc + ")"),
           ledger_{account, period}, lines_(list<Line>()),
           kinds_(tabs({tab(login().Ccy1),
                        tab(login().Ccy2).visibleWhen([this] { return login().Ccy2 != login().Ccy1; }),

@@ -2,6 +2,7 @@
 
 #include "books/company/calendar.h"
 #include "suite/open_windows.h"
+#include "ui/translator.h"
 #include "vanto/inquiry/journal_panel.h"
 #include "vanto/journals/entry/approving.h"
 
@@ -22,8 +23,8 @@ class PendingWindow : public Window {
 public:
     explicit PendingWindow(Context& context)
         : Window(context, "TApproval",
-                 "GL Pending Approval for User : " + context.login().CurrentLogin + " / " +
-                     context.login().CurrentName),
+                 ui::translated("GL Pending Approval for User") + " : " + context.login().CurrentLogin +
+                     " / " + context.login().CurrentName),
           scope_{login().SiteID1, login().SiteID2,       login().Entity1,
                  login().Entity2, login().CurrentPeriod, login().CurrentLogin},
           isOpen_(!isPeriodClosed(db(), scope_.period)), pending_(list<PendingApproval>()),

@@ -2,6 +2,7 @@
 
 #include "books/records/cost_centers.h"
 #include "books/records/segments.h"
+#include "ui/translator.h"
 #include "vanto/journals/types/batches.h"
 #include "vanto/journals/types/type_lists.h"
 #include "vanto/reports/copying.h"
@@ -255,7 +256,8 @@ std::optional<GLRptCols> editColumn(Context& context, Request request, const GLR
 
 std::optional<GLRptCols> browseColumns(Context& context, Request request, const GLRptList& report)
 {
-    Browse<GLRptCols> window(context, "TGLRptCols", "G/L Report Columns - " + report.Description, request);
+    Browse<GLRptCols> window(context, "TGLRptCols",
+                             ui::translated("G/L Report Columns") + " - " + report.Description, request);
     window.setRights("Access|Insert|Change|Delete|CopyCol");
     List<GLRptCols>& columns = window.rows();
     columns.column("Col ID", &GLRptCols::ColID, "@n_2");

@@ -1,5 +1,6 @@
 #include "vanto/reports/rows.h"
 
+#include "ui/translator.h"
 #include "vanto/reports/copying.h"
 #include "vanto/reports/definition_fields.h"
 
@@ -136,7 +137,8 @@ std::optional<GLRptRows> editRow(Context& context, Request request, const GLRptR
 
 std::optional<GLRptRows> browseRows(Context& context, Request request, const GLRptList& report)
 {
-    Browse<GLRptRows> window(context, "TGLRptRows", "G/L Report Rows - " + report.Description, request);
+    Browse<GLRptRows> window(context, "TGLRptRows",
+                             ui::translated("G/L Report Rows") + " - " + report.Description, request);
     window.setRights("Access|Insert|Change|Delete|CopyRow");
     List<GLRptRows>& rows = window.rows();
     rows.column("Row ID", &GLRptRows::RowID, rowNumber).sortTitle("GLR2:RowID");

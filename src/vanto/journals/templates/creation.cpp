@@ -7,6 +7,7 @@
 #include "books/records/periods.h"
 #include "books/templates/creation.h"
 #include "books/templates/upkeep.h"
+#include "ui/translator.h"
 #include "vanto/accounts/account_selector.h"
 #include "vanto/journals/templates/recurring_journals.h"
 #include "vanto/journals/templates/template_lists.h"
@@ -186,7 +187,7 @@ Response createRecurringJournals(Context& context)
     Dialog dialog(context, "Create_Recur", "Recurring Journals");
     dialog.setCounted();
     dialog.setBody(Stack{dialog.label("Create Recurring Journals for this Period ?"),
-                         dialog.note(QString("( Period %1 )").arg(context.login().CurrentPeriod))});
+                         dialog.note(ui::translated("( Period %1 )").arg(context.login().CurrentPeriod))});
     // The window closes after a failure too.
     dialog.onOk([&] { ui::guarded([&] { failingAs(FailureStyle::plain(), [&] { recur(dialog); }); }); });
     return dialog.run();
