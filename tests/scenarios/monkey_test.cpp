@@ -59,6 +59,7 @@ protected:
         user_.signOn(scratch.location(), "SUPER").open([this](suite::Context& context) {
             context.db().observe([this](const db::Sql& sql) { watch(sql); });
         });
+        const auto entities = db.all<books::KXEntity>();
         const auto& procedures = allProcedures();
         const std::size_t pairs = procedures.size() * requests.size();
         std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
@@ -69,6 +70,12 @@ protected:
             const char* login =
                 std::array{"SUPER", "SUPER", "SUPER", "SUPER", "LOOKER", "LOOKER", "NOBODY"}[choose_(7)];
             visit(procedures[pair / requests.size()], requests[pair % requests.size()], login);
+            // An entity may be given other earnings accounts, but the audit knows a past year's roll only by
+            // the present ones.
+            for (const books::KXEntity& entity : entities) {
+                if (db.find<books::KXEntity>(entity.EntityID))
+                    db.put(entity);
+            }
         }
         trial_.audit(db, "At the end");
     }
