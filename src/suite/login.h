@@ -64,8 +64,6 @@ struct Login {
     bool ChooseCustomerFirst = false;
 
     bool isSupervisor() const { return CurrentLevel == 3; }
-    bool permitsSite(const QString& site) const { return SiteID1 <= site && site <= SiteID2; }
-    bool permitsEntity(const QString& entity) const { return Entity1 <= entity && entity <= Entity2; }
 };
 
 } // namespace suite

@@ -206,12 +206,12 @@ const void* ListBase::currentRow() const
     return state_->position < 0 ? nullptr : state_->source->rows()[state_->position].get();
 }
 
-void ListBase::setOrder(std::vector<const db::Column*> columns, bool descending)
+void ListBase::setOrder(std::vector<const db::Column*> columns)
 {
     if (std::find(columns.begin(), columns.end(), nullptr) != columns.end())
         throw std::logic_error("A list can be ordered only by columns of its table.");
     state_->order = std::move(columns);
-    state_->descending = descending;
+    state_->descending = false;
     state_->sortedColumn = -1;
 }
 

@@ -98,7 +98,7 @@ protected:
                           const db::Column* stored, const std::optional<Picture>& picture);
     const db::Column* storedAt(std::ptrdiff_t offset) const;
     const void* currentRow() const;
-    void setOrder(std::vector<const db::Column*> columns, bool descending);
+    void setOrder(std::vector<const db::Column*> columns);
     void highlightKey(std::vector<Value> key);
     Edits addEdits(const std::function<void(Request)>& edit);
 
@@ -167,14 +167,7 @@ public:
     template <class... Members>
     List& orderBy(Members... members)
     {
-        setOrder({storedAt(db::offsetOf(members))...}, false);
-        return *this;
-    }
-
-    template <class... Members>
-    List& orderDescendingBy(Members... members)
-    {
-        setOrder({storedAt(db::offsetOf(members))...}, true);
+        setOrder({storedAt(db::offsetOf(members))...});
         return *this;
     }
 

@@ -75,11 +75,6 @@ bool ask(const Message& question, Answer byDefault)
     return showBox(question, {"&Yes", "&No"}, byDefault == Answer::Yes ? 0 : 1) == 0;
 }
 
-Answer askOrCancel(const Message& question, Answer byDefault)
-{
-    return static_cast<Answer>(showBox(question, {"&Yes", "&No", "Cancel"}, static_cast<int>(byDefault)));
-}
-
 Message FailureStyle::messageFor(const core::Error& error) const
 {
     return {prefix + error.message(), caption, icon, error.detail()};

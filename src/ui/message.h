@@ -24,11 +24,10 @@ Message information(const QString& text);
 /// Shows a box with an OK button. Like every window, it must not be opened inside a transaction.
 void tell(const Message& message);
 
-enum class Answer { Yes, No, Cancel };
+enum class Answer { Yes, No };
 
 /// Shows a box with Yes and No; true for Yes.
 bool ask(const Message& question, Answer byDefault = Answer::No);
-Answer askOrCancel(const Message& question, Answer byDefault = Answer::Cancel);
 
 /// Ends the running action on purpose. Thrown, so that an open transaction is rolled back before the
 /// message is shown. Inside a window, use Window::refuse().

@@ -349,6 +349,8 @@ void Window::readAll(bool reloads)
         list->follow(reloads);
         highlightMoved |= list->announceHighlight();
     }
+    if (reloads && onReread_)
+        onReread_();
     readState();
 
     // A list's condition may rest on the state that has just been read.

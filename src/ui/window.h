@@ -148,6 +148,9 @@ public:
 
     /// What OK does once its pass has succeeded, for a window that has no class to override complete() in.
     void onOk(Handler handler) { onOk_ = std::move(handler); }
+    /// Runs whenever the lists have been read again: on opening, after an action and on activation. It is for
+    /// state that costs too much for readState(), which also runs at every move of a highlight.
+    void onReread(Handler handler) { onReread_ = std::move(handler); }
 
     /// Runs one action of the user: a refusal or failure is shown once, and the window is refreshed.
     /// Controls do this themselves. Says whether the action ran to its end.
@@ -228,6 +231,7 @@ private:
     Item leftButtons_;
     Item rightButtons_;
     Handler onOk_;
+    Handler onReread_;
     std::vector<KnownRecord> records_;
     std::vector<std::unique_ptr<Control>> controls_;
     /// Those that stand in the layout, in reading order.

@@ -47,11 +47,6 @@ void Report::setCompanyOf(const QString& entity)
         content_.company = db.find<books::KXEntity>(entity).value_or(books::KXEntity{}).Description;
 }
 
-void Report::setTitle(const QString& title)
-{
-    content_.title = title;
-}
-
 void Report::subtitle(const QString& text)
 {
     if (!text.isEmpty())

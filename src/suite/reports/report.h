@@ -50,7 +50,6 @@ public:
     // The head of every page. It starts with the current entity's company and the window's title.
 
     void setCompanyOf(const QString& entity);
-    void setTitle(const QString& title);
     /// Adds a line under the title, unless the text is empty.
     void subtitle(const QString& text);
 

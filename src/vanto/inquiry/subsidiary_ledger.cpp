@@ -3,7 +3,6 @@
 #include "books/company/calendar.h"
 #include "books/records/cost_centers.h"
 #include "suite/reports/printing.h"
-#include "ui/rereading.h"
 #include "ui/translator.h"
 #include "vanto/inquiry/allocation_view.h"
 #include "vanto/inquiry/controls.h"
@@ -40,7 +39,7 @@ public:
     {
         setRights("Access|Print|Post|Journal|Cost Center|Source");
         addColumns();
-        ui::onReread(*this, [this] { figures_ = ledger_.figures(db(), kind()); });
+        onReread([this] { figures_ = ledger_.figures(db(), kind()); });
 
         const Rule isActual = [this] { return !ledger_.budget; };
         auto& beginning = display(figures_.posted.beginning, amountPicture(db())).visibleWhen(isActual);

@@ -2,7 +2,6 @@
 
 #include "suite/reports/printing.h"
 #include "suite/sign_on.h"
-#include "ui/rereading.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/inquiry/subsidiary_ledger.h"
 
@@ -22,7 +21,7 @@ public:
         rows().column("Code", &AccountBalance::Code);
         rows().column("Description", &AccountBalance::LongDesc);
         addBalanceColumns(rows(), "Beginning", amountPicture(db()), currency_);
-        ui::onReread(*this, [this] { totals_ = storedTotals(); });
+        onReread([this] { totals_ = storedTotals(); });
 
         const auto entities =
             choicesOf(suite::entitiesInRange(db(), login()), &KXEntity::EntityID, &KXEntity::Description);
