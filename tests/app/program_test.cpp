@@ -240,6 +240,8 @@ TEST_P(Program, APasswordAndTheMenusLeadToTheSamplesBalanceSheet)
     start();
     user.type("Password:", "open sesame").type("Repeat Password:", "open sesame").press("OK");
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Open)"));
+    EXPECT_THAT(menu("Journal Summary").rows(), Contains(Says("GJ17030001")));
+    user.press("Exit");
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("Yes");
     EXPECT_THAT(user.reportLines(), Contains(Says("Total liabilities and equity")));
 }

@@ -18,35 +18,36 @@ using namespace books;
 constexpr struct {
     const char* number;
     const char* type;
+    const char* shortName;
     const char* name;
     const char* cashFlow = "";
     /// 1 by department, 2 also by region.
     int groups = 0;
     const char* currency = "IDR";
 } chart[] = {
-    {"1000", "A", "Cash on Hand"},
-    {"1100", "A", "Bank, Rupiah"},
-    {"1110", "A", "Bank, US Dollars", "", 0, "USD"},
-    {"1150", "A", "Checks on Hand"},
-    {"1200", "A", "Trade Receivables", "CUST"},
-    {"1300", "A", "Employee Advances"},
-    {"1400", "A", "Inventory"},
-    {"1600", "A", "Equipment and Vehicles", "CAPEX"},
-    {"1690", "A", "Accumulated Depreciation"},
-    {"1900", "A", "Due from Affiliates"},
-    {"2000", "L", "Trade Payables", "SUPP"},
-    {"2100", "L", "Accrued Expenses"},
-    {"2150", "L", "Checks Issued"},
-    {"2900", "L", "Due to Affiliates"},
-    {"3000", "L", "Share Capital"},
-    {"4000", "R", "Domestic Sales"},
-    {"4100", "R", "Export Sales", "CUST"},
-    {"5000", "X", "Cost of Goods Sold"},
-    {"6000", "X", "Salaries", "STAFF", 1},
-    {"6100", "X", "Rent", "SUPP", 1},
-    {"6200", "X", "Travel", "STAFF", 2},
-    {"6300", "X", "Utilities", "SUPP"},
-    {"6400", "X", "Depreciation"},
+    {"1000", "A", "Cash", "Cash on Hand"},
+    {"1100", "A", "Bank IDR", "Bank, Rupiah"},
+    {"1110", "A", "Bank USD", "Bank, US Dollars", "", 0, "USD"},
+    {"1150", "A", "Checks In", "Checks on Hand"},
+    {"1200", "A", "Debtors", "Trade Receivables", "CUST"},
+    {"1300", "A", "Advances", "Employee Advances"},
+    {"1400", "A", "Inventory", "Inventory"},
+    {"1600", "A", "Equipment", "Equipment and Vehicles", "CAPEX"},
+    {"1690", "A", "Acc. Depr.", "Accumulated Depreciation"},
+    {"1900", "A", "Due From", "Due from Affiliates"},
+    {"2000", "L", "Creditors", "Trade Payables", "SUPP"},
+    {"2100", "L", "Accruals", "Accrued Expenses"},
+    {"2150", "L", "Checks Out", "Checks Issued"},
+    {"2900", "L", "Due To", "Due to Affiliates"},
+    {"3000", "L", "Capital", "Share Capital"},
+    {"4000", "R", "Sales", "Domestic Sales"},
+    {"4100", "R", "Exports", "Export Sales", "CUST"},
+    {"5000", "X", "COGS", "Cost of Goods Sold"},
+    {"6000", "X", "Salaries", "Salaries", "STAFF", 1},
+    {"6100", "X", "Rent", "Rent", "SUPP", 1},
+    {"6200", "X", "Travel", "Travel", "STAFF", 2},
+    {"6300", "X", "Utilities", "Utilities", "SUPP"},
+    {"6400", "X", "Depr.", "Depreciation"},
 };
 
 void addRates(const Sample& sample)
@@ -97,7 +98,7 @@ void addChart(const Sample& sample)
                                        .CashFlowID = row.cashFlow,
                                        .FX_GL_ACCOUNT = isForeign ? sample.account("8100").COAID : 0,
                                        .CurrencyID = row.currency,
-                                       .ShortDesc = QString(row.name).section(' ', 0, 0).remove(',').left(10),
+                                       .ShortDesc = row.shortName,
                                        .LongDesc = row.name,
                                        .FixedCcy = isForeign,
                                        .AccType = row.type,

@@ -4,7 +4,9 @@
 #include "books/company/new_company.h"
 #include "core/clock.h"
 #include "suite/guarded_windows.h"
+#include "suite/module_defaults.h"
 #include "suite/rights.h"
+#include "suite/settings.h"
 #include "suite/sign_on.h"
 #include "suite/users.h"
 
@@ -66,6 +68,18 @@ void addStaff(const sample::Sample& books, const QString& password)
     }
 }
 
+/// The defaults are kept per login, so that the sample leaves this machine's own alone.
+void prepareDesks(const sample::Sample& books)
+{
+    suite::SETCONFIG(books.db, "RUV_UserLimited", "1");
+    for (const QString& name : books.logins()) {
+        const suite::Login login{
+            .CurrentLogin = name, .CurrentSiteID = "HQ", .CurrentPeriod = books.currentPeriod};
+        suite::rememberPlace(books.db, login);
+        suite::storeDefaults(books.db, login, {"GJ", "MAIN", "D", "2"});
+    }
+}
+
 } // namespace
 
 QString createSampleCompany(db::Database& db, const books::KXUser& supervisor, const QString& password)
@@ -85,9 +99,7 @@ QString createSampleCompany(db::Database& db, const books::KXUser& supervisor, c
         sample::addStatements(books);
         sample::addJournals(books);
         sample::addVouchers(books);
-        for (const QString& login : books.logins())
-            suite::rememberPlace(
-                db, {.CurrentLogin = login, .CurrentSiteID = "HQ", .CurrentPeriod = books.currentPeriod});
+        prepareDesks(books);
         return books.supervisor;
     });
 }
