@@ -30,6 +30,8 @@ struct Variable {
 struct Choice {
     Value key;
     QString text;
+    /// The text was read from the books, and so is never translated.
+    bool isData = false;
 
     bool operator==(const Choice&) const = default;
 };
@@ -40,7 +42,7 @@ Choices choicesOf(const std::vector<R>& rows, Key key, Describe describe)
 {
     Choices result;
     for (const R& row : rows)
-        result.push_back({std::invoke(key, row), Value(std::invoke(describe, row)).toString()});
+        result.push_back({std::invoke(key, row), Value(std::invoke(describe, row)).toString(), true});
     return result;
 }
 

@@ -3,12 +3,81 @@
 #include "core/error.h"
 
 #include <QHash>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace ui {
 namespace {
 
+constexpr QChar senseMark = '`';
+
 QHash<QString, QString> exact;
 QHash<QString, QString> unmarked;
+
+struct Pattern {
+    QRegularExpression english;
+    QString translation;
+    qsizetype fixedLength = 0;
+    int placeholders = 0;
+};
+
+/// The longest fixed text first, so that "Update Account %1" wins over "Update %1".
+std::vector<Pattern> patterns;
+
+const QRegularExpression placeholder("%([1-9])");
+
+void addPattern(const QString& english, const QString& translation)
+{
+    QString expression = "^";
+    Pattern pattern{.translation = translation};
+    qsizetype from = 0;
+    for (auto match = placeholder.globalMatch(english); match.hasNext();) {
+        const auto found = match.next();
+        const QString fixed = english.mid(from, found.capturedStart() - from);
+        expression += QRegularExpression::escape(fixed) + "(?<p" + found.captured(1) + ">.+?)";
+        pattern.fixedLength += fixed.size();
+        ++pattern.placeholders;
+        from = found.capturedEnd();
+    }
+    expression += QRegularExpression::escape(english.mid(from)) + '$';
+    pattern.fixedLength += english.size() - from;
+    pattern.english = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
+    if (!pattern.english.isValid())
+        throw core::Error("The translation table is damaged.");
+    const auto place = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& other) {
+        return other.fixedLength < pattern.fixedLength;
+    });
+    patterns.insert(place, std::move(pattern));
+}
+
+/// Each placeholder of the translation takes what its own stood for in the English text.
+std::optional<QString> byPattern(const QString& english)
+{
+    for (const Pattern& pattern : patterns) {
+        const auto match = pattern.english.match(english);
+        if (!match.hasMatch())
+            continue;
+        QString result;
+        qsizetype from = 0;
+        for (auto found = placeholder.globalMatch(pattern.translation); found.hasNext();) {
+            const auto next = found.next();
+            result += pattern.translation.mid(from, next.capturedStart() - from);
+            result += match.captured("p" + next.captured(1));
+            from = next.capturedEnd();
+        }
+        return result + pattern.translation.mid(from);
+    }
+    return std::nullopt;
+}
+
+QString withoutSense(const QString& text)
+{
+    const qsizetype mark = text.indexOf(senseMark);
+    return mark < 0 ? text : text.left(mark);
+}
 
 QString withoutColon(const QString& prompt)
 {
@@ -46,6 +115,10 @@ void addTranslations(const QByteArray& block)
         const QString translation = reader.text();
         if (translation.isEmpty())
             continue;
+        if (placeholder.match(english).hasMatch()) {
+            addPattern(english, translation);
+            continue;
+        }
         exact.insert(english, translation);
         const QString plain = withoutAltKey(translation).replace("&", "&&");
         unmarked.insert(withoutAltKey(english), plain);
@@ -58,18 +131,23 @@ void clearTranslations()
 {
     exact.clear();
     unmarked.clear();
+    patterns.clear();
 }
 
 QString translated(const QString& english)
 {
-    if (exact.isEmpty())
-        return english;
+    if (exact.isEmpty() && patterns.empty())
+        return withoutSense(english);
     if (const auto found = exact.constFind(english); found != exact.cend())
         return *found;
+    if (english.contains(senseMark))
+        return translated(withoutSense(english));
     if (const auto found = unmarked.constFind(withoutAltKey(english)); found != unmarked.cend())
         return *found;
     if (const QString bare = withoutColon(english); bare != english && unmarked.contains(withoutAltKey(bare)))
         return unmarked.value(withoutAltKey(bare)) + ':';
+    if (const auto composed = byPattern(english))
+        return *composed;
     for (const QString fragment : {"Browse the", "Browse The", "Changing a", "Go to the"}) {
         if (english.startsWith(fragment + ' '))
             return exact.value(fragment, fragment) + english.mid(fragment.size());
@@ -77,8 +155,14 @@ QString translated(const QString& english)
     return english;
 }
 
-QString withoutAltKey(const QString& text)
+QString inSense(const QString& english, const QString& sense)
 {
+    return english + senseMark + sense;
+}
+
+QString withoutAltKey(const QString& marked)
+{
+    const QString text = withoutSense(marked);
     QString result;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != ' ')

@@ -69,6 +69,7 @@ public:
     Field& textBox(Variable variable, int lines = 3);
     Field& checkBox(Text text, Variable variable);
     Field& radios(Variable variable, Choices choices, Direction direction = Direction::Across);
+    /// The texts are translated, apart from those of data (see choicesOf()).
     Field& dropList(Variable variable, Choices choices);
     /// The choices are read again after every action, so they may depend on other fields.
     Field& dropList(Variable variable, std::function<Choices()> read);

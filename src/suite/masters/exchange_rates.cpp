@@ -89,7 +89,7 @@ List<KXXRate>& addRatesTo(Browse<KXXRPeriod>& window, int startOn)
     auto& rates = window.list<KXXRate>();
     rates.named("Rates").height(10);
     rates.column("Currency", &KXXRate::Ccy2);
-    rates.column(ui::translated("Rate") + " (" + window.login().Ccy1 + ')', &KXXRate::Rate, ratePicture);
+    rates.column("Rate (" + window.login().Ccy1 + ')', &KXXRate::Rate, ratePicture);
     rates.where([&periods] {
         return periods.isEmpty() ? db::never() : db::is(&KXXRate::XRPeriod, periods.current()->XRPeriod);
     });

@@ -70,7 +70,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
     const ListColumn& column = columns_[section];
     switch (role) {
     case Qt::DisplayRole: return withoutAltKey(translated(column.title()));
-    case Qt::AccessibleTextRole: return column.title();
+    case Qt::AccessibleTextRole: return column.title().section('`', 0, 0);
     case Qt::ToolTipRole: return translated(column.tipText);
     case Qt::TextAlignmentRole: return alignmentOf(column);
     case ListHeader::groupRole: return translated(column.group());

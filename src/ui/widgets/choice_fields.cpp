@@ -182,8 +182,10 @@ Field& Window::dropList(Variable variable, std::function<Choices()> read)
 
 Field& Window::dropList(Variable variable, Choices choices)
 {
-    for (Choice& choice : choices)
-        choice.text = translated(choice.text);
+    for (Choice& choice : choices) {
+        if (!choice.isData)
+            choice.text = translated(choice.text);
+    }
     return dropList(std::move(variable), [choices] { return choices; });
 }
 

@@ -1,6 +1,7 @@
 #include "vanto/accounts/account_copy.h"
 
 #include "books/accounts/copy.h"
+#include "ui/translator.h"
 #include "vanto/accounts/account_field.h"
 #include "vanto/setup/entity_lookup.h"
 
@@ -58,7 +59,7 @@ Response copyCostCenterSettings(Context& context, const GLCOA& source)
             window.checkBox("Copy Cost Center Template", templates)},
         window.group("FROM", Fields{{"Account ID:", Row{window.display([&] { return source.Code; }),
                                                         window.display([&] { return source.LongDesc; })}}}),
-        window.group("TO", Fields{{"Account ID 1:", rangeEnd(window, first, accountsInRange)},
+        window.group(ui::inSense("TO", "destination"), Fields{{"Account ID 1:", rangeEnd(window, first, accountsInRange)},
                                   {"", window.label("until")},
                                   {"Account ID 2:", rangeEnd(window, last, accountsInRange)}}),
     });

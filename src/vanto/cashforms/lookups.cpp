@@ -3,6 +3,7 @@
 #include "books/vouchers/checks.h"
 #include "books/vouchers/lines.h"
 #include "books/vouchers/payments.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/editor_kinds.h"
 
 namespace vanto {
@@ -107,7 +108,7 @@ std::optional<vInvoiceToPay> selectOpenInvoice(Context& context, const CATRDtl& 
     rows.column("Manual Ref.", &R::TRManualRef);
     rows.column("Duedate", &R::Duedate);
     rows.column("Amount", &R::Amount, amount);
-    rows.column("Open", &R::Discrepancy, amount);
+    rows.column(ui::inSense("Open", "outstanding"), &R::Discrepancy, amount);
     rows.where(invoicesOf(line) && "Discrepancy <> 0");
     return window.run();
 }

@@ -2,6 +2,7 @@
 
 #include "books/statements/copying.h"
 #include "books/statements/definition.h"
+#include "ui/translator.h"
 #include "vanto/journals/types/copy_window.h"
 
 namespace vanto {
@@ -28,7 +29,7 @@ Response copyPart(Context& context, const QString& name, const QString& word, co
         return Row{window.group(
                        "FROM", Fields{{"Report ID:", window.display([&] { return source.ReportID; }, "@s10")},
                                       {word + " ID", window.display([&] { return source.*id; })}}),
-                   window.group("TO", Fields{{"Report ID:", reports}, {word + " ID:", parts}})};
+                   window.group(ui::inSense("TO", "destination"), Fields{{"Report ID:", reports}, {word + " ID:", parts}})};
     };
     return runCopyWindow(context, {.name = name,
                                    .title = "Copy " + word + " Definitions",

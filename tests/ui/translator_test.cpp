@@ -1,0 +1,97 @@
+#include "driver/widgets.h"
+#include "ui/shop.h"
+#include "ui/translator.h"
+
+namespace {
+
+using namespace driver;
+using namespace ui;
+using shop::Article;
+
+/// The block that the build packs from a table of pairs.
+QByteArray blockOf(const std::vector<std::pair<QString, QString>>& pairs)
+{
+    QByteArray block;
+    block += char(pairs.size() % 256);
+    block += char(pairs.size() / 256);
+    for (const auto& [english, translation] : pairs) {
+        for (const QString& text : {english, translation}) {
+            block += char(text.size());
+            block += text.toLatin1();
+        }
+    }
+    return block;
+}
+
+class Translator : public testing::Test {
+protected:
+    Translator()
+    {
+        addTranslations(blockOf({{"TO", "SAMPAI"},
+                                 {"TO`destination", "KE"},
+                                 {"Open", "Dibuka"},
+                                 {"Cash", "Kas"},
+                                 {"Update %1", "Ubah %1"},
+                                 {"Update Inter-entity Account", "Ubah Perkiraan Antar Entitas"},
+                                 {"Update Account %1", "Ubah Perkiraan %1"},
+                                 {"Rate (%1)", "Kurs (%1)"},
+                                 {"Account %1 is used by %2.", "%2 memakai perkiraan %1."},
+                                 {"&Post", "&Posting"}}));
+    }
+    ~Translator() override { clearTranslations(); }
+};
+
+TEST_F(Translator, TranslatesTheSystemsPartOfAComposedTextAndNeverItsData)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Update Segment 01", "Ubah Segment 01"},
+        // A name in the books that happens to be a word of the table stays as it was stored.
+        {"Update Cash", "Ubah Cash"},
+        {"Update Inter-entity Account", "Ubah Perkiraan Antar Entitas"},
+        {"Update Account 1101", "Ubah Perkiraan 1101"},
+        {"Rate (IDR)", "Kurs (IDR)"},
+        {"Account 1101 is used by journal GJ-01.", "journal GJ-01 memakai perkiraan 1101."},
+        {"Account 1101 is used by journal GJ-01", "Account 1101 is used by journal GJ-01"},
+        {"&Post", "&Posting"},
+        {"Post", "Posting"},
+    };
+    for (const auto& [english, expected] : cases)
+        EXPECT_EQ(translated(english), expected) << english.toStdString();
+}
+
+TEST_F(Translator, TellsTheSensesOfAWordApart)
+{
+    EXPECT_EQ(translated("TO"), "SAMPAI");
+    EXPECT_EQ(translated(inSense("TO", "destination")), "KE");
+    // A sense that the table lacks falls back on the word.
+    EXPECT_EQ(translated(inSense("Open", "outstanding")), "Dibuka");
+    EXPECT_EQ(withoutAltKey(inSense("&Open", "outstanding")), "Open");
+    clearTranslations();
+    EXPECT_EQ(translated(inSense("TO", "destination")), "TO");
+    EXPECT_EQ(translated("Update %1"), "Update %1");
+}
+
+using DropLists = shop::Test;
+ON_BOTH_ENGINES(DropLists);
+
+TEST_P(DropLists, TranslateTheirOwnTextsButNotTheBooks)
+{
+    addTranslations(blockOf({{"Goods", "Barang"}, {"Cash", "Kas"}}));
+    scratch->put(Article{.Id = 1, .Code = "C", .Name = "Cash"});
+    user.open([this] {
+        QString kind;
+        QString name;
+        Dialog dialog(*host, "Choose", "Choose");
+        dialog.setBody(
+            Fields{{"Kind:", dialog.dropList(kind, Choices{{"G", "Goods"}, {"C", "Cash"}})},
+                   {"Name:", dialog.dropList(name, choicesOf(host->db().all<Article>(), &Article::Name,
+                                                             &Article::Name))}});
+        dialog.run();
+    });
+    EXPECT_THAT(user.choices("Kind:"), testing::ElementsAre("Barang", "Kas"));
+    EXPECT_THAT(user.choices("Name:"), testing::ElementsAre("Cash"));
+    user.press("Cancel");
+    clearTranslations();
+}
+
+} // namespace
