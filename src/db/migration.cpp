@@ -159,10 +159,25 @@ void useWriteAheadLog(Database& database)
     }
 }
 
+/// A version is stored once its script has run, so a second script of the same number would be skipped
+/// on every database that has the first, and one without a number would never run at all.
+void expectAscendingVersions(const Schema& schema)
+{
+    int previous = 0;
+    for (const Migration& migration : schema.migrations) {
+        if (migration.version <= previous) {
+            throw std::logic_error("The schema's step " + std::to_string(migration.version) +
+                                   " does not follow step " + std::to_string(previous) + '.');
+        }
+        previous = migration.version;
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Database> open(const Location& location, const Schema& schema)
 {
+    expectAscendingVersions(schema);
     const bool isFile = location.engine() == Engine::SQLite;
     if (isFile)
         createPrivateFile(location.address);

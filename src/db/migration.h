@@ -26,7 +26,7 @@ struct Schema {
 };
 
 /// Connects, and brings an empty or older database up to the schema in one transaction. A database that
-/// is not ours or is of a newer version is refused untouched.
+/// is not ours or is of a newer version is refused untouched. The steps' versions must rise from 1 on.
 std::unique_ptr<Database> open(const Location& location, const Schema& schema);
 
 /// Another connection to a database that is already open, for use on the calling thread.

@@ -49,6 +49,20 @@ TEST_P(Opening, AFailedUpgradeChangesNothing)
     EXPECT_EQ(database->count<Account>(), 0);
 }
 
+TEST_P(Opening, AScheduleOfStepsThatDoesNotRiseIsRefusedBeforeAnythingRuns)
+{
+    db::open(place, schema())->insert(Currency{"USD"});
+    for (const int version : {1, 0}) {
+        db::Schema broken = upgraded("DELETE FROM Currency;");
+        broken.migrations.push_back({version, "DELETE FROM Currency;"});
+        EXPECT_THROW(db::open(place, broken), std::logic_error) << version;
+    }
+    db::Schema unnumbered = schema();
+    unnumbered.migrations.insert(unnumbered.migrations.begin(), {0, "DELETE FROM Currency;"});
+    EXPECT_THROW(db::open(place, unnumbered), std::logic_error);
+    EXPECT_EQ(db::open(place, schema())->count<Currency>(), 1);
+}
+
 TEST_P(Opening, TwoWorkstationsCanCreateItAtOnce)
 {
     auto other = std::async(std::launch::async, [&] { db::open(place, schema())->insert(Currency{"EUR"}); });
