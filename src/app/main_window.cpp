@@ -129,6 +129,19 @@ void MainWindow::buildMenus()
         if (std::ranges::any_of(menu.commands,
                                 [](const Command& command) { return !command.text.isEmpty(); }))
             addCommands(*menuBar()->addMenu(ui::translated(menu.title)), menu.commands);
+    separateAltKeys(*menuBar());
+}
+
+void MainWindow::separateAltKeys(QWidget& menu)
+{
+    QList<QAction*> entries = menu.actions();
+    entries.removeIf([](const QAction* action) { return action->isSeparator(); });
+    QStringList texts;
+    for (const QAction* action : entries)
+        texts << action->text();
+    texts = ui::withSeparateAltKeys(texts);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i]->setText(texts[i]);
 }
 
 void MainWindow::addCommands(QMenu& menu, const std::vector<Command>& commands)
@@ -137,7 +150,9 @@ void MainWindow::addCommands(QMenu& menu, const std::vector<Command>& commands)
         if (command.text.isEmpty()) {
             menu.addSeparator();
         } else if (!command.submenu.empty()) {
-            addCommands(*menu.addMenu(ui::translated(command.text)), command.submenu);
+            QMenu* submenu = menu.addMenu(ui::translated(command.text));
+            submenu->setObjectName(ui::withoutAltKey(command.text));
+            addCommands(*submenu, command.submenu);
         } else {
             QAction* action = menu.addAction(ui::translated(command.text));
             action->setObjectName(ui::withoutAltKey(command.text));
@@ -147,6 +162,7 @@ void MainWindow::addCommands(QMenu& menu, const std::vector<Command>& commands)
                 Qt::QueuedConnection);
         }
     }
+    separateAltKeys(menu);
 }
 
 QWidget* MainWindow::createHome()

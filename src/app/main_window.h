@@ -22,6 +22,8 @@ private:
     void refresh();
     void buildMenus();
     void addCommands(QMenu& menu, const std::vector<Command>& commands);
+    /// Within one menu, and along the menu bar, each entry keeps an Alt key of its own in any language.
+    static void separateAltKeys(QWidget& menu);
     QWidget* createHome();
     QWidget* createTile(const Command& command);
 

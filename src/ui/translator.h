@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -23,6 +24,10 @@ QString translated(const QString& english);
 /// in that sense as "word`sense"; where it has no such entry, the plain word is translated. Shown in
 /// English, the sense is dropped.
 QString inSense(const QString& english, const QString& sense);
+
+/// Where two captions of one group have the same Alt key, the later one gets a free letter of its own
+/// text. Captions are translated one by one, so they cannot avoid each other by themselves.
+QStringList withSeparateAltKeys(QStringList captions);
 
 /// The text without its Alt-key marker and its sense, with "&&" as one ampersand.
 QString withoutAltKey(const QString& text);

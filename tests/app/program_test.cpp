@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 namespace app {
@@ -274,6 +275,36 @@ TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
     EXPECT_THAT(user.texts(), Contains(Says("Periode: May 2017")));
     menu("Change Login").press("Cancel");
     EXPECT_THAT(user.texts(), Contains("ID Login: BOSS"));
+}
+
+/// The entries of the main window's menu bar and menus that take an Alt key already taken in their menu.
+QStringList doubledAltKeys()
+{
+    return driver::onWindowThread([] {
+        QStringList doubled;
+        std::function<void(const QWidget&)> visit = [&](const QWidget& menu) {
+            QStringList keys;
+            for (const QAction* action : menu.actions()) {
+                const QString key = QKeySequence::mnemonic(action->text()).toString();
+                if (!key.isEmpty() && keys.contains(key))
+                    doubled << action->text();
+                keys << key;
+                if (action->menu())
+                    visit(*action->menu());
+            }
+        };
+        visit(*driver::frontWindow().findChild<QMenuBar*>());
+        return doubled;
+    });
+}
+
+TEST_P(Program, NoMenuDoublesAnAltKeyInEitherLanguage)
+{
+    fillFirstStart();
+    user.press("OK");
+    EXPECT_THAT(doubledAltKeys(), testing::IsEmpty());
+    menu("Set Language").tick("Bahasa Indonesia").press("OK");
+    EXPECT_THAT(doubledAltKeys(), testing::IsEmpty());
 }
 
 TEST_P(Program, AUserDeletedElsewhereCannotGoOn)

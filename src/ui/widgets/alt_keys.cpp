@@ -52,18 +52,32 @@ QString withFreeKey(const QString& caption, QString& taken)
 
 } // namespace
 
-void separateAltKeys(QWidget& window)
+QStringList withSeparateAltKeys(QStringList captions)
 {
     QString taken;
-    std::vector<Caption> latecomers;
-    for (const Caption& caption : visibleCaptions(window)) {
-        const QString key = QKeySequence::mnemonic(caption.text).toString().right(1);
+    std::vector<qsizetype> latecomers;
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const QString key = QKeySequence::mnemonic(captions[i]).toString().right(1);
         if (!key.isEmpty() && taken.contains(key))
-            latecomers.push_back(caption);
+            latecomers.push_back(i);
         taken += key;
     }
-    for (const Caption& caption : latecomers)
-        caption.set(withFreeKey(caption.text, taken));
+    for (const qsizetype i : latecomers)
+        captions[i] = withFreeKey(captions[i], taken);
+    return captions;
+}
+
+void separateAltKeys(QWidget& window)
+{
+    const std::vector<Caption> captions = visibleCaptions(window);
+    QStringList texts;
+    for (const Caption& caption : captions)
+        texts << caption.text;
+    const QStringList separated = withSeparateAltKeys(texts);
+    for (qsizetype i = 0; i < separated.size(); ++i) {
+        if (separated[i] != texts[i])
+            captions[static_cast<std::size_t>(i)].set(separated[i]);
+    }
 }
 
 } // namespace ui
