@@ -6,6 +6,7 @@
 #include "suite/masters/rights_grid.h"
 #include "suite/rights.h"
 #include "suite/windows.h"
+#include "ui/translator.h"
 
 namespace suite {
 namespace {
@@ -104,7 +105,7 @@ void copyRightsTo(Context& context, const QString& login)
     dialog.setBody(Stack{
         Fields{
             {"Copy from:", dialog.dropList(source, choicesOf(others, &KXUser::LoginID, describe)).required()},
-            {"To:", dialog.display([&] { return login; }, "@s12")}},
+            {ui::inSense("To:", "destination"), dialog.display([&] { return login; }, "@s12")}},
         dialog.paragraph("This replaces the rights of the second login in every window. Its level stays.")});
     dialog.onOk([&] { copyRights(context.db(), source, login); });
     dialog.run();
