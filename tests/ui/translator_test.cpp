@@ -82,10 +82,9 @@ TEST_P(DropLists, TranslateTheirOwnTextsButNotTheBooks)
         QString kind;
         QString name;
         Dialog dialog(*host, "Choose", "Choose");
-        dialog.setBody(
-            Fields{{"Kind:", dialog.dropList(kind, Choices{{"G", "Goods"}, {"C", "Cash"}})},
-                   {"Name:", dialog.dropList(name, choicesOf(host->db().all<Article>(), &Article::Name,
-                                                             &Article::Name))}});
+        dialog.setBody(Fields{{"Kind:", dialog.dropList(kind, Choices{{"G", "Goods"}, {"C", "Cash"}})},
+                              {"Name:", dialog.dropList(name, choicesOf(host->db().all<Article>(),
+                                                                        &Article::Name, &Article::Name))}});
         dialog.run();
     });
     EXPECT_THAT(user.choices("Kind:"), testing::ElementsAre("Barang", "Kas"));

@@ -4,6 +4,7 @@
 #include "suite/settings.h"
 #include "suite/users.h"
 #include "suite/windows.h"
+#include "ui/translator.h"
 
 namespace suite {
 namespace {
@@ -98,6 +99,8 @@ QString characteristicsOf(const KXApprovalSetDtl& rule)
     if (rule.ByGroup_)
         words << "by group";
     words << (rule.Partial_ ? QString("%1 needed").arg(rule.Minimal) : "all needed");
+    for (QString& word : words)
+        word = ui::translated(word);
     return words.join(", ");
 }
 

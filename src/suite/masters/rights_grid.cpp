@@ -4,6 +4,7 @@
 #include "suite/rights.h"
 #include "suite/users.h"
 #include "suite/windows.h"
+#include "ui/translator.h"
 
 #include <bitset>
 
@@ -23,8 +24,10 @@ QString titleOf(const QString& accessName)
 class RightsGrid : public Dialog {
 public:
     RightsGrid(Context& context, QString accessName, QStringList rightsList, const QString& login)
-        : Dialog(context, "SetAccess", "Rights - " + titleOf(accessName)), accessName_(std::move(accessName)),
-          rightsList_(std::move(rightsList)), grid_(listOf<KXUser>([all = users(db())] { return all; }))
+        : Dialog(context, "SetAccess",
+                 [title = titleOf(accessName)] { return "Rights - " + ui::translated(title); }),
+          accessName_(std::move(accessName)), rightsList_(std::move(rightsList)),
+          grid_(listOf<KXUser>([all = users(db())] { return all; }))
     {
         for (const KXUser& user : users(db()))
             stored_[user.LoginID] = rightsOf(db(), user.LoginID, accessName_);

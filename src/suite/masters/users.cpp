@@ -113,7 +113,9 @@ void copyRightsTo(Context& context, const QString& login)
 
 QString rangeText(const QString& from, const QString& to)
 {
-    return from.isEmpty() && to.isEmpty() ? "All" : from == to ? from : QString(from + " … " + to).trimmed();
+    if (from.isEmpty() && to.isEmpty())
+        return ui::translated("All");
+    return from == to ? from : QString(from + " … " + to).trimmed();
 }
 
 } // namespace
