@@ -18,10 +18,12 @@ QHash<QString, QString> exact;
 QHash<QString, QString> unmarked;
 
 struct Pattern {
+    QString source;
     QRegularExpression english;
     QString translation;
     qsizetype fixedLength = 0;
-    int placeholders = 0;
+    /// Its longest fixed part, which a text must hold to be worth matching.
+    QString clue;
 };
 
 /// The longest fixed text first, so that "Update Account %1" wins over "Update %1".
@@ -32,21 +34,27 @@ const QRegularExpression placeholder("%([1-9])");
 void addPattern(const QString& english, const QString& translation)
 {
     QString expression = "^";
-    Pattern pattern{.translation = translation};
+    Pattern pattern{.source = english, .translation = translation};
     qsizetype from = 0;
     for (auto match = placeholder.globalMatch(english); match.hasNext();) {
         const auto found = match.next();
         const QString fixed = english.mid(from, found.capturedStart() - from);
         expression += QRegularExpression::escape(fixed) + "(?<p" + found.captured(1) + ">.+?)";
         pattern.fixedLength += fixed.size();
-        ++pattern.placeholders;
+        if (fixed.size() > pattern.clue.size())
+            pattern.clue = fixed;
         from = found.capturedEnd();
     }
-    expression += QRegularExpression::escape(english.mid(from)) + '$';
-    pattern.fixedLength += english.size() - from;
+    const QString last = english.mid(from);
+    expression += QRegularExpression::escape(last) + '$';
+    pattern.fixedLength += last.size();
+    if (last.size() > pattern.clue.size())
+        pattern.clue = last;
     pattern.english = QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption);
     if (!pattern.english.isValid())
         throw core::Error("The translation table is damaged.");
+    // As with the other texts, a later table has the last word.
+    std::erase_if(patterns, [&](const Pattern& other) { return other.source == english; });
     const auto place = std::find_if(patterns.begin(), patterns.end(), [&](const Pattern& other) {
         return other.fixedLength < pattern.fixedLength;
     });
@@ -57,6 +65,8 @@ void addPattern(const QString& english, const QString& translation)
 std::optional<QString> byPattern(const QString& english)
 {
     for (const Pattern& pattern : patterns) {
+        if (!english.contains(pattern.clue))
+            continue;
         const auto match = pattern.english.match(english);
         if (!match.hasMatch())
             continue;

@@ -57,6 +57,10 @@ TEST_F(Translator, TranslatesTheSystemsPartOfAComposedTextAndNeverItsData)
     };
     for (const auto& [english, expected] : cases)
         EXPECT_EQ(translated(english), expected) << english.toStdString();
+
+    // A table given again, or a later one, replaces a pattern as it replaces any other text.
+    addTranslations(blockOf({{"Update %1", "Perbarui %1"}}));
+    EXPECT_EQ(translated("Update Segment 01"), "Perbarui Segment 01");
 }
 
 TEST_F(Translator, TellsTheSensesOfAWordApart)
