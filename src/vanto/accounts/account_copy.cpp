@@ -59,9 +59,10 @@ Response copyCostCenterSettings(Context& context, const GLCOA& source)
             window.checkBox("Copy Cost Center Template", templates)},
         window.group("FROM", Fields{{"Account ID:", Row{window.display([&] { return source.Code; }),
                                                         window.display([&] { return source.LongDesc; })}}}),
-        window.group(ui::inSense("TO", "destination"), Fields{{"Account ID 1:", rangeEnd(window, first, accountsInRange)},
-                                  {"", window.label("until")},
-                                  {"Account ID 2:", rangeEnd(window, last, accountsInRange)}}),
+        window.group(ui::inSense("TO", "destination"),
+                     Fields{{"Account ID 1:", rangeEnd(window, first, accountsInRange)},
+                            {"", window.label("until")},
+                            {"Account ID 2:", rangeEnd(window, last, accountsInRange)}}),
     });
     copiesAtOk(window, [&] {
         db::Database& db = context.db();

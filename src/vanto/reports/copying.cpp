@@ -29,7 +29,8 @@ Response copyPart(Context& context, const QString& name, const QString& word, co
         return Row{window.group(
                        "FROM", Fields{{"Report ID:", window.display([&] { return source.ReportID; }, "@s10")},
                                       {word + " ID", window.display([&] { return source.*id; })}}),
-                   window.group(ui::inSense("TO", "destination"), Fields{{"Report ID:", reports}, {word + " ID:", parts}})};
+                   window.group(ui::inSense("TO", "destination"),
+                                Fields{{"Report ID:", reports}, {word + " ID:", parts}})};
     };
     return runCopyWindow(context, {.name = name,
                                    .title = "Copy " + word + " Definitions",
