@@ -1,5 +1,6 @@
 #include "suite/other_modules.h"
 
+#include "ui/translator.h"
 #include "ui/window.h"
 
 namespace suite {
@@ -52,9 +53,13 @@ void showOtherModuleForm(Context& context, const QString& procedure, const QStri
     const auto shown = [&](const QString& text) -> ui::Label& {
         return window.display([text] { return text; }, "@s30");
     };
+    // The module and the document are named in the user's language; the number is data.
+    const auto named = [&](const QString& text) -> ui::Label& {
+        return window.display([text] { return ui::translated(text); }, "@s30");
+    };
     window.setBody(
-        ui::Stack{ui::Fields{{"Module:", shown(form->module)},
-                             {"Document:", shown(form->document)},
+        ui::Stack{ui::Fields{{"Module:", named(form->module)},
+                             {"Document:", named(form->document)},
                              {"No:", shown(documentNumber)}},
                   window.paragraph("This module is not installed, so its document cannot be shown.")});
     window.setButtons({}, window.closeButton("Close").byDefault());
