@@ -129,6 +129,11 @@ void addTranslations(const QByteArray& block)
             addPattern(english, translation);
             continue;
         }
+        // A sense is asked for by its whole text, and must not stand in for the plain word.
+        if (english.contains(senseMark)) {
+            exact.insert(english, translation);
+            continue;
+        }
         exact.insert(english, translation);
         const QString plain = withoutAltKey(translation).replace("&", "&&");
         unmarked.insert(withoutAltKey(english), plain);

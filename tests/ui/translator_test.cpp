@@ -67,6 +67,8 @@ TEST_F(Translator, TellsTheSensesOfAWordApart)
 {
     EXPECT_EQ(translated("TO"), "SAMPAI");
     EXPECT_EQ(translated(inSense("TO", "destination")), "KE");
+    EXPECT_EQ(translated("TO:"), "SAMPAI:");
+    EXPECT_EQ(translated("&TO"), "SAMPAI");
     // A sense that the table lacks falls back on the word.
     EXPECT_EQ(translated(inSense("Open", "outstanding")), "Dibuka");
     EXPECT_EQ(withoutAltKey(inSense("&Open", "outstanding")), "Open");
