@@ -78,7 +78,8 @@ private:
         }
         fields.add("Account Type:",
                    Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
-                       note([this] { return account_.FixedCcy ? ui::translated("(Fixed)") : QString(); })});
+                       display([this] { return account_.FixedCcy ? ui::translated("(Fixed)") : QString(); },
+                               "@s8")});
         fields.add("Cash Flow:", display(cashFlow_, "@s40"));
         return fields;
     }
