@@ -40,7 +40,7 @@ constexpr struct {
     {"2100", "L", "Accruals", "Accrued Expenses"},
     {"2150", "L", "Checks Out", "Checks Issued"},
     {"2900", "L", "Due To", "Due to Affiliates"},
-    {"3000", "L", "Capital", "Share Capital"},
+    {"3000", "L", "Capital", "Share Capital", "SHARES"},
     {"4000", "R", "Sales", "Domestic Sales"},
     {"4100", "R", "Exports", "Export Sales", "CUST"},
     {"5000", "X", "COGS", "Cost of Goods Sold"},
@@ -86,12 +86,15 @@ void addCodes(db::Database& db)
     db.put(KXCountry{"ID", "Indonesia"});
     db.insert(GLCFGroup1{"OP", "Operating activities"});
     db.insert(GLCFGroup1{"INV", "Investing activities"});
+    db.insert(GLCFGroup1{"FIN", "Financing activities"});
     db.insert(GLCFGroup2{"TRADE", "OP", "Trade"});
     db.insert(GLCFGroup2{"ASSETS", "INV", "Fixed assets"});
+    db.insert(GLCFGroup2{"EQUITY", "FIN", "Equity"});
     db.insert(GLCashFlow{"CUST", "TRADE", "I", "Receipts from customers"});
     db.insert(GLCashFlow{"SUPP", "TRADE", "O", "Payments to suppliers"});
     db.insert(GLCashFlow{"STAFF", "TRADE", "O", "Payments to employees"});
     db.insert(GLCashFlow{"CAPEX", "ASSETS", "O", "Purchase of equipment"});
+    db.insert(GLCashFlow{"SHARES", "EQUITY", "I", "Issue of shares"});
 
     // The accounts split by the first two groups only; the others are there to be chosen in statements and
     // inquiries, and to be taken up by accounts later.
