@@ -171,8 +171,10 @@ private:
                                                     db::is(&GLCostCenter::Closed, false)),
                              &GLCostCenter::CC_ID, &GLCostCenter::CC_ID);
         });
-        fields.add(prompt(" Group:", "Cost Center Group:"), Row{groups, note([&center] { return center.groupName; })});
-        fields.add(prompt(" Cost Center ID:", "Cost Center ID:"), Row{ids, note([&center] { return center.name; })});
+        fields.add(prompt(" Group:", "Cost Center Group:"),
+                   Row{groups, note([&center] { return center.groupName; })});
+        fields.add(prompt(" Cost Center ID:", "Cost Center ID:"),
+                   Row{ids, note([&center] { return center.name; })});
     }
 
     void clearUnusedOperands()

@@ -376,8 +376,9 @@ TEST_F(Formatter, TheCostCenterPromptsOfAColumnAreTranslated)
     const auto prompts = [&](const QString& rule) {
         return user.turnTo("ID").choose("Cost Center:", rule).turnTo("Cost Center Parameters").texts();
     };
-    EXPECT_THAT(prompts("Range Cost Center"),
-                IsSupersetOf({"Dari Grup:", "Dari ID Pusat Biaya:", "Sampai Grup:", "Sampai ID Pusat Biaya:"}));
+    EXPECT_THAT(
+        prompts("Range Cost Center"),
+        IsSupersetOf({"Dari Grup:", "Dari ID Pusat Biaya:", "Sampai Grup:", "Sampai ID Pusat Biaya:"}));
     EXPECT_THAT(prompts("AND Cost Center"), IsSupersetOf({"Grup Pusat Biaya:", "DAN"}));
 }
 
