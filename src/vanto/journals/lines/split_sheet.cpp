@@ -32,10 +32,12 @@ SplitSheet::SplitSheet(Context& context, ui::Window& window, const GLTRDtl& stor
     const Row totals{window.display([total] { return total().percent; }, splitPercent),
                      window.display([total] { return total().amount; }, "@n-24.4").named("Total Amount")};
     const Stack splits{list_, Row{stretch, Fields{{"TOTAL:", totals}}}};
+    // The two ways of filling a whole group stand together, which leaves the row under the edit area short
+    // enough for the list beside it.
     pane_ = &window.group("Cost Center",
                           Stack{Row{Fields{{"Cost Center &Group :", group}},
                                     Fields{{"Cost Center No:", window.display(split_.CC_No, "@n_3")}},
-                                    stretch, bulk_.templateFields()},
+                                    stretch, bulk_.templateFields(), bulk_.showAllButton()},
                                 Row{editArea(), splits}});
 }
 
@@ -77,7 +79,7 @@ Item SplitSheet::editArea()
         {"Description:", window_.display([this] { return costCenter_.description(); }, "@s25")},
     };
     figures_.addTo(fields);
-    return window_.pane(Stack{fields, Row{save, clear, remove, bulk_.showAllButton()}}).enabledWhen([this] {
+    return window_.pane(Stack{fields, Row{save, clear, remove}}).enabledWhen([this] {
         return !line_.readOnly;
     });
 }
