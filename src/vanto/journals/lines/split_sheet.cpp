@@ -76,7 +76,8 @@ Item SplitSheet::editArea()
 
     Fields fields{
         {"Cost Center &ID:", costCenter_.field()},
-        {"Description:", window_.display([this] { return costCenter_.description(); }, "@s25")},
+        // A note, which leaves the spare width to the list beside it.
+        {"Description:", window_.note([this] { return costCenter_.description(); })},
     };
     figures_.addTo(fields);
     return window_.pane(Stack{fields, Row{save, clear, remove}}).enabledWhen([this] {
