@@ -125,7 +125,7 @@ void WindowDialog::fitToContent()
     const QSize hint = sizeHint().boundedTo(largestAtOpening);
     if (!fittedHint_.isValid()) {
         resize(hint);
-    } else if (hint.height() != fittedHint_.height()) {
+    } else if (hint.height() != fittedHint_.height() || hint.width() > width()) {
         layout()->activate();
         resize(std::max(width(), hint.width()), hint.height());
     }
