@@ -27,7 +27,8 @@ public:
             {"Beginning:", Row{note(currencyCode(login(), currency)),
                                display(figures_.posted.beginning, amountPicture(db())).named("Beginning")}}};
         setBody(Stack{subject(), Row{stretch, beginning}, rows(),
-                      ledgerTotalsGrid(*this, figures_, "Unposted", [] { return true; })});
+                      ledgerTotalsGrid(*this, figures_, "Unposted", [] { return true; },
+                                       currencyCode(login(), currency))});
 
         Action& journal =
             action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(rows().hasRow());
