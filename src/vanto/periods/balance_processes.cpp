@@ -19,10 +19,12 @@ Response transferBalances(Context& context)
             window.giveUp(warning("Balance Transfer for General Ledger isn't allowed for this period."));
         if (!window.db().find<KXPeriod>(period + 1))
             window.giveUp(warning("Next Accounting Period has not been set."));
-        window.lastStep(
-            "Transferring balances...", [=](db::Database& db) { GLCreate_TransferBalance(db, period); },
-            {ui::translated("Success : Balance Transfer from Period %1 to Period %2").arg(period).arg(period + 1),
-             "Transfer Balance", Icon::Information});
+        window.lastStep("Transferring balances...",
+                        [=](db::Database& db) { GLCreate_TransferBalance(db, period); },
+                        {ui::translated("Success : Balance Transfer from Period %1 to Period %2")
+                             .arg(period)
+                             .arg(period + 1),
+                         "Transfer Balance", Icon::Information});
     });
     return window.run();
 }

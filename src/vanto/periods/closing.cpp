@@ -45,9 +45,10 @@ private:
     void opening() override
     {
         if (lacksClosingRate()) {
-            tell(warning(ui::translated("Cannot reprocess GL unrealized forex gain/loss calculation in period "
-                                        "%1|because closing rate is not available")
-                             .arg(periodNumber())));
+            tell(
+                warning(ui::translated("Cannot reprocess GL unrealized forex gain/loss calculation in period "
+                                       "%1|because closing rate is not available")
+                            .arg(periodNumber())));
         }
     }
 
@@ -65,10 +66,9 @@ private:
                 "They should be posted before closing period");
         if (asked(forexIsOutOfDate, FailureStyle::fileError()))
             recalculateForex();
-        lastStep(
-            "Closing the period...", [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
-            {ui::translated("Success : Closing Accounting Period %1").arg(periodNumber()), "Transfer Balance",
-             Icon::Information});
+        lastStep("Closing the period...", [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
+                 {ui::translated("Success : Closing Accounting Period %1").arg(periodNumber()),
+                  "Transfer Balance", Icon::Information});
     }
 
     /// The other applications and the period before must be closed at least as firmly.

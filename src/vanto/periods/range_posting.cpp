@@ -134,10 +134,10 @@ private:
 
 Response postJournals(Context& context)
 {
-    return RangeWindow(context, {"TPostJournals", "Post Journals", "post", "Posting journals...",
-                                 "Posting Journal",
-                                 "%1 Journal(s) posted successfully.|%2 Journal(s) failed to be posted.",
-                                 GL_BatchPostJournal})
+    return RangeWindow(context,
+                       {"TPostJournals", "Post Journals", "post", "Posting journals...", "Posting Journal",
+                        "%1 Journal(s) posted successfully.|%2 Journal(s) failed to be posted.",
+                        GL_BatchPostJournal})
         .run();
 }
 

@@ -14,8 +14,8 @@ class PeriodLooks : public driver::SampleCompanyTest {
 protected:
     int presentMonth() const
     {
-        return db().value<int>(db::Sql("SELECT PeriodID FROM KXPeriod WHERE ? BETWEEN StartDate AND EndDate",
-                                       core::today()));
+        return db().value<int>(
+            db::Sql("SELECT PeriodID FROM KXPeriod WHERE ? BETWEEN StartDate AND EndDate", core::today()));
     }
 };
 
@@ -25,7 +25,8 @@ TEST_F(PeriodLooks, MessagesWithANumberSpeakIndonesianToo)
     const int present = presentMonth();
     const QString month = QString::number(present);
     user.open(CREATE_CLOSEPERIOD)
-        .expectMessage("periode " + month + " tidak dapat dihitung ulang|karena kurs penutupan belum tersedia",
+        .expectMessage("periode " + month +
+                           " tidak dapat dihitung ulang|karena kurs penutupan belum tersedia",
                        "Warning")
         .press("Cancel");
     user.open(TPOSTJOURNALS).press("OK").expectMessage("jurnal berhasil diposting.|", "Posting Journal");
