@@ -23,7 +23,7 @@ public:
         : Form(context, numbered("fvGLcc", costCenter.CC_No), request, costCenter)
     {
         setRights("Access|Blocked");
-        setTitle(ui::translated("Update %1").arg(groupName));
+        setTitle(ui::translated("Update") + ' ' + groupName);
         setButtons({}, Row{okButton(), cancelButton()});
         setBody(Fields{
             {"CC ID:", entry(record().CC_ID).readOnly([this] { return !isNew(); })},
