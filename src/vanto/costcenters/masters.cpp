@@ -1,6 +1,7 @@
 #include "vanto/costcenters/masters.h"
 
 #include "suite/reports/printing.h"
+#include "ui/translator.h"
 
 namespace vanto {
 namespace {
@@ -22,7 +23,7 @@ public:
         : Form(context, numbered("fvGLcc", costCenter.CC_No), request, costCenter)
     {
         setRights("Access|Blocked");
-        setTitle("Update " + groupName);
+        setTitle(ui::translated("Update") + ' ' + groupName);
         setButtons({}, Row{okButton(), cancelButton()});
         setBody(Fields{
             {"CC ID:", entry(record().CC_ID).readOnly([this] { return !isNew(); })},

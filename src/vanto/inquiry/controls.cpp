@@ -53,21 +53,28 @@ Item balanceTotalsRow(ui::Window& window, Item before, const char* beginningTitl
 }
 
 Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QString& unpostedTitle,
-                      const Rule& hasPosted)
+                      const Rule& hasPosted, const QString& currency)
 {
     const auto row = [&](const QString& title, const Figures& part, const Rule& isShown) {
-        const Row cells{window.heading(title),
-                        window.label("Total :"),
-                        amountBox(window, title + " Debit", part, &Figures::debit),
-                        amountBox(window, title + " Credit", part, &Figures::credit),
-                        window.label("Ending :"),
-                        amountBox(window, title + " Ending", part, &Figures::ending)};
+        Row cells{window.heading(title), window.label("Total :")};
+        if (!currency.isEmpty())
+            cells.add(window.note(currency));
+        cells.add(amountBox(window, title + " Debit", part, &Figures::debit));
+        cells.add(amountBox(window, title + " Credit", part, &Figures::credit));
+        cells.add(window.label("Ending :"));
+        if (!currency.isEmpty())
+            cells.add(window.note(currency));
+        cells.add(amountBox(window, title + " Ending", part, &Figures::ending));
         for (const Item& cell : cells.children)
             static_cast<ui::Label*>(cell.control)->visibleWhen(isShown);
         return cells;
     };
-    return Row{stretch, Grid{Row{Item{}, Item{}, head(window, "Debit"), head(window, "Credit")},
-                             row("Posted", figures.posted, hasPosted),
+    Row heads{Item{}, Item{}};
+    if (!currency.isEmpty())
+        heads.add(Item{});
+    heads.add(head(window, "Debit"));
+    heads.add(head(window, "Credit"));
+    return Row{stretch, Grid{std::move(heads), row("Posted", figures.posted, hasPosted),
                              row(unpostedTitle, figures.unposted, [] { return true; })}};
 }
 

@@ -37,8 +37,9 @@ void addBalanceColumns(List<R>& list, const char* beginningTitle, const Picture&
 
 /// The totals under those four columns, on the right of what `before` says.
 Item balanceTotalsRow(ui::Window& window, Item before, const char* beginningTitle, const Figures& totals);
-/// Debit, credit and ending of what is posted, where `hasPosted` holds, and of what is not.
+/// Debit, credit and ending of what is posted, where `hasPosted` holds, and of what is not. A currency code,
+/// when given, follows "Total :" and "Ending :".
 Item ledgerTotalsGrid(ui::Window& window, const LedgerFigures& figures, const QString& unpostedTitle,
-                      const Rule& hasPosted);
+                      const Rule& hasPosted, const QString& currency = {});
 
 } // namespace vanto

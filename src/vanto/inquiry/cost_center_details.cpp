@@ -23,11 +23,13 @@ public:
     {
         setRights("Access|Journal|Source", "TCCSUmmaryDetail");
         addColumns();
+        const QString code = currencyCode(login(), currency);
         const Fields beginning{
-            {"Beginning:", Row{note(currencyCode(login(), currency)),
-                               display(figures_.posted.beginning, amountPicture(db())).named("Beginning")}}};
+            {"Beginning:",
+             Row{note(code), display(figures_.posted.beginning, amountPicture(db())).named("Beginning")}}};
+        const auto always = [] { return true; };
         setBody(Stack{subject(), Row{stretch, beginning}, rows(),
-                      ledgerTotalsGrid(*this, figures_, "Unposted", [] { return true; })});
+                      ledgerTotalsGrid(*this, figures_, "Unposted", always, code)});
 
         Action& journal =
             action("&Journal").needs("Journal", WhenMissing::Disable).enabledWhen(rows().hasRow());

@@ -2,6 +2,7 @@
 
 #include "books/periods/close.h"
 #include "books/periods/transfer.h"
+#include "ui/translator.h"
 #include "vanto/periods/process.h"
 
 namespace vanto {
@@ -18,10 +19,12 @@ Response transferBalances(Context& context)
             window.giveUp(warning("Balance Transfer for General Ledger isn't allowed for this period."));
         if (!window.db().find<KXPeriod>(period + 1))
             window.giveUp(warning("Next Accounting Period has not been set."));
-        window.lastStep(
-            "Transferring balances...", [=](db::Database& db) { GLCreate_TransferBalance(db, period); },
-            {QString("Success : Balance Transfer from Period %1 to Period %2").arg(period).arg(period + 1),
-             "Transfer Balance", Icon::Information});
+        window.lastStep("Transferring balances...",
+                        [=](db::Database& db) { GLCreate_TransferBalance(db, period); },
+                        {ui::translated("Success : Balance Transfer from Period %1 to Period %2")
+                             .arg(period)
+                             .arg(period + 1),
+                         "Transfer Balance", Icon::Information});
     });
     return window.run();
 }
@@ -43,8 +46,8 @@ Response reopenPeriod(Context& context)
             window.giveUp({"Next period has to be reopened first.", "Failed", Icon::Exclamation});
         window.lastStep("Reopening the period...",
                         [=](db::Database& db) { GLCreate_ReopenPeriod(db, period); },
-                        {"Success : Re-opening Accounting Period " + window.periodNumber(), "Reopen Period",
-                         Icon::Information});
+                        {ui::translated("Success : Re-opening Accounting Period %1").arg(period),
+                         "Reopen Period", Icon::Information});
     });
     return window.run();
 }
@@ -58,7 +61,7 @@ Response resetBalances(Context& context)
                          window.periodLine()});
     window.onOk([&] {
         window.lastStep("Resetting the balances...", [=](db::Database& db) { GL_ResetBalance(db, period); },
-                        {"GL Balance period " + window.periodNumber() + " has been reset successfully",
+                        {ui::translated("GL Balance period %1 has been reset successfully").arg(period),
                          "Reset GL Balance", Icon::Information});
     });
     return window.run();
@@ -80,8 +83,8 @@ Response closeYear(Context& context)
         const QString caption = "Year End Closing";
         window.lastStep(
             "Backend process. Please wait.", [=](db::Database& db) { GL_YearEndClosing(db, period); },
-            {"Success : Year-End Closing Period " + window.periodNumber(), caption, Icon::Information},
-            {"Year-End Closing fail to process|", caption, Icon::Stop});
+            {ui::translated("Success : Year-End Closing Period %1").arg(period), caption, Icon::Information},
+            {ui::translated("Year-End Closing fail to process|"), caption, Icon::Stop});
     });
     return window.run();
 }

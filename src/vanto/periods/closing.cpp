@@ -2,6 +2,7 @@
 
 #include "books/forex/forex.h"
 #include "books/periods/close.h"
+#include "ui/translator.h"
 #include "vanto/periods/forex.h"
 
 namespace vanto {
@@ -44,8 +45,10 @@ private:
     void opening() override
     {
         if (lacksClosingRate()) {
-            tell(warning("Cannot reprocess GL unrealized forex gain/loss calculation in period " +
-                         periodNumber() + "|because closing rate is not available"));
+            tell(
+                warning(ui::translated("Cannot reprocess GL unrealized forex gain/loss calculation in period "
+                                       "%1|because closing rate is not available")
+                            .arg(periodNumber())));
         }
     }
 
@@ -63,9 +66,9 @@ private:
                 "They should be posted before closing period");
         if (asked(forexIsOutOfDate, FailureStyle::fileError()))
             recalculateForex();
-        lastStep(
-            "Closing the period...", [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
-            {"Success : Closing Accounting Period " + periodNumber(), "Transfer Balance", Icon::Information});
+        lastStep("Closing the period...", [&](db::Database& db) { closeInTurn(db, period.PeriodID, status); },
+                 {ui::translated("Success : Closing Accounting Period %1").arg(periodNumber()),
+                  "Transfer Balance", Icon::Information});
     }
 
     /// The other applications and the period before must be closed at least as firmly.
@@ -86,7 +89,7 @@ private:
     void checkBalances()
     {
         const QString entities = asked(GL_CheckEndBalAllEntity);
-        require(entities.isEmpty(), "There are some entity not balance.|" + entities);
+        require(entities.isEmpty(), ui::translated("There are some entity not balance.|%1").arg(entities));
         require(asked(GLCheckSumBal) != 0, "There are some account not balance|Please reset GL Balance !");
         require(
             asked(GL_CheckCCBal, FailureStyle::plain(),
@@ -99,8 +102,8 @@ private:
         const QString missing = currenciesWithoutRate(*this, FailureStyle::prefixed("fUFX_CurrencyList : "));
         if (!missing.isEmpty()) {
             refuse(warning(
-                QString("Failed creating GL Unrealized Forex Gain/Loss Journal with closing rate %1.|"
-                        "Rate is not available for the following currency: %2")
+                ui::translated("Failed creating GL Unrealized Forex Gain/Loss Journal with closing rate %1.|"
+                               "Rate is not available for the following currency: %2")
                     .arg(QString::number(periodAtOpening().value_or(KXPeriod{}).ClosingRateID), missing)));
         }
         bookForex(*this);

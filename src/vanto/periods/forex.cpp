@@ -1,6 +1,7 @@
 #include "vanto/periods/forex.h"
 
 #include "books/forex/forex.h"
+#include "ui/translator.h"
 
 namespace vanto {
 namespace {
@@ -29,8 +30,10 @@ private:
     void opening() override
     {
         if (periodAtOpening() && closingRateAtOpening(*this) == 0) {
-            refuse(warning("Cannot process GL unrealized forex gain/loss calculation in period " +
-                           periodNumber() + "|because closing rate is not available"));
+            refuse(
+                warning(ui::translated("Cannot process GL unrealized forex gain/loss calculation in period "
+                                       "%1|because closing rate is not available")
+                            .arg(periodNumber())));
         }
     }
 
@@ -38,10 +41,10 @@ private:
     {
         const int closingRate = closingRateAtOpening(*this);
         if (const QString missing = currenciesWithoutRate(*this, FailureStyle::plain()); !missing.isEmpty()) {
-            refuse(
-                warning(QString("Fail Creating GL Unrealized Forex Gain/Loss Journal with closing rate %1! |"
-                                "Rate is not available to following currency: %2")
-                            .arg(QString::number(closingRate), missing)));
+            refuse(warning(
+                ui::translated("Fail Creating GL Unrealized Forex Gain/Loss Journal with closing rate %1! |"
+                               "Rate is not available to following currency: %2")
+                    .arg(QString::number(closingRate), missing)));
         }
         if (storedPeriod().ClosingRateID != closingRate)
             checkLaterPeriods();

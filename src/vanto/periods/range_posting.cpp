@@ -2,6 +2,7 @@
 
 #include "books/posting/batch.h"
 #include "suite/sign_on.h"
+#include "ui/translator.h"
 #include "vanto/journals/entry/posting.h"
 #include "vanto/periods/process.h"
 
@@ -15,6 +16,8 @@ struct RangeRun {
     QString verb;
     const char* progress;
     const char* resultCaption;
+    /// With the numbers of journals that changed and that did not.
+    const char* result;
     BatchResult (*routine)(db::Database&, const PostingRange&, bool transfer);
 };
 
@@ -65,21 +68,23 @@ private:
     void acceptFirstDate()
     {
         if (const auto period = db().find<KXPeriod>(periodId()))
-            keepBetween(range_.firstDate, "From", period->StartDate, period->EndDate, period->StartDate);
+            keepBetween(range_.firstDate, "From Date must be between %1 and %2", period->StartDate,
+                        period->EndDate, period->StartDate);
     }
 
     void acceptLastDate()
     {
         if (const auto period = db().find<KXPeriod>(periodId()))
-            keepBetween(range_.lastDate, "To", range_.firstDate, period->EndDate, period->EndDate);
+            keepBetween(range_.lastDate, "To Date must be between %1 and %2", range_.firstDate,
+                        period->EndDate, period->EndDate);
     }
 
-    void keepBetween(QDate& date, const QString& end, QDate first, QDate last, QDate otherwise)
+    void keepBetween(QDate& date, const char* otherwiseTold, QDate first, QDate last, QDate otherwise)
     {
         if (first <= date && date <= last)
             return;
         date = otherwise;
-        refuse(date, warning(end + " Date must be between " + shownDate(first) + " and " + shownDate(last)));
+        refuse(date, warning(ui::translated(otherwiseTold).arg(shownDate(first), shownDate(last))));
     }
 
     void check() override
@@ -87,8 +92,8 @@ private:
         const auto period = db().find<KXPeriod>(periodId());
         for (QDate* date : {&range_.firstDate, &range_.lastDate}) {
             if (period && (*date < period->StartDate || *date > period->EndDate)) {
-                refuse(*date, warning("Date must be in " + shownDate(period->StartDate) + " until " +
-                                      shownDate(period->EndDate) + " for this period"));
+                refuse(*date, warning(ui::translated("Date must be in %1 until %2 for this period")
+                                          .arg(shownDate(period->StartDate), shownDate(period->EndDate))));
             }
         }
         for (QString* bound : {&range_.firstType, &range_.lastType, &range_.firstNumber, &range_.lastNumber,
@@ -116,9 +121,8 @@ private:
         const bool transfer = transfersAfterPost(context());
         const BatchResult result =
             step(run_.progress, [&](db::Database& db) { return run_.routine(db, range_, transfer); });
-        tell({QString("%1 Journal(s) %3ed successfully.|%2 Journal(s) failed to be %3ed.")
-                  .arg(QString::number(result.done), QString::number(result.failed), run_.verb),
-              run_.resultCaption, Icon::Information});
+        tell({ui::translated(run_.result).arg(result.done).arg(result.failed), run_.resultCaption,
+              Icon::Information});
         close(Response::Completed);
     }
 
@@ -130,15 +134,19 @@ private:
 
 Response postJournals(Context& context)
 {
-    return RangeWindow(context, {"TPostJournals", "Post Journals", "post", "Posting journals...",
-                                 "Posting Journal", GL_BatchPostJournal})
+    return RangeWindow(context,
+                       {"TPostJournals", "Post Journals", "post", "Posting journals...", "Posting Journal",
+                        "%1 Journal(s) posted successfully.|%2 Journal(s) failed to be posted.",
+                        GL_BatchPostJournal})
         .run();
 }
 
 Response unpostJournals(Context& context)
 {
     return RangeWindow(context, {"TUnPostJournals", "UnPost Journals", "unpost", "Unposting journals...",
-                                 "Unposting Journal", GL_BatchUnPostJournal})
+                                 "Unposting Journal",
+                                 "%1 Journal(s) unposted successfully.|%2 Journal(s) failed to be unposted.",
+                                 GL_BatchUnPostJournal})
         .run();
 }
 

@@ -1,0 +1,73 @@
+#include "books/records/journals.h"
+#include "driver/looks.h"
+#include "driver/sample_test.h"
+#include "vanto/inquiry/exports.h"
+#include "vanto/inquiry/journal_view.h"
+#include "vanto/periods/exports.h"
+
+namespace {
+
+using namespace vanto;
+
+/// The windows that the inquiries open from their buttons, which no menu reaches by itself, on the sample
+/// company in each language.
+class InquiryLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {
+protected:
+    InquiryLooks()
+    {
+        if (GetParam() == "Indonesian")
+            speakIndonesian();
+    }
+
+    /// The front window's faults on every tab, each behind its name.
+    void look(const QString& name)
+    {
+        for (const QString& fault : driver::faultsOfEveryLook(name + '-' + GetParam()))
+            faults << name + ": " + fault;
+    }
+
+    /// A posted journal with a line that is split over cost centers, and that line's account.
+    std::pair<books::GLTRHdr, int> splitJournal()
+    {
+        const auto journal = db().first<books::GLTRHdr>(
+            "Posted = 1 AND EXISTS (SELECT 1 FROM GLTRCCDtl s WHERE s.SiteID = GLTRHdr.SiteID AND "
+            "s.GLTRSys = GLTRHdr.GLTRSys)");
+        if (!journal)
+            throw std::runtime_error("The sample has no split journal.");
+        const auto account = db().value<int>(db::Sql(
+            "SELECT min(l.COAID) FROM GLTRDtl l JOIN GLTRCCDtl s ON s.SiteID = l.SiteID AND s.GLTRSys = l.GLTRSys "
+            "AND s.GLDetSys = l.GLDetSys WHERE l.SiteID = ? AND l.GLTRSys = ?",
+            journal->SiteID, journal->GLTRSys));
+        return {*journal, account};
+    }
+
+    QStringList faults;
+};
+
+INSTANTIATE_TEST_SUITE_P(, InquiryLooks, testing::Values("English", "Indonesian"),
+                         [](const auto& language) { return language.param.toStdString(); });
+
+TEST_P(InquiryLooks, WhatTheButtonsOpenIsNeitherCutOffNorCovered)
+{
+    const auto [journal, account] = splitJournal();
+
+    user.open([account, period = journal.PeriodID] { TSUBLEDGER(account, period); });
+    look("TSUBLEDGER");
+    user.press("Budget");
+    look("TSUBLEDGER-budget");
+    user.press("Actual").press("Cost Center");
+    look("VIEWGLTRCCDTL");
+    user.press("Exit").press("Exit");
+
+    user.open([journal](suite::Context& context) { viewJournal(context, journal); });
+    look("BROWSEJOURNAL");
+    user.press("Exit");
+
+    user.open(TCCSUMMARY).press("Cost Center Details");
+    look("TCCSUMMARYDTL");
+    user.press("Exit").press("Exit");
+
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+} // namespace
