@@ -1,4 +1,5 @@
 #include "books/allocation/template_shares.h"
+#include "ui/translator.h"
 #include "vanto/costcenters/allocation/share_form.h"
 #include "vanto/costcenters/allocation/share_list.h"
 #include "vanto/costcenters/allocation/template_allocation.h"
@@ -22,7 +23,8 @@ public:
                                .closedOnOk = CostCenterRules::ClosedOnOk::Refused}},
                     ChosenBy::Id, request, share)
     {
-        setTitles("Record Will Be Added  (New)", QString("Record Will Be Changed  (%1)").arg(record().CC_No));
+        setTitles("Record Will Be Added  (New)",
+                  ui::translated("Record Will Be Changed  (%1)").arg(record().CC_No));
         setBody(Fields{
             {"CC_No:", shownGroup()}, {"CC_ID:", costCenter()}, {"Pct:", entry(record().Pct, "@n_5")}});
     }

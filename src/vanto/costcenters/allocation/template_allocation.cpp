@@ -3,6 +3,7 @@
 #include "books/allocation/cost_centers.h"
 #include "books/allocation/template_shares.h"
 #include "books/records/accounts.h"
+#include "ui/translator.h"
 #include "vanto/costcenters/allocation/share_form.h"
 #include "vanto/costcenters/allocation/share_list.h"
 
@@ -91,7 +92,8 @@ private:
         const QString text = hasFixedAmount(line_)
                                  ? "Cost Center total for \"%1\" must me same with detail amount."
                                  : "Total Percentage for \"%1\" must be 100%";
-        holdUntilMended(*this, {"Insert", "Change", "Delete"}, warning(text.arg(group->description)));
+        holdUntilMended(*this, {"Insert", "Change", "Delete"},
+                        warning(ui::translated(text).arg(group->description)));
     }
 
     GLTplDtl line_;

@@ -158,7 +158,9 @@ void JournalForm::saved()
 {
     forgetLastLineDescription();
     isRepeating_ = isNew();
-    const bool isBalanced = record().Balance1.isZero() && record().Balance2.isZero();
+    // A journal without lines has no totals to be balanced, so it waits for its approvers.
+    const bool isBalanced = record().Balance1.isZero() && record().Balance2.isZero() &&
+                            db().any<GLTRDtl>(JournalKey(record()).rows());
     if (approvesAtOnce_ && has("Immediate") && isBalanced &&
         approvalRowOf(db(), documentOf(record()), login().CurrentLogin)) {
         approveOrRefuse(context(), record());

@@ -77,7 +77,7 @@ Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& total
         return Row{window.label(currency), shown("Debit", debit, amount), shown("Credit", credit, amount),
                    shown("Balance", balance, amountPicture(window.db(), "@n(22").neverAsZero())};
     };
-    const auto head = [&](const char* title) -> Item { return Row{stretch, window.label(title)}; };
+    const auto head = [&](const char* title) -> Item { return window.label(title); };
     Grid grid{Row{Item{}, head("Debit"), head("Credit"), head("Balance")},
               row(login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1)};
     if (login.Ccy2 != login.Ccy1)

@@ -123,13 +123,14 @@ private:
              db().all<KXPeriod>(db::between(&KXPeriod::PeriodID, run_.firstPeriod, run_.lastPeriod))) {
             const QString id = QString::number(period.PeriodID);
             if (ratePeriodFor(db(), type.XRType, period.EndDate) == 0)
-                found << "RateID for Exchange Rate Type = '" + type.XRType + "' and  Period = " + id +
-                             " not found.";
+                found << ui::translated("RateID for Exchange Rate Type = '%1' and  Period = %2 not found.")
+                             .arg(type.XRType, id);
             if (!type.System_)
                 continue;
             for (const QString& posted : postedTemplates(db(), run_, period.PeriodID)) {
-                found << "Cannot overwrite journal from Template='" + posted + "' and Period=" + id +
-                             " because journal has been posted.";
+                found << ui::translated("Cannot overwrite journal from Template='%1' and Period=%2 because "
+                                        "journal has been posted.")
+                             .arg(posted, id);
             }
         }
         return found.join('|').left(longestFindings);
@@ -146,11 +147,11 @@ private:
     {
         const QString found = findings(type);
         if (!found.isEmpty() &&
-            !ask({found + " ||Do you want to process anyway?", "Question", Icon::Question}))
+            !ask({found + ui::translated(" ||Do you want to process anyway?"), "Question", Icon::Question}))
             refuse();
         const int created = longWork("Creating Journal Template in progress",
                                      [this](db::Database& own) { return GL_CreateFromTemplate(own, run_); });
-        tell(information(QString::number(created) + " journal(s) created successfully."));
+        tell(information(ui::translated("%1 journal(s) created successfully.").arg(created)));
     }
 
     TemplateRun run_;
@@ -171,7 +172,7 @@ void recur(Dialog& dialog)
     const Reach reach = reachOf(dialog.login());
     const int created = dialog.longWork(
         "Recurring Journals", [&](db::Database& own) { return GLCreate_Recur(own, period, reach); });
-    tell({QString::number(created) + " Journal(s) recurred successfully.", "Recurring Journal",
+    tell({ui::translated("%1 Journal(s) recurred successfully.").arg(created), "Recurring Journal",
           Icon::Information});
 }
 

@@ -6,6 +6,7 @@
 #include "books/records/journal_types.h"
 #include "books/templates/template_amount.h"
 #include "books/templates/upkeep.h"
+#include "ui/translator.h"
 #include "vanto/costcenters/allocation/template_allocation.h"
 #include "vanto/costcenters/groups.h"
 #include "vanto/costcenters/masters.h"
@@ -307,9 +308,11 @@ private:
         if (lineNo == 0)
             return;
         const auto line = db().get<TemplateLine>(stored().TemplateID, lineNo);
-        const Message fault =
-            warning("Cost Center total for Account Code = " + line.Code +
-                    (hasFixedAmount(line) ? " must be same with detail amount" : " must be 100%"));
+        const Message fault = warning(
+            ui::translated(hasFixedAmount(line) ? "Cost Center total for Account Code = %1 must be same "
+                                                  "with detail amount"
+                                                : "Cost Center total for Account Code = %1 must be 100%")
+                .arg(line.Code));
         if (response == Response::Completed)
             refuse(fault);
         holdUntilMended(*this, {"Change", "Delete", "Cost Center"}, fault);

@@ -131,6 +131,7 @@ std::optional<GLTplDtl> browseTemplateLines(Context& context, Request request, c
     edits.needRights(WhenMissing::Disable);
     edits.insert.text("ADD");
     edits.change.text("Edit");
+    edits.remove.text("Delete");
     window.setBody(Stack{Fields{{"Template ID:", window.note(header.TemplateID)}}, lines});
     const Rule editable = [request] { return request != Request::View; };
     window.setCommands(Row{edits, lineAllocationButton(window, context, lines).enabledWhen(editable)});

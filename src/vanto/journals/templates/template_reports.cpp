@@ -53,11 +53,12 @@ void printTemplates(suite::Report& report)
 
 void printRecurringJournals(suite::Report& report)
 {
+    // A number, so that it stands in line with the periods of the range; blank when the master is gone.
     const auto masterPeriod = [](const RecurringJournal& row) {
-        return row.PeriodID == 0 ? QString() : QString::number(row.PeriodID);
+        return row.PeriodID == 0 ? Value() : Value(row.PeriodID);
     };
     report.list<RecurringJournal>({.columns = {{"Journal No", &RecurringJournal::JournalNo},
-                                               {"Period ID", masterPeriod},
+                                               {"Period ID", masterPeriod, "@n_7"},
                                                {"Date", &RecurringJournal::TRDate},
                                                {"Recur from", &RecurringJournal::RecurFrom},
                                                {"Recur to", &RecurringJournal::RecurTo},

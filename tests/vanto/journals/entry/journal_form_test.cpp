@@ -337,6 +337,21 @@ TEST_F(JournalForm, ABudgetIsEnteredAndApprovedEvenInAClosedPeriod)
     EXPECT_EQ(company.lines(newest()).at(0).Amount2, Decimal::of("0.1"));
 }
 
+TEST_F(JournalForm, ImmediateApprovalWaitsForABudgetsLines)
+{
+    user.changeLogin([](Login& login) { login.defaults.GLImmediateApprove = true; });
+    user.open(TBUDGETJOURNALHDR);
+    for (const bool withLines : {false, true}) {
+        user.press("Insert").choose("Journal Type:", "Budget").choose("Batch ID:", "Main batch");
+        user.type("Standard Rate:", "5000");
+        if (withLines)
+            addRent();
+        user.press("OK");
+    }
+    EXPECT_THAT(user.column("Journal No"), ElementsAre("BJ170300001", "BJ170300002"));
+    EXPECT_THAT(user.column("A"), ElementsAre("", "x"));
+}
+
 TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
 {
     const GLTRHdr journal = company.approved(rent, {.type = "SJ"});
