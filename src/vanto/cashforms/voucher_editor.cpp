@@ -42,8 +42,13 @@ VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request
 ui::Pane& VoucherEditor::generalTab()
 {
     Fields left = dateTypeAndRate();
-    Fields right{{"No:", numberField()}, {"Manual Ref.:", manualReferenceField()}};
-    addAdvanceFields(right);
+    Fields right{{"No:", numberField()}};
+    // A settlement names its employee and advance right after its number.
+    if (!editor().settles())
+        right.add("Manual Ref.:", manualReferenceField());
+    addAdvanceFields(left, right);
+    if (editor().settles())
+        right.add("Manual Ref.:", manualReferenceField());
     if (editor().kind == VoucherKind::IssuedChecks) {
         field(record().ManualRef).onAccept([this] {
             if (!isNew() && record().XRPeriod != 0)

@@ -37,7 +37,7 @@ private:
     void browseChecks();
 
     // voucher_advances.cpp
-    void addAdvanceFields(Fields& fields);
+    void addAdvanceFields(Fields& left, Fields& right);
     void readAdvance();
     void followAdvanceLines();
     void acceptEmployee();

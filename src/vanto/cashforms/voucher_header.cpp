@@ -33,7 +33,7 @@ Fields VoucherForm::dateTypeAndRate()
         {"Type:", type},
         {"Rate ID:", ratePeriod},
         {"Rate Type:", note([this] { return (rateType_.XRType + "  " + rateType_.Description).trimmed(); })},
-        {"Std Rate:", entry(record().XRStdRate, editor_.singleEntry ? "@n25.2" : cashPicture(db(), "@n25"))
+        {editor_.settles() ? "Std. Rate:" : "Std Rate:", entry(record().XRStdRate, editor_.singleEntry ? "@n25.2" : cashPicture(db(), "@n25"))
                           .enabledWhen(whileEditable())},
     };
 }
