@@ -1,0 +1,238 @@
+#include "driver/looks.h"
+
+#include "driver/user.h"
+#include "driver/widgets.h"
+#include "driver/window_thread.h"
+#include "ui/translator.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace driver {
+namespace {
+
+/// The smallest screen we design for, less a task bar.
+constexpr QSize smallestScreen{1366, 728};
+
+bool isShown(const QWidget& widget, const QWidget& window)
+{
+    return widget.window() == &window && widget.isVisibleTo(&window) && widget.width() > 0;
+}
+
+QString nameOf(const QWidget& widget)
+{
+    if (!widget.objectName().isEmpty() && !widget.objectName().startsWith("qt_"))
+        return widget.objectName();
+    const QString text = textOf(widget);
+    return QString(widget.metaObject()->className()) +
+           (text.isEmpty() ? QString() : " \"" + text.left(30) + '"');
+}
+
+/// What a control needs across for its text, or 0 when nothing of it can be cut off.
+int widthNeeded(const QWidget& widget)
+{
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            label->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            return 0;
+        const QMargins margins = label->contentsMargins();
+        int widest = 0;
+        for (const QString& line : ui::withoutAltKey(label->text()).split('\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest + margins.left() + margins.right() + 2 * label->margin();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        const QString text = ui::withoutAltKey(button->text());
+        if (text.isEmpty())
+            return 0;
+        const int words = metrics.horizontalAdvance(text);
+        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+            const QStyle& style = *button->style();
+            return words + style.pixelMetric(QStyle::PM_IndicatorWidth) +
+                   style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        }
+        if (qobject_cast<const QPushButton*>(button))
+            return words + 8 + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+    }
+    return 0;
+}
+
+/// The controls that a person sees as one thing each: two of them must not lie on one another.
+bool isControl(const QWidget& widget)
+{
+    return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QAbstractItemView*>(&widget) ||
+           qobject_cast<const QGroupBox*>(&widget) || qobject_cast<const QTabWidget*>(&widget);
+}
+
+void clippedTexts(const QWidget& window, QStringList& faults)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!isShown(*widget, window))
+            continue;
+        if (const int needed = widthNeeded(*widget); needed > widget->width())
+            faults << nameOf(*widget) + " needs " + QString::number(needed) + " across and has " +
+                          QString::number(widget->width());
+    }
+    for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+        for (int i = 0; isShown(*bar, window) && i < bar->count(); ++i) {
+            const QString text = ui::withoutAltKey(bar->tabText(i));
+            if (bar->isTabVisible(i) && bar->fontMetrics().horizontalAdvance(text) > bar->tabRect(i).width())
+                faults << "The tab \"" + text + "\" is cut off";
+        }
+    }
+    for (const QTableView* list : window.findChildren<QTableView*>()) {
+        const QHeaderView& header = *list->horizontalHeader();
+        if (!isShown(*list, window) || header.isHidden())
+            continue;
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            if (list->isColumnHidden(column) || header.sectionSize(column) == 0)
+                continue;
+            const QString title = list->model()->headerData(column, Qt::Horizontal).toString();
+            // The header leaves a little room on each side, and some for the sorting arrow.
+            const int room =
+                header.sectionSize(column) - 12 - (header.sortIndicatorSection() == column ? 10 : 0);
+            if (!title.contains('\n') && header.fontMetrics().horizontalAdvance(title) > room)
+                faults << nameOf(*list) + ": the head \"" + title + "\" is cut off";
+        }
+    }
+}
+
+void coveredControls(const QWidget& window, QStringList& faults)
+{
+    QList<const QWidget*> parents{&window};
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        parents << widget;
+    for (const QWidget* parent : parents) {
+        if (parent != &window && !isShown(*parent, window))
+            continue;
+        QList<const QWidget*> controls;
+        for (const QObject* child : parent->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            if (widget && !widget->isWindow() && isShown(*widget, window) && isControl(*widget))
+                controls << widget;
+        }
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            for (qsizetype j = i + 1; j < controls.size(); ++j) {
+                const QRect shared = controls[i]->geometry().intersected(controls[j]->geometry());
+                if (shared.width() > 2 && shared.height() > 2)
+                    faults << nameOf(*controls[i]) + " and " + nameOf(*controls[j]) + " cover each other";
+            }
+        }
+    }
+}
+
+void outsideTheWindow(const QWidget& window, QStringList& faults)
+{
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!isShown(*widget, window) || !isControl(*widget))
+            continue;
+        // Inside a scrolling area a control may lie beyond what is shown; that area is then what counts.
+        bool scrolls = false;
+        for (const QWidget* above = widget->parentWidget(); above != &window; above = above->parentWidget())
+            scrolls = scrolls || qobject_cast<const QAbstractScrollArea*>(above) != nullptr;
+        const QRect place(widget->mapTo(&window, QPoint()), widget->size());
+        if (!scrolls && !window.rect().contains(place))
+            faults << nameOf(*widget) + " lies outside the window";
+    }
+}
+
+void sharedAltKeys(const QWidget& window, QStringList& faults)
+{
+    QMap<QString, QStringList> owners;
+    const auto claim = [&](const QString& text) {
+        if (const QString key = QKeySequence::mnemonic(text).toString().right(1); !key.isEmpty())
+            owners[key] << ui::withoutAltKey(text);
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (isShown(*button, window))
+            claim(button->text());
+    }
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (isShown(*label, window) && label->buddy())
+            claim(label->text());
+    }
+    for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+        for (int i = 0; isShown(*bar, window) && i < bar->count(); ++i) {
+            if (bar->isTabVisible(i))
+                claim(bar->tabText(i));
+        }
+    }
+    for (auto key = owners.cbegin(); key != owners.cend(); ++key) {
+        if (key->size() > 1)
+            faults << "Alt+" + key.key() + " is shared by \"" + key->join("\", \"") + '"';
+    }
+}
+
+} // namespace
+
+QStringList layoutFaults(const QWidget& window)
+{
+    QStringList faults;
+    if (window.width() > smallestScreen.width() || window.height() > smallestScreen.height())
+        faults << QString("The window is %1 by %2").arg(window.width()).arg(window.height());
+    clippedTexts(window, faults);
+    coveredControls(window, faults);
+    outsideTheWindow(window, faults);
+    sharedAltKeys(window, faults);
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList faultsOfEveryLook(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TARNE_SCREENSHOTS");
+    return onWindowThread([&] {
+        QWidget* window = front();
+        if (!window || qobject_cast<QMessageBox*>(window))
+            return QStringList();
+        QStringList faults;
+        int look = 0;
+        const auto see = [&](const QString& where) {
+            for (const QString& fault : layoutFaults(*window))
+                faults << where + fault;
+            if (!folder.isEmpty()) {
+                QDir().mkpath(folder);
+                window->grab().save(folder + '/' + name + (look > 0 ? '-' + QString::number(look + 1) : "") +
+                                    ".png");
+            }
+            ++look;
+        };
+        see({});
+        for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+            if (!isShown(*bar, *window))
+                continue;
+            const int first = bar->currentIndex();
+            for (int i = 0; i < bar->count(); ++i) {
+                if (i != first && bar->isTabVisible(i) && bar->isTabEnabled(i)) {
+                    bar->setCurrentIndex(i);
+                    see("On \"" + ui::withoutAltKey(bar->tabText(i)) + "\": ");
+                }
+            }
+            bar->setCurrentIndex(first);
+        }
+        return faults;
+    });
+}
+
+} // namespace driver

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+// What a person would call badly laid out, found from the widgets themselves.
+
+namespace driver {
+
+/// Each fault of the window as it shows now, in words: a text that does not fit its control, controls that
+/// cover one another, a control outside the window, an Alt key that two controls share, a window larger than
+/// the smallest screen we design for. Only what is shown counts, so each tab is a look of its own.
+/// Runs on the windows' thread.
+QStringList layoutFaults(const QWidget& window);
+
+/// Turns to every tab of the front window in turn, and gives the faults of each look, each behind the tab's
+/// name. With TARNE_SCREENSHOTS set, it leaves a picture of each look there, as `name`, `name-2`, and so on.
+QStringList faultsOfEveryLook(const QString& name);
+
+} // namespace driver

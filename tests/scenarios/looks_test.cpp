@@ -1,0 +1,35 @@
+#include "driver/looks.h"
+#include "driver/sample_test.h"
+#include "scenarios/monkey.h"
+#include "scenarios/procedures.h"
+
+namespace scenarios {
+namespace {
+
+using ui::Request;
+
+class Looks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {};
+
+INSTANTIATE_TEST_SUITE_P(, Looks, testing::Values("English", "Indonesian"),
+                         [](const auto& language) { return language.param.toStdString(); });
+
+// Every window as the sample company first shows it, on each of its tabs. TARNE_SCREENSHOTS=folder keeps a
+// picture of each look.
+TEST_P(Looks, NothingIsCutOffCoveredOrSharesAnAltKey)
+{
+    if (GetParam() == "Indonesian")
+        speakIndonesian();
+    QStringList faults;
+    for (const Procedure& procedure : allProcedures()) {
+        user.open([&] {
+            call(procedure, procedure.isForm ? Request::Insert : Request::None, [](int) { return 0; });
+        });
+        for (const QString& fault : driver::faultsOfEveryLook(procedure.name + '-' + GetParam()))
+            faults << procedure.name + ": " + fault;
+        closeEverything();
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+} // namespace
+} // namespace scenarios

@@ -1,0 +1,71 @@
+#include "driver/looks.h"
+#include "driver/window_thread.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "support/matchers.h"
+
+namespace {
+
+using support::Says;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A window laid out by hand, with room for every text unless a test takes it away.
+struct Sketch {
+    QWidget window;
+    QLabel* label = new QLabel("&Account Description:", &window);
+    QLineEdit* entry = new QLineEdit(&window);
+    QPushButton* button = new QPushButton("&OK", &window);
+
+    Sketch()
+    {
+        window.resize(600, 300);
+        label->setGeometry(10, 10, 250, 26);
+        label->setBuddy(entry);
+        entry->setGeometry(270, 10, 200, 26);
+        button->setGeometry(10, 60, 100, 30);
+        window.show();
+    }
+};
+
+QStringList faultsOf(const std::function<void(Sketch&)>& spoil)
+{
+    return driver::onWindowThread([&] {
+        Sketch sketch;
+        spoil(sketch);
+        return driver::layoutFaults(sketch.window);
+    });
+}
+
+TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
+{
+    EXPECT_THAT(faultsOf([](Sketch&) {}), IsEmpty());
+    EXPECT_THAT(faultsOf([](Sketch& s) { s.label->resize(60, 26); }),
+                ElementsAre(Says("QLabel \"Account Description:\" needs")));
+    EXPECT_THAT(faultsOf([](Sketch& s) { s.button->setText("Recalculate &Everything Now"); }),
+                ElementsAre(Says("needs")));
+    EXPECT_THAT(faultsOf([](Sketch& s) { s.entry->move(200, 10); }), ElementsAre(Says("cover each other")));
+    EXPECT_THAT(faultsOf([](Sketch& s) { s.button->move(560, 60); }),
+                ElementsAre(Says("lies outside the window")));
+    EXPECT_THAT(faultsOf([](Sketch& s) { s.button->setText("&Add"); }),
+                ElementsAre("Alt+A is shared by \"Add\", \"Account Description:\""));
+    EXPECT_THAT(faultsOf([](Sketch& s) { s.window.resize(1400, 300); }),
+                ElementsAre("The window is 1400 by 300"));
+    // What stands on another tab is not shown, and so shares no key with what is.
+    EXPECT_THAT(faultsOf([](Sketch& s) {
+                    auto* sheet = new QTabWidget(&s.window);
+                    sheet->setGeometry(10, 100, 500, 150);
+                    sheet->addTab(new QWidget, "First");
+                    auto* second = new QWidget;
+                    new QPushButton("&Alpha", second);
+                    sheet->addTab(second, "Second");
+                    sheet->show();
+                }),
+                IsEmpty());
+}
+
+} // namespace
