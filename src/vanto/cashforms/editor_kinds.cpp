@@ -1,7 +1,7 @@
 #include "vanto/cashforms/editor_kinds.h"
-#include "ui/translator.h"
 
 #include "books/records/company.h"
+#include "ui/translator.h"
 #include "vanto/journals/entry/approving.h"
 
 namespace vanto {

@@ -1,8 +1,8 @@
 #include "vanto/cashforms/single_entry_editor.h"
-#include "ui/translator.h"
 
 #include "books/vouchers/header.h"
 #include "books/vouchers/single_entry.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/checks.h"
 #include "vanto/cashforms/line_form.h"
 #include "vanto/cashforms/lookups.h"

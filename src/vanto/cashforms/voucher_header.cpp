@@ -1,11 +1,11 @@
 // The fields that every voucher's header has, and what follows from each.
 
 #include "books/rates/rates.h"
-#include "ui/translator.h"
 #include "books/records/periods.h"
 #include "books/vouchers/checks.h"
 #include "books/vouchers/header.h"
 #include "suite/masters/masters.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/voucher_form.h"
 
 namespace vanto {
@@ -34,8 +34,9 @@ Fields VoucherForm::dateTypeAndRate()
         {"Type:", type},
         {"Rate ID:", ratePeriod},
         {"Rate Type:", note([this] { return (rateType_.XRType + "  " + rateType_.Description).trimmed(); })},
-        {editor_.settles() ? "Std. Rate:" : "Std Rate:", entry(record().XRStdRate, editor_.singleEntry ? "@n25.2" : cashPicture(db(), "@n25"))
-                          .enabledWhen(whileEditable())},
+        {editor_.settles() ? "Std. Rate:" : "Std Rate:",
+         entry(record().XRStdRate, editor_.singleEntry ? "@n25.2" : cashPicture(db(), "@n25"))
+             .enabledWhen(whileEditable())},
     };
 }
 
