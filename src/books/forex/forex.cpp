@@ -10,6 +10,7 @@
 #include "core/error.h"
 
 #include <limits>
+#include <set>
 
 namespace books {
 
