@@ -1,6 +1,7 @@
 #include "vanto/accounts/account_copy.h"
 
 #include "books/accounts/copy.h"
+#include "ui/translator.h"
 #include "vanto/accounts/account_field.h"
 #include "vanto/setup/entity_lookup.h"
 
@@ -30,7 +31,8 @@ Response copyAccounts(Context& context)
     QString last;
     QString toEntity;
 
-    Dialog window(context, "PreCopyEnt_GLCOA", "Copy Current Entity Account : " + login.CurrentEntityID);
+    Dialog window(context, "PreCopyEnt_GLCOA",
+                  ui::translated("Copy Current Entity Account") + " : " + login.CurrentEntityID);
     const auto ownAccounts = [&] { return accountsOfEntity(login.CurrentEntityID); };
     window.setBody(Fields{
         {"From Account Code:", rangeEnd(window, first, ownAccounts).entry()},

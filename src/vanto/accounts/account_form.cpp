@@ -49,13 +49,16 @@ private:
         fields.add("Account Type:", dropList(record().AccType, accountTypes()));
         fields.add("Currency:", Row{dropList(record().CurrencyID, currencies), fixed});
         fields.add("Account Code:", entry(record().Code).tip("Left empty, it is built from the segments."));
-        fields.add("Cash Flow:", dropList(record().CashFlowID, [this] { return cashFlows(); }));
+        fields.add("Cash Flow:",
+                   dropList(record().CashFlowID, [this] { return cashFlows(); }).withoutHistory());
         return fields;
     }
 
     Fields otherFields()
     {
-        Field& entity = dropList(record().EntityID, [this] { return entities(); }).required();
+        // The history key brings back neither the entity nor the cash-flow code.
+        Field& entity =
+            dropList(record().EntityID, [this] { return entities(); }).required().withoutHistory();
         entity.onAccept([this] { segments_.followEntity(); });
         Field& systemType = dropList(record().SystemAcc_, systemAccountTypes(db()));
         systemType.unlistedAs([this] { return systemAccountName(record().SystemAcc_); });
@@ -137,10 +140,11 @@ private:
             return;
         record().SystemAcc_ = atOpening;
         refuse(record().SystemAcc_,
-               warning(QString("Cannot change system account type for this account.|"
-                               "This account has been used in %1.")
-                           .arg(atOpening == SystemAccount::None ? "manual journals or transactions"
-                                                                 : "GL Grouping")));
+               warning(atOpening == SystemAccount::None
+                           ? "Cannot change system account type for this account.|"
+                             "This account has been used in manual journals or transactions."
+                           : "Cannot change system account type for this account.|"
+                             "This account has been used in GL Grouping."));
     }
 
     void check() override

@@ -76,8 +76,10 @@ private:
             if (const QString prompt = segmentPrompt(layout, i + 1); !prompt.isEmpty())
                 fields.add(prompt, display(segments_.*segmentDescriptions[i], "@s40"));
         }
-        fields.add("Account Type:", Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
-                                        note([this] { return account_.FixedCcy ? "(Fixed)" : ""; })});
+        fields.add("Account Type:",
+                   Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
+                       display([this] { return account_.FixedCcy ? ui::translated("(Fixed)") : QString(); },
+                               "@s8")});
         fields.add("Cash Flow:", display(cashFlow_, "@s40"));
         return fields;
     }

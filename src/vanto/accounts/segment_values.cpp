@@ -3,6 +3,7 @@
 #include "books/accounts/segmentation.h"
 #include "core/text.h"
 #include "suite/reports/printing.h"
+#include "ui/translator.h"
 #include "vanto/accounts/segmentation_form.h"
 
 namespace vanto {
@@ -88,7 +89,7 @@ std::optional<GLSegment> editSegmentValue(Context& context, int segment, Request
 {
     Form<GLSegment> form(context, "fSegment" + segmentNumber(segment), request,
                          request == Request::Insert ? GLSegment{} : value, GLSegment::table(segment));
-    form.setTitle("Update " + segmentName);
+    form.setTitle(ui::translated("Update") + ' ' + segmentName);
     QString& id = form.record().ID;
     const auto checkLength = [&] {
         if (core::lengthOf(id) < length)

@@ -1,3 +1,4 @@
+#include "books/records/cash_flow.h"
 #include "vanto/accounts/accounts_fixture.h"
 
 namespace {
@@ -94,6 +95,22 @@ TEST_F(AccountForm, DeletesOnlyWhatNothingButItsHistoryNames)
     EXPECT_EQ(db().get<GLCOAHist>(cash, 2), (GLCOAHist{cash, 2, "SUPER", "OLD", "NEW", "Second"}));
     call(Request::Delete, CHOOSE_COA_FORM, "Cash").answer("Yes");
     EXPECT_FALSE(db().find<GLCOA>(cash));
+}
+
+TEST_F(AccountForm, TheHistoryKeyBringsBackTheLastSavedValuesButNotTheEntityOrCashFlow)
+{
+    db().insert(GLCashFlow{"CUST", "", "I", "Receipts"});
+    user.open(TGLCOA).press("Insert").type("Description:", "Deposit").type("Account:", "1300");
+    user.choose("Cash Flow:", "Receipts").turnTo("Other Info").choose("Entity ID:", "Entity 02").press("OK");
+    ASSERT_EQ(company.account("Deposit").EntityID, "02");
+
+    user.press("Insert").focus("Description:").key("Ctrl+'");
+    EXPECT_EQ(user.value("Description:"), "Deposit");
+    user.focus("Cash Flow:").key("Ctrl+'");
+    EXPECT_EQ(user.value("Cash Flow:"), "");
+    user.turnTo("Other Info").focus("Entity ID:").key("Ctrl+'");
+    EXPECT_EQ(user.value("Entity ID:"), "Entity 01");
+    user.press("Cancel");
 }
 
 } // namespace
