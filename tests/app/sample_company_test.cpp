@@ -1,4 +1,9 @@
 #include "app/sample/sample_company.h"
+#include "books/periods/transfer.h"
+#include "books/rates/rates.h"
+#include "books/records/accounts.h"
+#include "books/records/cost_centers.h"
+#include "books/records/periods.h"
 #include "books/records/statements.h"
 #include "books/records/vouchers.h"
 #include "books/schema/schema.h"
@@ -35,6 +40,23 @@ TEST_P(SampleCompany, IsSoundAndBalancesOnAnyDay)
         const auto total = [&](int row) { return db.get<GLRptFig>("BS", login, row, 1).Amount; };
         EXPECT_GT(total(70), 0);
         EXPECT_EQ(total(70), total(170));
+
+        // The present month can be left, in December too: its year closes into the next one.
+        const int present = suite::signOn(db, login).CurrentPeriod;
+        const auto next = db.find<KXPeriod>(present + 1);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->GLStatus, PeriodStatus::Open);
+        EXPECT_EQ(next->CAStatus, PeriodStatus::Open);
+        EXPECT_GT(ratePeriodFor(db, "STD", next->StartDate), 0);
+        if (db.get<KXPeriod>(present).YearEnd_)
+            GL_YearEndClosing(db, present);
+        GLCreate_TransferBalance(db, present);
+        EXPECT_THAT(support::audit(db), testing::IsEmpty());
+
+        // Each group of cost centers, and the code history, has something to show.
+        for (int group = 1; group <= 12; ++group)
+            EXPECT_TRUE(db.any<GLCostCenter>(db::is(&GLCostCenter::CC_No, group))) << group;
+        EXPECT_TRUE(db.any<GLCOAHist>());
     }
 }
 

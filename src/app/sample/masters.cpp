@@ -2,6 +2,7 @@
 #include "books/accounts/chart.h"
 #include "books/accounts/copy.h"
 #include "books/company/approval_sets.h"
+#include "books/company/calendar.h"
 #include "books/company/entities.h"
 #include "books/company/exchange_rates.h"
 #include "books/records/cash_flow.h"
@@ -39,7 +40,7 @@ constexpr struct {
     {"2100", "L", "Accruals", "Accrued Expenses"},
     {"2150", "L", "Checks Out", "Checks Issued"},
     {"2900", "L", "Due To", "Due to Affiliates"},
-    {"3000", "L", "Capital", "Share Capital"},
+    {"3000", "L", "Capital", "Share Capital", "SHARES"},
     {"4000", "R", "Sales", "Domestic Sales"},
     {"4100", "R", "Exports", "Export Sales", "CUST"},
     {"5000", "X", "COGS", "Cost of Goods Sold"},
@@ -49,6 +50,25 @@ constexpr struct {
     {"6300", "X", "Utilities", "Utilities", "SUPP"},
     {"6400", "X", "Depr.", "Depreciation"},
 };
+
+/// In December the books also need the year that follows, so that the month can be closed and the year ended.
+void addNextYear(const Sample& sample)
+{
+    if (sample.db.find<KXPeriod>(sample.currentPeriod + 1))
+        return;
+    for (const KXPeriod& period : addYearOfPeriods(sample.db)) {
+        const int ratePeriod =
+            addRatePeriod(sample.db, {0, period.StartDate, period.EndDate, "STD"}).XRPeriod;
+        addRate(sample.db, {ratePeriod, "IDR", "USD", 15'500});
+    }
+}
+
+/// The one account that was keyed under another number first, so that a code has a history to show.
+constexpr struct {
+    const char* number;
+    const char* former;
+    const char* reason;
+} renumbered{"1690", "1610", "Contra accounts close the range of their assets"};
 
 void addRates(const Sample& sample)
 {
@@ -66,28 +86,45 @@ void addCodes(db::Database& db)
     db.put(KXCountry{"ID", "Indonesia"});
     db.insert(GLCFGroup1{"OP", "Operating activities"});
     db.insert(GLCFGroup1{"INV", "Investing activities"});
+    db.insert(GLCFGroup1{"FIN", "Financing activities"});
     db.insert(GLCFGroup2{"TRADE", "OP", "Trade"});
     db.insert(GLCFGroup2{"ASSETS", "INV", "Fixed assets"});
+    db.insert(GLCFGroup2{"EQUITY", "FIN", "Equity"});
     db.insert(GLCashFlow{"CUST", "TRADE", "I", "Receipts from customers"});
     db.insert(GLCashFlow{"SUPP", "TRADE", "O", "Payments to suppliers"});
     db.insert(GLCashFlow{"STAFF", "TRADE", "O", "Payments to employees"});
     db.insert(GLCashFlow{"CAPEX", "ASSETS", "O", "Purchase of equipment"});
+    db.insert(GLCashFlow{"SHARES", "EQUITY", "I", "Issue of shares"});
 
-    db.put(GLCostCenterNames{1, "Department"});
-    db.put(GLCostCenterNames{2, "Region"});
-    for (const GLCostCenter& center : {GLCostCenter{1, "ADM", "Administration"},
-                                       {1, "SLS", "Sales"},
-                                       {1, "WHS", "Warehouse"},
-                                       {2, "JAVA", "Java"},
-                                       {2, "SUM", "Sumatra"}})
-        db.insert(center);
+    // The accounts split by the first two groups only; the others are there to be chosen in statements and
+    // inquiries, and to be taken up by accounts later.
+    const std::pair<const char*, std::vector<std::pair<const char*, const char*>>> groups[] = {
+        {"Department", {{"ADM", "Administration"}, {"SLS", "Sales"}, {"WHS", "Warehouse"}}},
+        {"Region", {{"JAVA", "Java"}, {"SUM", "Sumatra"}}},
+        {"Project", {{"P-NEWWH", "New warehouse, Cikarang"}, {"P-ERP", "Accounting system upgrade"}}},
+        {"Product Line", {{"FOOD", "Food and beverages"}, {"HOME", "Household goods"}}},
+        {"Sales Channel", {{"RETAIL", "Retail shops"}, {"WHOLE", "Wholesalers"}, {"ONLINE", "Online"}}},
+        {"Customer Segment", {{"KEY", "Key accounts"}, {"SME", "Small businesses"}}},
+        {"Vehicle", {{"B-9021-KX", "Delivery truck"}, {"B-1187-PQ", "Pick-up"}}},
+        {"Warehouse Zone", {{"DRY", "Dry goods"}, {"COLD", "Cold storage"}}},
+        {"Brand", {{"NUSA", "Nusa house brand"}, {"AGENCY", "Agency brands"}}},
+        {"Campaign", {{"RAMADAN", "Ramadan promotion"}, {"YEAREND", "Year-end sale"}}},
+        {"Contract", {{"C-014", "Supply contract 014"}, {"C-022", "Supply contract 022"}}},
+        {"Partner", {{"PT-SINAR", "PT Sinar Abadi"}, {"CV-MITRA", "CV Mitra Usaha"}}},
+    };
+    int group = 0;
+    for (const auto& [name, centers] : groups) {
+        db.put(GLCostCenterNames{++group, name});
+        for (const auto& [id, description] : centers)
+            db.insert(GLCostCenter{group, id, description});
+    }
 }
 
 void addChart(const Sample& sample)
 {
     db::Database& db = sample.db;
     for (const auto& row : chart) {
-        const QString number = row.number;
+        const QString number = QString(row.number) == renumbered.number ? renumbered.former : row.number;
         const bool isForeign = QString(row.currency) != "IDR";
         const int id = addAccount(db, {.EntityID = "01",
                                        .SEGMENT01 = "01",
@@ -112,6 +149,13 @@ void addChart(const Sample& sample)
         if (row.groups >= 2)
             db.insert(GLCOACCDTL{id, 2, "JAVA"});
     }
+    const GLCOA keyed = sample.account(renumbered.former);
+    GLCOA corrected = keyed;
+    corrected.SEGMENT02 = renumbered.number;
+    corrected.ChangedBy = sample.supervisor;
+    corrected = changeAccount(db, keyed, corrected);
+    addCodeChange(db, {keyed.COAID, 0, sample.supervisor, keyed.Code, corrected.Code, renumbered.reason});
+
     for (const GLCOA& account : db.all<GLCOA>()) {
         const GLSegment value{account.SEGMENT02, account.LongDesc};
         db.insert(GLSegment::table(2), &value);
@@ -188,6 +232,7 @@ void addTypes(const Sample& sample)
 
 void addMasters(const Sample& sample)
 {
+    addNextYear(sample);
     addRates(sample);
     addCodes(sample.db);
     addChart(sample);

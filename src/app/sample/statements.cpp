@@ -37,9 +37,11 @@ void addLine(db::Database& db, const QString& report, AmountType amounts, const 
     }
 }
 
-void addStatement(const Sample& sample, const GLRptList& report, AmountType amounts,
-                  std::vector<GLRptCols> columns, const std::vector<Line>& lines)
+void addStatement(const Sample& sample, GLRptList report, AmountType amounts, std::vector<GLRptCols> columns,
+                  const std::vector<Line>& lines)
 {
+    report.No_of_Col = int(columns.size());
+    report.AMTTYPE = int(amounts);
     sample.db.insert(report);
     for (const QString& login : sample.logins())
         sample.db.insert(GLRptListUsers{report.ReportID, login});
@@ -48,6 +50,9 @@ void addStatement(const Sample& sample, const GLRptList& report, AmountType amou
         column.ReportID = report.ReportID;
         column.ColID = ++id;
         column.CCY_ = 1;
+        // The two segments in use, over all their values, as the column form proposes them.
+        column.S01A = column.S02A = lowestSegment;
+        column.S01B = column.S02B = highestSegment;
         sample.db.insert(column);
     }
     for (const Line& line : lines)

@@ -34,9 +34,11 @@ public:
         const Stack general{identity,
                             Row{group("Periods", periodFields()), group("Columns", operandFields())},
                             group("Figures", sourceFields())};
-        const Stack costCenters{costCenterFields(centers_[0]),
-                                label("AND").visibleWhen([this] { return hasRule(CostCenterRule::Both); }),
-                                costCenterFields(centers_[1])};
+        // One block of fields, so that both cost centers line up.
+        Fields costCenters;
+        addCostCenterFields(costCenters, centers_[0]);
+        costCenters.add("", label("AND").visibleWhen([this] { return hasRule(CostCenterRule::Both); }));
+        addCostCenterFields(costCenters, centers_[1]);
         setBody(tabs(
             {tab("ID", general), tab("Segment Parameters", segmentFields()),
              tab("Cost Center Parameters", costCenters).visibleWhen([this] { return hasCostCenters(); })}));
@@ -155,7 +157,7 @@ private:
         return grid;
     }
 
-    Item costCenterFields(Center& center)
+    void addCostCenterFields(Fields& fields, Center& center)
     {
         const auto prompt = [this, &center](const QString& inRange, const QString& otherwise) {
             return [=, this, &center] {
@@ -169,10 +171,10 @@ private:
                                                     db::is(&GLCostCenter::Closed, false)),
                              &GLCostCenter::CC_ID, &GLCostCenter::CC_ID);
         });
-        return Fields{{prompt(" Group: ", "Cost Center Group: "),
-                       Row{groups, note([&center] { return center.groupName; })}},
-                      {prompt(" Cost Center ID:", "Cost Center ID:"),
-                       Row{ids, note([&center] { return center.name; })}}};
+        fields.add(prompt(" Group:", "Cost Center Group:"),
+                   Row{groups, note([&center] { return center.groupName; })});
+        fields.add(prompt(" Cost Center ID:", "Cost Center ID:"),
+                   Row{ids, note([&center] { return center.name; })});
     }
 
     void clearUnusedOperands()

@@ -36,9 +36,9 @@ DefinitionForm::DefinitionForm(Context& context, Request request, const GLRptLis
     GLRptList& edited = record();
     setBody(tabs({
         tab("ID", Fields{{"Report ID:", entry(edited.ReportID)},
+                         {"", checkBox("Display Current Period Description", edited.DISPLAYPERIOD_)},
                          {"Description:", entry(edited.Description)},
                          {"Description 2:", entry(edited.Description2)},
-                         {"", checkBox("Display Current Period Description", edited.DISPLAYPERIOD_)},
                          {"Header Note:", textBox(edited.HEADER_)},
                          {"Footer Note:", textBox(edited.FOOTER_)},
                          {"Number of Column:", entry(edited.No_of_Col, "@n_2")}}),

@@ -5,6 +5,7 @@
 #include "suite/calling.h"
 #include "suite/reports/print_button.h"
 #include "support/statement.h"
+#include "vanto/frame/exports.h"
 #include "vanto/reports/exports.h"
 
 namespace driver {
@@ -366,6 +367,19 @@ TEST_F(Formatter, AColumnNamesOnlyBudgetTypesBatchesAndCostCentersThatExist)
     user.press("Change").tick("From Budget", false).tick("Use Batch", false).press("OK");
     column = db().reread(column);
     EXPECT_EQ(column.BUDGETTYPE + column.BATCHID, "");
+}
+
+TEST_F(Formatter, TheCostCenterPromptsOfAColumnAreTranslated)
+{
+    Statement(db(), {"S"});
+    user.open(vanto::VANTOTRANSLATOR).open(vanto::TGLRPTLIST).press("Columns...").press("Insert");
+    const auto prompts = [&](const QString& rule) {
+        return user.turnTo("ID").choose("Cost Center:", rule).turnTo("Cost Center Parameters").texts();
+    };
+    EXPECT_THAT(
+        prompts("Range Cost Center"),
+        IsSupersetOf({"Dari Grup:", "Dari ID Pusat Biaya:", "Sampai Grup:", "Sampai ID Pusat Biaya:"}));
+    EXPECT_THAT(prompts("AND Cost Center"), IsSupersetOf({"Grup Pusat Biaya:", "DAN"}));
 }
 
 TEST_F(Formatter, TheExportedFormsAddToWhatIsInTheBuffers)

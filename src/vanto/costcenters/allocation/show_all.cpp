@@ -1,4 +1,5 @@
 #include "books/allocation/work_set.h"
+#include "ui/translator.h"
 #include "vanto/costcenters/allocation/line_allocation.h"
 #include "vanto/costcenters/allocation/split_controls.h"
 
@@ -8,9 +9,10 @@ namespace {
 class ShowAll : public Dialog {
 public:
     ShowAll(Context& context, const SplitStore& store, const SplitLine& line, int group)
-        : Dialog(context, "fShowAllCCID", QString("Choose CC ID for CC No '%1'").arg(group)), store_(store),
-          set_(failingAs(FailureStyle::prefixed("KX_InsCCIDTemp : "),
-                         [&] { return KX_InsCCIDTemp(db(), line.allocation, group); })),
+        : Dialog(context, "fShowAllCCID",
+                 ui::translated("Choose CC ID for CC No") + QString(" '%1'").arg(group)),
+          store_(store), set_(failingAs(FailureStyle::prefixed("KX_InsCCIDTemp : "),
+                                        [&] { return KX_InsCCIDTemp(db(), line.allocation, group); })),
           list_(listOf<Entry>([this] { return set_.rows(); }))
     {
         addColumns(line);

@@ -32,10 +32,12 @@ SplitSheet::SplitSheet(Context& context, ui::Window& window, const GLTRDtl& stor
     const Row totals{window.display([total] { return total().percent; }, splitPercent),
                      window.display([total] { return total().amount; }, "@n-24.4").named("Total Amount")};
     const Stack splits{list_, Row{stretch, Fields{{"TOTAL:", totals}}}};
+    // The two ways of filling a whole group stand together, which leaves the row under the edit area short
+    // enough for the list beside it.
     pane_ = &window.group("Cost Center",
                           Stack{Row{Fields{{"Cost Center &Group :", group}},
                                     Fields{{"Cost Center No:", window.display(split_.CC_No, "@n_3")}},
-                                    stretch, bulk_.templateFields()},
+                                    stretch, bulk_.templateFields(), bulk_.showAllButton()},
                                 Row{editArea(), splits}});
 }
 
@@ -74,10 +76,11 @@ Item SplitSheet::editArea()
 
     Fields fields{
         {"Cost Center &ID:", costCenter_.field()},
-        {"Description:", window_.display([this] { return costCenter_.description(); }, "@s25")},
+        // A note, which leaves the spare width to the list beside it.
+        {"Description:", window_.note([this] { return costCenter_.description(); })},
     };
     figures_.addTo(fields);
-    return window_.pane(Stack{fields, Row{save, clear, remove, bulk_.showAllButton()}}).enabledWhen([this] {
+    return window_.pane(Stack{fields, Row{save, clear, remove}}).enabledWhen([this] {
         return !line_.readOnly;
     });
 }

@@ -1,0 +1,59 @@
+#include "books/records/cost_centers.h"
+#include "books/records/journals.h"
+#include "driver/looks.h"
+#include "driver/sample_test.h"
+#include "suite/settings.h"
+#include "vanto/journals/entry/exports.h"
+
+namespace {
+
+using namespace books;
+
+class JournalLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {
+protected:
+    void look(const QString& name)
+    {
+        for (const QString& fault : driver::faultsOfEveryLook(name + '-' + GetParam()))
+            faults << name + ": " + fault;
+    }
+
+    /// As the window's frame shows it, translated.
+    QString shownTitle() const { return user.texts().value(0); }
+
+    QStringList faults;
+};
+
+INSTANTIATE_TEST_SUITE_P(, JournalLooks, testing::Values("English", "Indonesian"),
+                         [](const auto& language) { return language.param.toStdString(); });
+
+// The journal windows as they are with lines and splits, which the empty windows of a new journal do not
+// show: a line's cost-center sheet, the allocation window and Show All.
+TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
+{
+    if (GetParam() == "Indonesian")
+        speakIndonesian();
+    suite::SETCONFIG(db(), "CCShowAll", "1");
+    const auto split = db().first<GLTRCCDtl>(
+        db::Sql("EXISTS (SELECT 1 FROM GLTRHdr h JOIN GLJournalType t ON t.JournalType = h.JournalType "
+                "WHERE h.SiteID = GLTRCCDtl.SiteID AND h.GLTRSys = GLTRCCDtl.GLTRSys AND t.System_ = 0 "
+                "AND t.Budget_ = 0 AND h.Approved = 0)"));
+    ASSERT_TRUE(split);
+    const auto journal = db().get<GLTRHdr>(split->SiteID, split->GLTRSys);
+    const auto line = db().get<GLTRDtl>(split->SiteID, split->GLTRSys, split->GLDetSys);
+    user.changeLogin([&](suite::Login& login) { login.CurrentPeriod = journal.PeriodID; });
+
+    user.open([] { vanto::TJOURNALHDR(); }).highlight(journal.JournalNo).press("Change");
+    look("journal");
+    user.highlight(line.Code, "Lines").press("Change");
+    look("line");
+    user.press("Show All");
+    look("show-all");
+    EXPECT_EQ(shownTitle(), GetParam() == "English" ? "Choose CC ID for CC No '1'"
+                                                    : "Pilih Pusat Biaya untuk No Pusat Biaya '1'");
+    user.press("Cancel").press("Cancel");
+    user.highlight(line.Code, "Lines").press("Cost Center");
+    look("allocation");
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+} // namespace
