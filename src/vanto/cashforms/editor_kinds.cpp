@@ -1,6 +1,7 @@
 #include "vanto/cashforms/editor_kinds.h"
 
 #include "books/records/company.h"
+#include "ui/translator.h"
 #include "vanto/journals/entry/approving.h"
 
 namespace vanto {
@@ -137,10 +138,12 @@ const EditorKind singleEntry{
 
 std::vector<Message> splitMessages(const EditorKind& editor, int line, Occasion occasion)
 {
-    const QString start = "Cost Center total for line detail = " + QString::number(line) + " must be ";
-    std::vector<Message> messages{warning(start + editor.words.splitOfLine)};
+    const auto message = [line](const QString& ending) {
+        return warning(ui::translated("Cost Center total for line detail = %1 must be " + ending).arg(line));
+    };
+    std::vector<Message> messages{message(editor.words.splitOfLine)};
     if (editor.kind == IssuedChecks && occasion == Occasion::ImmediateApproval)
-        messages.push_back(warning(start + EditorWording().splitOfLine));
+        messages.push_back(message(EditorWording().splitOfLine));
     return messages;
 }
 

@@ -4,6 +4,7 @@
 #include "books/records/accounts.h"
 #include "books/vouchers/header.h"
 #include "books/vouchers/lines.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/editor_kinds.h"
 #include "vanto/cashforms/lookups.h"
 #include "vanto/cashforms/paid_invoices.h"
@@ -72,9 +73,9 @@ private:
     Item convertedAmounts()
     {
         const Picture picture = cashPicture(db());
-        Fields fields{
-            {"Cash account, " + cashCurrencyOf(db(), header_) + ":", display(rated_.AmountCA, picture)},
-            {login().Ccy1 + ":", display(rated_.Amount1, picture)}};
+        Fields fields{{ui::translated("Cash account") + ", " + cashCurrencyOf(db(), header_) + ":",
+                       display(rated_.AmountCA, picture)},
+                      {login().Ccy1 + ":", display(rated_.Amount1, picture)}};
         if (login().Ccy2 != login().Ccy1)
             fields.add(login().Ccy2 + ":", display(rated_.Amount2, picture));
         return group("Converted", fields);

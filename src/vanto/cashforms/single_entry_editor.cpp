@@ -2,6 +2,7 @@
 
 #include "books/vouchers/header.h"
 #include "books/vouchers/single_entry.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/checks.h"
 #include "vanto/cashforms/line_form.h"
 #include "vanto/cashforms/lookups.h"
@@ -174,10 +175,8 @@ private:
         reread();
         const QString account = built.expectsReceivable ? "Account Receivable" : "Deferred Payment account";
         for (const int number : built.misfits) {
-            tell(warning(QString("Account ID for detail %1 must be in '%2' in Customer GL Group")
-                             .arg(number)
-                             .arg(account),
-                         Icon::Stop));
+            const QString text = "Account ID for detail %1 must be in '" + account + "' in Customer GL Group";
+            tell(warning(ui::translated(text).arg(number), Icon::Stop));
             focus(*lines_[number - 1].button);
         }
     }

@@ -6,7 +6,7 @@
 
 namespace vanto {
 
-void VoucherEditor::addAdvanceFields(Fields& fields)
+void VoucherEditor::addAdvanceFields(Fields& left, Fields& fields)
 {
     const Advances advances = editor().advances;
     if (advances == Advances::Never)
@@ -43,7 +43,8 @@ void VoucherEditor::addAdvanceFields(Fields& fields)
     advance.onAccept([this] { acceptAdvance(); });
     advance.lookup([this] { return WZ_LISTADVANCE(context(), record().EmployeeID); },
                    &vCAAdvance_To_Settle::TRNo);
-    fields.add("Employee ID:", Row{named, box});
+    left.add("", box);
+    fields.add("Employee ID:", named);
     fields.add("Settlement for no.", advance);
     fields.add("Amount Unsettled",
                Row{display([this] { return advance_ ? unsettledAmount(*advance_) : 0; }, amount_),

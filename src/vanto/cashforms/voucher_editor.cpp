@@ -33,7 +33,7 @@ VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request
     setBody(Stack{
         tabs({generalTab(), remarkTab(), approvalPane()}),
         lines_,
-        Row{lineEdits(), stretch, lineTools()},
+        lineButtons(),
         display(relationship_, "@s255").named("Relationship"),
         totals(),
     });
@@ -42,8 +42,13 @@ VoucherEditor::VoucherEditor(Context& context, const EditorKind& editor, Request
 ui::Pane& VoucherEditor::generalTab()
 {
     Fields left = dateTypeAndRate();
-    Fields right{{"No:", numberField()}, {"Manual Ref.:", manualReferenceField()}};
-    addAdvanceFields(right);
+    Fields right{{"No:", numberField()}};
+    // A settlement names its employee and advance right after its number.
+    if (!editor().settles())
+        right.add("Manual Ref.:", manualReferenceField());
+    addAdvanceFields(left, right);
+    if (editor().settles())
+        right.add("Manual Ref.:", manualReferenceField());
     if (editor().kind == VoucherKind::IssuedChecks) {
         field(record().ManualRef).onAccept([this] {
             if (!isNew() && record().XRPeriod != 0)
@@ -109,31 +114,45 @@ Item VoucherEditor::lineEdits()
     return edits;
 }
 
-Item VoucherEditor::lineTools()
+/// A settlement has its Payment Allocation first.
+Item VoucherEditor::lineButtons()
 {
-    const auto tool = [this](const char* text, const QString& right, Rule rule,
-                             ui::Handler handler) -> Action& {
-        return governed(action(text), right)
-            .evenInView()
-            .enabledWhen(lines_.hasRow())
-            .enabledWhen(std::move(rule))
-            .does(std::move(handler));
-    };
-    Row tools{tool(
-        "Cost Center", "CostCenter", [this] { return hasCostCenters_; },
-        [this] { WZ_COSTCENTER(context(), lines_.highlighted(), isViewing()); })};
+    if (editor().settles())
+        return Row{paymentsTool(), lineEdits(), stretch, costCenterTool()};
+    Row row{lineEdits(), stretch, costCenterTool()};
     if (editor().hasChecks()) {
-        tools.add(tool(
+        row.add(lineTool(
             "Checks", "Check", [this] { return !isNew() || type().Checks_; }, [this] { browseChecks(); }));
     }
-    tools.add(tool(
+    row.add(paymentsTool());
+    return row;
+}
+
+Action& VoucherEditor::lineTool(const char* text, const QString& right, Rule rule, ui::Handler handler)
+{
+    return governed(action(text), right)
+        .evenInView()
+        .enabledWhen(lines_.hasRow())
+        .enabledWhen(std::move(rule))
+        .does(std::move(handler));
+}
+
+Action& VoucherEditor::costCenterTool()
+{
+    return lineTool(
+        "Cost Center", "CostCenter", [this] { return hasCostCenters_; },
+        [this] { WZ_COSTCENTER(context(), lines_.highlighted(), isViewing()); });
+}
+
+Action& VoucherEditor::paymentsTool()
+{
+    return lineTool(
         "Payment Allocation", "PmtAllocation",
         [this] { return paysInvoices_ && (!editor().settles() || areLinesUsable()); },
         [this] {
             if (WZ_Allocation(context(), lines_.highlighted(), isViewing()))
                 RefreshApprovalRows();
-        }));
-    return tools;
+        });
 }
 
 Item VoucherEditor::totals()

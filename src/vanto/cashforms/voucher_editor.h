@@ -27,7 +27,10 @@ private:
     ui::Pane& governedTab(const QString& title, Item content);
     void addColumns();
     Item lineEdits();
-    Item lineTools();
+    Item lineButtons();
+    Action& lineTool(const char* text, const QString& right, Rule rule, ui::Handler handler);
+    Action& costCenterTool();
+    Action& paymentsTool();
     Item totals();
     void opening() override;
     void readState() override;
@@ -37,7 +40,7 @@ private:
     void browseChecks();
 
     // voucher_advances.cpp
-    void addAdvanceFields(Fields& fields);
+    void addAdvanceFields(Fields& left, Fields& right);
     void readAdvance();
     void followAdvanceLines();
     void acceptEmployee();

@@ -220,7 +220,7 @@ bool VoucherForm::tellOfIncompleteSplit()
         return false;
     const QString code = db().get<GLCOA>(line->COAID).Code;
     for (const QString& ending : editor_.words.splitOnClosing)
-        tell(warning("Cost Center total for Account Code = " + code + " must be " + ending));
+        tell(warning(ui::translated("Cost Center total for Account Code = %1 must be " + ending).arg(code)));
     pointAtLine(line->CA_DetSys);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "books/vouchers/checks.h"
 #include "books/vouchers/header.h"
 #include "suite/masters/masters.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/voucher_form.h"
 
 namespace vanto {
@@ -33,8 +34,9 @@ Fields VoucherForm::dateTypeAndRate()
         {"Type:", type},
         {"Rate ID:", ratePeriod},
         {"Rate Type:", note([this] { return (rateType_.XRType + "  " + rateType_.Description).trimmed(); })},
-        {"Std Rate:", entry(record().XRStdRate, editor_.singleEntry ? "@n25.2" : cashPicture(db(), "@n25"))
-                          .enabledWhen(whileEditable())},
+        {editor_.settles() ? "Std. Rate:" : "Std Rate:",
+         entry(record().XRStdRate, editor_.singleEntry ? "@n25.2" : cashPicture(db(), "@n25"))
+             .enabledWhen(whileEditable())},
     };
 }
 
@@ -84,7 +86,7 @@ std::optional<Message> VoucherForm::whyDateIsOutside() const
     if (record().TRDate.isValid() && period.StartDate <= record().TRDate && record().TRDate <= period.EndDate)
         return std::nullopt;
     Message message = editor_.words.dateOutside;
-    message.text = message.text.arg(shownDate(period.StartDate), shownDate(period.EndDate));
+    message.text = ui::translated(message.text).arg(shownDate(period.StartDate), shownDate(period.EndDate));
     return message;
 }
 
@@ -103,8 +105,8 @@ void VoucherForm::checkDateAgainstChecks()
 {
     const QDate effective = latestEffectiveDate(db(), stored());
     if (effective.isValid() && record().TRDate < effective) {
-        refuse(warning("Date must be equal or greater than effective date of check " + shownDate(effective) +
-                           ".",
+        refuse(warning(ui::translated("Date must be equal or greater than effective date of check %1.")
+                           .arg(shownDate(effective)),
                        Icon::Stop));
     }
     if (db().any<CACheckDtl>(VoucherKey(stored()).rows()))
@@ -183,7 +185,7 @@ void VoucherForm::acceptRatePeriod()
     const QString currency = cashAccountOf(db(), record().TRType).CurrencyID;
     if (!currency.isEmpty() && !RateTable(db(), id).has(currency)) {
         id = 0;
-        refuse(warning("Exchange Rate for Currency " + currency + " is not exists"));
+        refuse(warning(ui::translated("Exchange Rate for Currency %1 is not exists").arg(currency)));
     }
     if (!rate)
         refuse();
@@ -213,7 +215,7 @@ void VoucherForm::takeStandardRate(Decimal rate, const QString& noticeEnding)
 void VoucherForm::tellNoStandardRate()
 {
     Message message = editor_.words.noStandardRate;
-    message.text = message.text.arg(record().XRPeriod);
+    message.text = ui::translated(message.text).arg(record().XRPeriod);
     tell(message);
 }
 

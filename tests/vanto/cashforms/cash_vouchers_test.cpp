@@ -312,7 +312,10 @@ TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
             cash.voucher(type, {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "50"}}}});
         const QString before = cash.snapshot();
         open(voucher, Request::View);
-        EXPECT_THAT(usable(headerControls + QStringList{"Approve"}), IsEmpty()) << type;
+        QStringList controls = headerControls + QStringList{"Approve"};
+        if (QString(type) == "ST")
+            controls.replaceInStrings("Std Rate:", "Std. Rate:");
+        EXPECT_THAT(usable(controls), IsEmpty()) << type;
         user.press("Change").press("OK").press("OK");
         EXPECT_EQ(cash.snapshot(), before) << type;
 
