@@ -42,7 +42,7 @@ using support::allRows;
 /// "small", which order("fill") fills up and order("free") empties again.
 class OwnServer {
 public:
-    explicit OwnServer(bool withSmallDisk = false)
+    explicit OwnServer(bool withSmallDisk = false) : smallDisk_(withSmallDisk)
     {
         script_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         script_.start(TARNE_WITH_POSTGRES, QStringList{"--durable"} +
@@ -71,7 +71,7 @@ public:
         db::Database server({address});
         server.execute(QString("DROP DATABASE IF EXISTS books%1").arg(made_));
         const QString name = QString("books%1").arg(++made_);
-        server.execute("CREATE DATABASE " + name + " TABLESPACE small");
+        server.execute("CREATE DATABASE " + name + (smallDisk_ ? " TABLESPACE small" : ""));
         QUrl url(address);
         url.setPath('/' + name);
         return books::open({url.toString()});
@@ -88,6 +88,7 @@ private:
     }
 
     QProcess script_;
+    bool smallDisk_;
     int made_ = 0;
 };
 
@@ -128,7 +129,8 @@ protected:
             const QString when = QString("%1, fault at step %2").arg(routine).arg(step);
             const auto [struck, failure] = callWithFault(db, fault, step, call);
             const QStringList after = allRows(db);
-            trial[fault.figure + "_got_through"] += struck && !failure;
+            if (fault.mayGoThrough)
+                trial[fault.figure + "_got_through"] += struck && !failure;
             if (!struck || (fault.mayGoThrough && !failure)) {
                 trial.require(after != before, routine + " has written nothing, so it was not tried.");
                 trial.audit(db, routine);
@@ -221,21 +223,24 @@ TEST_P(ServerFaults, TheConnectionIsCut)
                         [](Database& db) { db.execute("SELECT pg_terminate_backend(pg_backend_pid())"); }});
 }
 
-/// In good order or as by a power cut. It takes long, so even the long run takes only some of the steps.
+/// In good order or as by a power cut. A restart takes some tenths of a second, so a short run takes only a
+/// few of the steps.
 TEST_P(ServerFaults, TheServerIsStoppedAndStartedAgain)
 {
     OwnServer server;
-    const auto db = books::open({server.address});
-    const Fault fault{"fault_server_restarts", Kind::Unavailable, support::Trial::sized(250, 30),
+    Database* books = nullptr;
+    const Fault fault{"fault_server_restarts", Kind::Unavailable, stride(250),
                       [&](Database&) { server.order(trial.between(0, 1) ? "fast" : "immediate"); },
                       [&] {
-                          trial.require(support::errorOf([&] { db->now(); }).contains("cannot be opened"),
+                          trial.require(support::errorOf([&] { books->now(); }).contains("cannot be opened"),
                                         "A stopped server is not reported.");
                           server.order("start");
                       }};
-    keepLedger(*db, {[&](const QString& routine, const std::function<void()>& call) {
-        attack(*db, fault, routine, call);
-    }});
+    attackEveryRoutine(fault, [&] {
+        auto fresh = server.freshBooks();
+        books = fresh.get();
+        return fresh;
+    });
     EXPECT_GT(trial[fault.figure], 0);
 }
 
