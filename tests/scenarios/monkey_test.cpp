@@ -13,6 +13,8 @@
 #include "suite/users.h"
 #include "support/trial.h"
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <unistd.h>
@@ -36,8 +38,22 @@ QVariant ofFrontWindow(const char* property)
     return driver::front() ? driver::front()->property(property) : QVariant();
 }
 
+/// What a front window asks of the window beneath it: adding or changing a record through a form, or deleting
+/// one. Empty when it asks for none of these.
+QString verbOf(const QWidget& window)
+{
+    const QString title = window.property("title").toString();
+    if (title.startsWith("Record Will Be Added"))
+        return "Insert";
+    if (title.startsWith("Record Will Be Changed"))
+        return "Change";
+    const auto* box = qobject_cast<const QMessageBox*>(&window);
+    return box && box->text().contains("delete the highlighted record") ? "Delete" : QString();
+}
+
 /// SUPER has every right. LOOKER may open the windows that have further rights, but has none of those, and
-/// NOBODY has no right at all.
+/// NOBODY has no right at all. SINGLE differs in one right from one of those two, the same right in every
+/// window that names it: it has Access and that right alone, or every right but that one.
 class Monkey : public support::OnBothEngines {
 protected:
     Monkey()
@@ -64,12 +80,21 @@ protected:
         const std::size_t pairs = procedures.size() * requests.size();
         std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
         const std::size_t end = number + support::Trial::sized(0, visitsPerSeed);
-        while (trial_["monkey_steps"] < support::Trial::sized(800, 4'200) || number < end) {
+        const bool isShort = support::Trial::sized(true, false);
+        for (int visits = 0; trial_["monkey_steps"] < support::Trial::sized(800, 4'200) || number < end;
+             ++visits) {
             // A prime stride comes to every pair once before it repeats any.
             const std::size_t pair = number++ * 7919 % pairs;
-            const char* login =
-                std::array{"SUPER", "SUPER", "SUPER", "SUPER", "LOOKER", "LOOKER", "NOBODY"}[choose_(7)];
-            visit(procedures[pair / requests.size()], requests[pair % requests.size()], login);
+            const Procedure& procedure = procedures[pair / requests.size()];
+            Request request = requests[pair % requests.size()];
+            // A short run has too few visits to come upon a form in view, or a user who lacks a right, by the
+            // odds of a long one.
+            if (isShort && procedure.isForm && visits % 2 == 0)
+                request = Request::View;
+            const auto logins =
+                isShort ? std::vector{"SUPER", "SINGLE", "SINGLE", "LOOKER", "NOBODY"}
+                        : std::vector{"SUPER", "SUPER", "SUPER", "SINGLE", "SINGLE", "LOOKER", "NOBODY"};
+            visit(procedure, request, logins[choose_(static_cast<int>(logins.size()))]);
             // An entity may be given other earnings accounts, but the audit knows a past year's roll only by
             // the present ones.
             for (const books::KXEntity& entity : entities) {
@@ -94,6 +119,11 @@ private:
                 if (login == "LOOKER" && window.rightsList.contains('|'))
                     db.insert(
                         books::KXUserRights{.LoginID = login, .AccessName = window.accessName, .Granted = 1});
+                if (login == "SINGLE")
+                    db.insert(
+                        books::KXUserRights{.LoginID = login,
+                                            .AccessName = window.accessName,
+                                            .Granted = static_cast<int>(singleRights(window.rightsList))});
             }
         });
         user_.changeLogin([&](suite::Login& signedOn) {
@@ -104,22 +134,62 @@ private:
         });
     }
 
+    /// The rights of SINGLE in a window with this list.
+    std::uint32_t singleRights(const QString& rightsList) const
+    {
+        const QStringList items = rightsList.split('|');
+        std::uint32_t bits = 0;
+        for (int position = 0; position < std::min<int>(items.size(), 32); ++position) {
+            const bool isSingle = items[position].trimmed() == single_;
+            if (position == 0 ? !(isSingle && !singleGranted_) : isSingle == singleGranted_)
+                bits |= std::uint32_t(1) << position;
+        }
+        return bits;
+    }
+
+    /// Picks the right that SINGLE is to differ in, among those of the window, once a visit has shown them.
+    void chooseSingleRight(const Procedure& procedure)
+    {
+        QStringList rights = rightsSeen_.value(procedure.name);
+        if (rights.isEmpty()) {
+            const auto& windows = suite::guardedWindows();
+            rights = windows[choose_(static_cast<int>(windows.size()))].rightsList.split('|');
+        }
+        rights.removeIf([](const QString& right) { return right.trimmed().isEmpty(); });
+        single_ = rights.isEmpty() ? "Access" : rights[choose_(static_cast<int>(rights.size()))].trimmed();
+        singleGranted_ = choose_(2) == 0;
+    }
+
     void visit(const Procedure& procedure, Request request, const QString& login)
     {
+        login_ = login;
+        if (login == "SINGLE")
+            chooseSingleRight(procedure);
         signOn(login);
         trail_.clear();
         const QStringList before = guardedRows(procedure);
-        note(
-            QString("%1 calls %2 with request %3").arg(login, procedure.name).arg(static_cast<int>(request)));
+        const QString single =
+            login != "SINGLE" ? QString()
+                              : QString(" (only %1 %2)").arg(singleGranted_ ? "with" : "without", single_);
+        note(QString("%1%2 calls %3 with request %4")
+                 .arg(login, single, procedure.name)
+                 .arg(static_cast<int>(request)));
         user_.open([&, request] { call(procedure, request, choose_); });
 
-        const QStringList rights =
-            driver::onWindowThread([] { return ofFrontWindow("rightsList"); }).toStringList();
+        const auto [rights, accessName] = driver::onWindowThread([] {
+            return std::pair{ofFrontWindow("rightsList").toStringList(),
+                             ofFrontWindow("accessName").toString()};
+        });
+        if (!rights.isEmpty())
+            rightsSeen_[procedure.name] = rights;
         // The rights of a form guard only the lists in it. Its own record is guarded by whoever calls it.
         const bool isList = !procedure.isForm && !procedure.name.startsWith('F');
+        const bool onlyLooks =
+            login == "LOOKER" || (login == "SINGLE" && singleGranted_ && single_ == "Access");
         const bool mayNotWrite = (procedure.isForm && request == Request::View) ||
-                                 (isList && login != "SUPER" && rights.contains("Change"));
-        require(login != "NOBODY" || rights.isEmpty(), "A window opened without the right");
+                                 (isList && onlyLooks && rights.contains("Change"));
+        require(rights.isEmpty() || (suite::rightsOf(db, login, accessName) & 1) != 0,
+                "A window opened without the right");
         workWindows();
         if (mayNotWrite) {
             const QStringList after = guardedRows(procedure);
@@ -135,11 +205,49 @@ private:
             else if (steps == 1)
                 ++trial_["monkey_windows"];
             note(doAnything(choose_));
+            checkFrontIsAllowed();
         }
         for (const QString& message : closeEverything().messages)
             read(message);
         for (const QString& statement : std::exchange(writesInView_, {}))
             require(false, "A window that only shows ran " + statement);
+    }
+
+    /// A form that adds or changes, or the question before a delete, may come up only where the window
+    /// beneath it has that right and is not showing a record. It is asked once for each window that comes to
+    /// the front.
+    void checkFrontIsAllowed()
+    {
+        struct Asked {
+            QString verb;
+            QString accessName;
+            QStringList rights;
+            bool overView = false;
+        };
+        const Asked asked = driver::onWindowThread([this] {
+            QWidget* window = driver::front();
+            if (!window || window == lastFront_)
+                return Asked{};
+            lastFront_ = window;
+            const QWidget* beneath = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+            if (!beneath)
+                return Asked{};
+            return Asked{verbOf(*window), beneath->property("accessName").toString(),
+                         beneath->property("rightsList").toStringList(),
+                         beneath->property("title").toString() == "View Record"};
+        });
+        if (asked.verb.isEmpty())
+            return;
+        require(!asked.overView, asked.verb + " was offered in a window that only shows");
+        // A window with two lists may name a right for each, as Insert and Insert2.
+        const auto named = [&](const QString& right) { return right.trimmed() == asked.verb; };
+        const auto similar = [&](const QString& right) { return right.contains(asked.verb); };
+        if (std::ranges::count_if(asked.rights, named) != 1 ||
+            std::ranges::count_if(asked.rights, similar) != 1)
+            return;
+        const auto position = std::ranges::find_if(asked.rights, named) - asked.rights.begin();
+        require((suite::rightsOf(db, login_, asked.accessName) >> position & 1) != 0,
+                asked.verb + " was offered without the right in " + asked.accessName);
     }
 
     /// Runs on the windows' thread.
@@ -196,6 +304,11 @@ private:
     const Chooser choose_ = [this](int count) { return trial_.between(0, count - 1); };
     QStringList trail_;
     QStringList writesInView_;
+    QString login_;
+    QString single_;
+    bool singleGranted_ = false;
+    QMap<QString, QStringList> rightsSeen_;
+    QPointer<QWidget> lastFront_;
     driver::User user_;
 };
 ON_BOTH_ENGINES(Monkey);

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QScopeGuard>
+#include <QUrl>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -37,13 +38,16 @@ using db::Database;
 using Kind = db::Error::Kind;
 using support::allRows;
 
-/// A PostgreSQL server that no other test uses.
+/// A PostgreSQL server that no other test uses. With a small disk, the books are made in its tablespace
+/// "small", which order("fill") fills up and order("free") empties again.
 class OwnServer {
 public:
-    OwnServer()
+    explicit OwnServer(bool withSmallDisk = false) : smallDisk_(withSmallDisk)
     {
         script_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        script_.start(TARNE_WITH_POSTGRES, {"--durable", "--obey"});
+        script_.start(TARNE_WITH_POSTGRES, QStringList{"--durable"} +
+                                               (withSmallDisk ? QStringList{"--small-disk"} : QStringList()) +
+                                               QStringList{"--obey"});
         address = answer();
     }
     ~OwnServer()
@@ -58,6 +62,21 @@ public:
         answer();
     }
 
+    /// Where the machine does not allow a disk of its own, there is no server either.
+    bool isThere() const { return address != "no small disk"; }
+
+    /// Empty books on the small disk, in place of the last ones, which must be closed.
+    std::unique_ptr<db::Database> freshBooks()
+    {
+        db::Database server({address});
+        server.execute(QString("DROP DATABASE IF EXISTS books%1").arg(made_));
+        const QString name = QString("books%1").arg(++made_);
+        server.execute("CREATE DATABASE " + name + (smallDisk_ ? " TABLESPACE small" : ""));
+        QUrl url(address);
+        url.setPath('/' + name);
+        return books::open({url.toString()});
+    }
+
     QString address;
 
 private:
@@ -69,6 +88,8 @@ private:
     }
 
     QProcess script_;
+    bool smallDisk_;
+    int made_ = 0;
 };
 
 struct Fault {
@@ -80,17 +101,23 @@ struct Fault {
     /// Runs before the statement that is to fail. Without it the steps are writes to the disk.
     std::function<void(Database&)> strike;
     std::function<void()> mend = [] {};
+    /// A real disk is needed only where a file grows, so a routine may get through while it is full.
+    bool mayGoThrough = false;
 };
 
 class Faults : public support::OnBothEngines {
 protected:
-    void attackEveryRoutine(const Fault& fault)
+    /// Each story begins with empty books, from `freshBooks` if it is given.
+    void attackEveryRoutine(const Fault& fault,
+                            const std::function<std::unique_ptr<Database>()>& freshBooks = {})
     {
         for (const auto story : {foundCompany, keepAccounts, keepLedger, keepStatements, keepVouchers}) {
-            const support::ScratchDatabase scratch(engine(), books::schema());
-            story(*scratch, {[&](const QString& routine, const std::function<void()>& call) {
-                attack(*scratch, fault, routine, call);
-            }});
+            std::optional<support::ScratchDatabase> scratch;
+            const std::unique_ptr<Database> own = freshBooks ? freshBooks() : nullptr;
+            Database& db = own ? *own : *scratch.emplace(engine(), books::schema());
+            story(db, {[&](const QString& routine, const std::function<void()>& call) {
+                      attack(db, fault, routine, call);
+                  }});
         }
     }
 
@@ -102,7 +129,9 @@ protected:
             const QString when = QString("%1, fault at step %2").arg(routine).arg(step);
             const auto [struck, failure] = callWithFault(db, fault, step, call);
             const QStringList after = allRows(db);
-            if (!struck) {
+            if (fault.mayGoThrough)
+                trial[fault.figure + "_got_through"] += struck && !failure;
+            if (!struck || (fault.mayGoThrough && !failure)) {
                 trial.require(after != before, routine + " has written nothing, so it was not tried.");
                 trial.audit(db, routine);
                 return;
@@ -163,13 +192,25 @@ TEST_P(Faults, AStatementFails)
                         [](Database& db) { db.execute("SELECT 1 FROM NoSuchTable"); }});
 }
 
-/// A file's disk really refuses the writes. A server is made to answer as it does when its own disk is full.
+/// The disk really refuses the writes: a file's by its writes, a server's from the step on. Where the machine
+/// cannot give a server a disk of its own, the server is only made to answer as it does when its disk is
+/// full.
 TEST_P(Faults, TheDiskIsFull)
 {
     Fault fault{"fault_full_disks", Kind::Full, stride(30)};
-    if (engine() == db::Engine::PostgreSQL)
+    if (engine() == db::Engine::SQLite)
+        return attackEveryRoutine(fault);
+    OwnServer server(true);
+    if (!server.isThere()) {
+        fault.figure = "fault_raised_full_disks";
         fault.strike = [](Database& db) { db.execute("DO 'BEGIN RAISE disk_full; END'"); };
-    attackEveryRoutine(fault);
+        return attackEveryRoutine(fault);
+    }
+    fault.strike = [&](Database&) { server.order("fill"); };
+    fault.mend = [&] { server.order("free"); };
+    fault.mayGoThrough = true;
+    attackEveryRoutine(fault, [&] { return server.freshBooks(); });
+    EXPECT_GT(trial[fault.figure], 0);
 }
 
 class ServerFaults : public Faults {};
@@ -182,21 +223,24 @@ TEST_P(ServerFaults, TheConnectionIsCut)
                         [](Database& db) { db.execute("SELECT pg_terminate_backend(pg_backend_pid())"); }});
 }
 
-/// In good order or as by a power cut. It takes long, so even the long run takes only some of the steps.
+/// In good order or as by a power cut. A restart takes some tenths of a second, so a short run takes only a
+/// few of the steps.
 TEST_P(ServerFaults, TheServerIsStoppedAndStartedAgain)
 {
     OwnServer server;
-    const auto db = books::open({server.address});
-    const Fault fault{"fault_server_restarts", Kind::Unavailable, support::Trial::sized(250, 30),
+    Database* books = nullptr;
+    const Fault fault{"fault_server_restarts", Kind::Unavailable, stride(250),
                       [&](Database&) { server.order(trial.between(0, 1) ? "fast" : "immediate"); },
                       [&] {
-                          trial.require(support::errorOf([&] { db->now(); }).contains("cannot be opened"),
+                          trial.require(support::errorOf([&] { books->now(); }).contains("cannot be opened"),
                                         "A stopped server is not reported.");
                           server.order("start");
                       }};
-    keepLedger(*db, {[&](const QString& routine, const std::function<void()>& call) {
-        attack(*db, fault, routine, call);
-    }});
+    attackEveryRoutine(fault, [&] {
+        auto fresh = server.freshBooks();
+        books = fresh.get();
+        return fresh;
+    });
     EXPECT_GT(trial[fault.figure], 0);
 }
 
