@@ -29,8 +29,9 @@ using ui::Request;
 constexpr std::array requests{Request::None,   Request::Insert, Request::Change,
                               Request::Delete, Request::Select, Request::View};
 constexpr int stepsPerVisit = 30;
-/// A long run makes at least so many visits, so eight seeds in a row bring every request to every window.
-constexpr int visitsPerSeed = 180;
+/// A long run has so many seeds in a row, and each makes enough visits that together they bring every request
+/// to every window.
+constexpr std::size_t seedsOfLongRun = 8;
 constexpr int secondsToHang = 300;
 
 QVariant ofFrontWindow(const char* property)
@@ -78,8 +79,9 @@ protected:
         const auto entities = db.all<books::KXEntity>();
         const auto& procedures = allProcedures();
         const std::size_t pairs = procedures.size() * requests.size();
+        const std::size_t visitsPerSeed = (pairs + seedsOfLongRun - 1) / seedsOfLongRun;
         std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
-        const std::size_t end = number + support::Trial::sized(0, visitsPerSeed);
+        const std::size_t end = number + support::Trial::sized(0, static_cast<int>(visitsPerSeed));
         const bool isShort = support::Trial::sized(true, false);
         for (int visits = 0; trial_["monkey_steps"] < support::Trial::sized(800, 4'200) || number < end;
              ++visits) {
@@ -186,8 +188,8 @@ private:
         const bool isList = !procedure.isForm && !procedure.name.startsWith('F');
         const bool onlyLooks =
             login == "LOOKER" || (login == "SINGLE" && singleGranted_ && single_ == "Access");
-        const bool mayNotWrite = (procedure.isForm && request == Request::View) ||
-                                 (isList && onlyLooks && rights.contains("Change"));
+        const bool mayNotWrite =
+            (procedure.isForm && request == Request::View) || (isList && onlyLooks && rights.size() > 1);
         require(rights.isEmpty() || (suite::rightsOf(db, login, accessName) & 1) != 0,
                 "A window opened without the right");
         workWindows();

@@ -198,6 +198,9 @@ TEST_P(Faults, AStatementFails)
 TEST_P(Faults, TheDiskIsFull)
 {
     Fault fault{"fault_full_disks", Kind::Full, stride(30)};
+    // Should the disk never refuse a write, every routine would end at its first step as a success does.
+    const auto struckSome =
+        qScopeGuard([&] { EXPECT_GT(trial[fault.figure], 0) << "No write met a full disk."; });
     if (engine() == db::Engine::SQLite)
         return attackEveryRoutine(fault);
     OwnServer server(true);
@@ -210,7 +213,6 @@ TEST_P(Faults, TheDiskIsFull)
     fault.mend = [&] { server.order("free"); };
     fault.mayGoThrough = true;
     attackEveryRoutine(fault, [&] { return server.freshBooks(); });
-    EXPECT_GT(trial[fault.figure], 0);
 }
 
 class ServerFaults : public Faults {};
