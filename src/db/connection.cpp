@@ -274,6 +274,8 @@ void Connection::commit()
     if (doom_)
         std::rethrow_exception(doom_);
     try {
+        if (observer_)
+            observer_(Sql("COMMIT"));
         control("COMMIT");
     } catch (const Error& error) {
         if (error.kind() != Error::Kind::Unavailable)

@@ -108,8 +108,8 @@ public:
     /// The first of so many consecutive ids.
     int nextIds(const QString& counter, int count);
 
-    /// The observer sees each statement before it runs, BEGIN, COMMIT and ROLLBACK apart. What it throws is
-    /// that statement's failure. An empty function ends the observing.
+    /// The observer sees each statement before it runs, and the COMMIT of each transaction, but neither BEGIN
+    /// nor ROLLBACK. What it throws is that statement's failure. An empty function ends the observing.
     void observe(std::function<void(const Sql&)> observer);
 
     // Transactions

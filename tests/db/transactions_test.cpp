@@ -31,13 +31,16 @@ TEST_P(Transactions, AFailureAtAnyStatementLeavesNothing)
         database.transact([&] { database.insert(Account{database.nextId("Account"), "Bank", "USD"}); });
         database.execute("UPDATE Account SET Blocked = 1");
     };
-    for (int failing = 1; failing <= 4; ++failing) {
+    QString last;
+    for (int failing = 1; last != "COMMIT"; ++failing) {
         int seen = 0;
-        database.observe([&](const Sql&) {
-            if (++seen == failing)
+        database.observe([&](const Sql& sql) {
+            if (++seen == failing) {
+                last = sql.text();
                 throw core::Error("Stop.");
+            }
         });
-        EXPECT_EQ(errorOf([&] { database.transact(action); }), "Stop.");
+        ASSERT_EQ(errorOf([&] { database.transact(action); }), "Stop.") << "at statement " << failing;
         database.observe({});
         EXPECT_FALSE(database.any<Currency>() || database.any<Account>()) << failing;
     }
