@@ -44,7 +44,9 @@ TEST_P(TemplateLooks, ATemplateWithLinesAndAllocationsShowsEverythingInFull)
     look("template");
     user.highlight(codeOf(split)).press("Change");
     look("template line");
-    user.press("Cancel").highlight(codeOf(split)).press("Cost Center");
+    user.lookUp("Account Code:");
+    look("accounts of a line");
+    user.press("Exit").press("Cancel").highlight(codeOf(split)).press("Cost Center");
     look("line allocation");
     user.press("Change");
     look("line share");
@@ -58,6 +60,9 @@ TEST_P(TemplateLooks, ATemplateWithLinesAndAllocationsShowsEverythingInFull)
 
     user.press("Update Cost Center");
     look("copy allocation");
+    user.lookUp("From Template ID:");
+    look("templates to copy to");
+    user.press("Exit");
     user.press("Insert");
     look("share to copy");
     user.press("Cancel").press("Cancel");
@@ -90,14 +95,34 @@ TEST_P(TemplateLooks, AConsolidationTemplateShowsItsCostCenterAndAllocation)
 
     user.highlight("RENT").press("Change").tick("Account Code From / To");
     look("template of an account range");
-    user.press("Cancel");
+    user.lookUp("To Account Code :");
+    look("accounts to end a range");
+    user.press("Exit").press("Cancel").closeWindow();
+
+    // With the cost center typed, and the windows that no menu opens.
+    user.changeLogin([](suite::Login& login) { login.defaults.CCFormType = "1"; });
+    user.open(vanto::TGLTEMPLATES).highlight("RENT").press("Change").press("Cost Center").press("Change");
+    look("line share by id");
+    user.lookUp("CC ID:");
+    look("cost centers of a line share");
+    user.press("Exit").press("Cancel").closeWindow().press("Cancel").closeWindow();
+    user.open([] {
+        suite::buffer<GLTplHdr>().TemplateID = "RENT";
+        vanto::BROWSEGLTPLDTL();
+    });
+    look("template lines");
+    user.closeWindow().open(vanto::TGLTPLHDR);
+    look("templates with lines");
+    user.closeWindow();
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
 // Journals made from templates and recurring definitions, and the budget and system journals that hold them.
 TEST_P(TemplateLooks, JournalsFromTemplatesAndTheirListsShowInFull)
 {
-    user.open(vanto::PRE_CREATEJOURNAL_TEMPLATE).type("From Template ID:", "RENT").choose("Journal Type:", "TJ");
+    user.open(vanto::PRE_CREATEJOURNAL_TEMPLATE)
+        .type("From Template ID:", "RENT")
+        .choose("Journal Type:", "TJ");
     look("create from templates");
     user.lookUp("To Template ID:");
     look("usable templates");
