@@ -152,7 +152,8 @@ TEST_P(TemplateLooks, JournalsFromTemplatesAndTheirListsShowInFull)
     user.press("Exit").press("Cancel").closeWindow();
     user.open(vanto::CREATE_RECUR);
     look("create recurring journals");
-    user.press("Cancel");
+    user.press("OK").expectMessage(
+        GetParam() == "English" ? "1 Journal(s) recurred" : "1 jurnal berhasil diulang", "Recurring Journal");
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
