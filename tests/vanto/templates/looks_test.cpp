@@ -70,8 +70,9 @@ TEST_P(TemplateLooks, ATemplateWithLinesAndAllocationsShowsEverythingInFull)
 }
 
 // A template whose amount is a cost center's share of its consolidation account, with the allocation of
-// that account.
-TEST_P(TemplateLooks, AConsolidationTemplateShowsItsCostCenterAndAllocation)
+// that account; one that reads a range of accounts; the forms in which a cost center is typed; and the
+// browses that no menu opens.
+TEST_P(TemplateLooks, TheOtherSourcesFormsAndBrowsesShowInFull)
 {
     const GLTplDtl split = db().get<GLTplDtl>("RENT", 1);
     db().insert(GLTplHdr{.TemplateID = "SPREAD",
@@ -99,7 +100,6 @@ TEST_P(TemplateLooks, AConsolidationTemplateShowsItsCostCenterAndAllocation)
     look("accounts to end a range");
     user.press("Exit").press("Cancel").closeWindow();
 
-    // With the cost center typed, and the windows that no menu opens.
     user.changeLogin([](suite::Login& login) { login.defaults.CCFormType = "1"; });
     user.open(vanto::TGLTEMPLATES).highlight("RENT").press("Change").press("Cost Center").press("Change");
     look("line share by id");
