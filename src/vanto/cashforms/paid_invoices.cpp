@@ -1,6 +1,7 @@
 #include "vanto/cashforms/paid_invoices.h"
 
 #include "books/vouchers/payments.h"
+#include "ui/translator.h"
 #include "vanto/cashforms/editor_kinds.h"
 #include "vanto/cashforms/lookups.h"
 
@@ -23,7 +24,7 @@ public:
             {"Invoice No:", invoice},
             {"Sch No:", display(invoice_.No_, "@n3")},
             {"Duedate:", display(invoice_.Duedate)},
-            {"Open:", display(open_, amount)},
+            {ui::inSense("Open:", "outstanding"), display(open_, amount)},
             {"Amount:", Row{entry(record().Amount, amount).required(), note(line.CurrencyID)}},
         });
     }

@@ -16,7 +16,8 @@ VoucherForm::VoucherForm(Context& context, const EditorKind& editor, Request req
                   .isApproved = [this] { return state_.header.Approved; },
                   .toggle = [this](const ApprovalRow& row) { toggleApproval(row); },
                   .namesGrouping = !editor.singleEntry,
-                  .hidesSetFromBystanders = true}),
+                  .hidesSetFromBystanders = true,
+                  .heading = "Approval Characteristic"}),
       enforcesServerDate_(suite::configNumber(db(), "CA_ENFORCE_SERVER_DATE") != 0), hasFoundRate_(!isNew())
 {
     setRights(editor.rights, editor.accessName);

@@ -200,6 +200,20 @@ TEST_F(CashVouchers, AnAdvanceIsApprovedAtOnceAndThenSettled)
     open(advance).press("Unapprove").expectMessage("Cannot unapprove !|This transaction has been settled");
 }
 
+TEST_F(CashVouchers, ASettlementKeepsTheLineWithoutWhichItsAdvanceWouldStayOversettled)
+{
+    const CATRHdr advance = cash.approved("CO", {{"ADV", "100"}}, {.EmployeeID = "EKA"});
+    cash.voucher("ST", {{"RENT", "80"}}, {.EmployeeID = "EKA", .AdvanceNo = advance.TRNo});
+    const CATRHdr voucher = cash.voucher("ST", {{"RENT", "30"}, {"TRAVEL", "20"}},
+                                         {.EmployeeID = "EKA", .AdvanceNo = advance.TRNo});
+    open(voucher);
+    EXPECT_EQ(user.value("Amount Unsettled"), "-30.00");
+    EXPECT_FALSE(user.highlight("TRAVEL", "Lines").canUse("Delete"));
+    user.highlight("RENT", "Lines").press("Delete").answer("Yes");
+    EXPECT_EQ(user.value("Amount Unsettled"), "0.00");
+    EXPECT_EQ(user.rows("Lines").size(), 1);
+}
+
 TEST_F(CashVouchers, ImmediateApprovalNeedsItsRightAndAnOpenPeriod)
 {
     const auto isApprovedAtOnce = [&] {

@@ -89,6 +89,10 @@ TEST_P(VoucherLooks, NoEditorNorWhatItOpensIsCutOffOrCovered)
             look(type + "-invoices");
             user.press("Select");
             look(type + "-payment");
+            // The amount still open on the invoice, not an invoice that is open.
+            if (GetParam() == "Indonesian") {
+                EXPECT_THAT(user.texts(), testing::Contains("Sisa:"));
+            }
             user.press("Cancel").press("Exit");
         } else {
             user.press("Cancel");

@@ -120,4 +120,28 @@ TEST_F(CreatingJournals, AMasterOfJanuarysLastDayRecursOnFebruarysOnce)
     EXPECT_EQ(user.title(), "");
 }
 
+// A failed count is no count; a failed test of the rates does not keep the journals from recurring.
+TEST_F(CreatingJournals, ARecurringRunGoesOnAfterAFailedQuestion)
+{
+    const GLTRHdr master = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.period = 1});
+    db().insert(GLJournalToRecur{1, 2, 12, true, master.JournalNo});
+    user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 2; });
+    const auto failing = [this](const char* statement) {
+        user.open([statement](suite::Context& context) {
+            context.db().observe([statement](const db::Sql& sql) {
+                if (sql.text().contains(statement))
+                    throw core::Error("The disk is full.");
+            });
+        });
+    };
+
+    failing("FROM GLJournalToRecur");
+    user.open(vanto::CREATE_RECUR).press("OK").expectMessage("The disk is full.");
+    user.expectMessage("There is no journals to recur", "Failed");
+    failing("XRPeriod IS NOT NULL");
+    user.open(vanto::CREATE_RECUR).press("OK").expectMessage("The disk is full.");
+    user.expectMessage("1 Journal(s) recurred successfully.");
+    EXPECT_EQ(db().count<GLTRHdr>("PeriodID = 2"), 1);
+}
+
 } // namespace

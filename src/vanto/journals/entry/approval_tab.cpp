@@ -42,7 +42,7 @@ std::vector<ApprovalRow> ApprovalTab::read(db::Database& db)
 Item ApprovalTab::characteristics(ui::Window& window)
 {
     // Without a frame, which would take half the width from the approvers.
-    Stack lines{window.heading("Approval Characteristics")};
+    Stack lines{window.heading(options_.heading)};
     if (!options_.brief) {
         lines.add(window.note([this] {
             const bool standsBy = rows_.current() && !rows_.current()->Approved && !button_.isEnabled();

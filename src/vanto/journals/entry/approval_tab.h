@@ -24,6 +24,8 @@ public:
         bool hidesSetFromBystanders = false;
         /// For a mere view: no group, date or set description, and the rule is shown even when there is none.
         bool brief = false;
+        /// Above the rule. The vouchers speak of it in the singular.
+        QString heading = "Approval Characteristics";
     };
 
     ApprovalTab(ui::Window& window, const Login& login, Options options);

@@ -68,10 +68,10 @@ Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& total
 {
     using Total = Decimal VSUMGLTRDTL::*;
     const auto row = [&](const QString& currency, Total debit, Total credit, Total balance) {
+        // Alone in its cell, so that the heading above it ends where its amount ends.
         const auto shown = [&](const QString& name, Total total, const Picture& picture) -> Item {
-            // Right in its cell, as the heading above it is.
-            return Row{stretch, window.display([&totals, total] { return totals.*total; }, picture)
-                                    .named(name + " " + currency)};
+            return window.display([&totals, total] { return totals.*total; }, picture)
+                .named(name + " " + currency);
         };
         const Picture amount = amountPicture(window.db(), "@n-22");
         return Row{window.label(currency), shown("Debit", debit, amount), shown("Credit", credit, amount),

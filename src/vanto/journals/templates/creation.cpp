@@ -160,14 +160,26 @@ private:
     QString batchName_;
 };
 
+/// The answer of a question to the books, or else `otherwise` once the failure has been shown.
+bool answerOr(bool otherwise, const std::function<bool()>& question)
+{
+    try {
+        return question();
+    } catch (const core::Error& error) {
+        tell(FailureStyle::plain().messageFor(error));
+        return otherwise;
+    }
+}
+
 void recur(Dialog& dialog)
 {
     const int period = dialog.login().CurrentPeriod;
-    if (!hasJournalsToRecur(dialog.db(), period)) {
+    // A count that fails counts nothing; a failed test of the rates only loses its warning.
+    if (!answerOr(false, [&] { return hasJournalsToRecur(dialog.db(), period); })) {
         tell({"There is no journals to recur for this period.", "Failed", Icon::Stop});
         return;
     }
-    if (recursAtOldRates(dialog.db(), period))
+    if (answerOr(false, [&] { return recursAtOldRates(dialog.db(), period); }))
         tell(warning("There are some recurred jurnal using old exchange rate."));
     const Reach reach = reachOf(dialog.login());
     const int created = dialog.longWork(
