@@ -29,6 +29,8 @@ using ui::Request;
 constexpr std::array requests{Request::None,   Request::Insert, Request::Change,
                               Request::Delete, Request::Select, Request::View};
 constexpr int stepsPerVisit = 30;
+/// In each of the three companies: the long run's eight seeds take over 200,000 steps on each engine.
+constexpr int stepsOfLongRun = 8'400;
 /// A long run has so many seeds in a row, and each makes enough visits that together they bring every request
 /// to every window.
 constexpr std::size_t seedsOfLongRun = 8;
@@ -83,8 +85,8 @@ protected:
         std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
         const std::size_t end = number + support::Trial::sized(0, static_cast<int>(visitsPerSeed));
         const bool isShort = support::Trial::sized(true, false);
-        for (int visits = 0; trial_["monkey_steps"] < support::Trial::sized(800, 4'200) || number < end;
-             ++visits) {
+        for (int visits = 0;
+             trial_["monkey_steps"] < support::Trial::sized(800, stepsOfLongRun) || number < end; ++visits) {
             // A prime stride comes to every pair once before it repeats any.
             const std::size_t pair = number++ * 7919 % pairs;
             const Procedure& procedure = procedures[pair / requests.size()];
