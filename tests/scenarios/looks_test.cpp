@@ -21,6 +21,10 @@ TEST_P(Looks, NothingIsCutOffCoveredOrSharesAnAltKey)
         speakIndonesian();
     QStringList faults;
     for (const Procedure& procedure : allProcedures()) {
+        // It has no window, and it loads the module's Indonesian texts, which would leave the rest of the
+        // English tour half translated.
+        if (procedure.name == "VANTOTRANSLATOR")
+            continue;
         user.open([&] {
             call(procedure, procedure.isForm ? Request::Insert : Request::None, [](int) { return 0; });
         });

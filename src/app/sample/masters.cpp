@@ -80,8 +80,9 @@ void addRates(const Sample& sample)
     }
 }
 
-void addCodes(db::Database& db)
+void addCodes(const Sample& sample)
 {
+    db::Database& db = sample.db;
     db.insert(KXSite{"SBY", "Surabaya Branch"});
     db.put(KXCountry{"ID", "Indonesia"});
     db.insert(GLCFGroup1{"OP", "Operating activities"});
@@ -112,11 +113,13 @@ void addCodes(db::Database& db)
         {"Contract", {{"C-014", "Supply contract 014"}, {"C-022", "Supply contract 022"}}},
         {"Partner", {{"PT-SINAR", "PT Sinar Abadi"}, {"CV-MITRA", "CV Mitra Usaha"}}},
     };
+    // Registered when the books began, as the master's form would have stamped them.
+    const QDateTime registered(sample.day(1, 2), QTime(9, 0));
     int group = 0;
     for (const auto& [name, centers] : groups) {
         db.put(GLCostCenterNames{++group, name});
         for (const auto& [id, description] : centers)
-            db.insert(GLCostCenter{group, id, description});
+            db.insert(GLCostCenter{group, id, description, registered, sample.supervisor});
     }
 }
 
@@ -234,7 +237,7 @@ void addMasters(const Sample& sample)
 {
     addNextYear(sample);
     addRates(sample);
-    addCodes(sample.db);
+    addCodes(sample);
     addChart(sample);
     addSecondEntity(sample);
     addTypes(sample);

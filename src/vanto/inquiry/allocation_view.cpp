@@ -41,10 +41,11 @@ public:
         splits.column(login().Ccy1, &NamedSplit::Amount1, amount);
         splits.column(login().Ccy2, &NamedSplit::Amount2, amount);
 
-        Row amounts{display(line_.Amount, amount), note(line_.CurrencyID), display(line_.Amount1, amount),
-                    note(login().Ccy1)};
+        // Each code stands before its amount, as in the other cost-center windows.
+        Row amounts{note(line_.CurrencyID), display(line_.Amount, amount), note(login().Ccy1),
+                    display(line_.Amount1, amount)};
         if (login().Ccy2 != login().Ccy1)
-            amounts.add(Row{display(line_.Amount2, amount), note(login().Ccy2)});
+            amounts.add(Row{note(login().Ccy2), display(line_.Amount2, amount)});
         setBody(
             Stack{Fields{{"Account Code:", display(line_.Code, "@s100")},
                          {"Description:", display(accountName_, "@s100")},

@@ -55,9 +55,10 @@ public:
         addBalanceColumns(accounts_, "Begin", amountPicture(db()), currency_);
 
         const Row total{label("Total:"), note([this] { return currencyCode(login(), currency_); })};
-        setBody(Stack{Row{choices(), Stack{centers_.searchBox(), centers_}},
-                      Row{heading("Account Summary"), accounts_.searchBox("Search Account:")}, accounts_,
-                      balanceTotalsRow(*this, total, "Begin", totals_)});
+        setBody(Stack{
+            Row{choices(), Stack{Row{heading("Cost Center Description"), centers_.searchBox()}, centers_}},
+            Row{heading("Account Summary"), accounts_.searchBox("Search Account:")}, accounts_,
+            balanceTotalsRow(*this, total, "Begin", totals_)});
 
         Action& details = action("Cost Center &Details").needs("Detail", WhenMissing::Hide);
         accounts_.opens(details.enabledWhen(accounts_.hasRow()).does([this] { showDetails(); }));

@@ -36,7 +36,7 @@ public:
         auto& lines = addLineList(
             *this, login(),
             [this] { return journals_.isEmpty() ? JournalKey() : JournalKey(*journals_.current()); },
-            LineDescriptions::Listed);
+            LineDescriptions::Listed, "Statistical Amount");
 
         const auto batches = db().all<GLBatch>(KX_CheckBatch(login().CurrentLogin));
         Field& batch = dropList(batch_, choicesOf(batches, &GLBatch::BatchID, &GLBatch::Description));

@@ -58,4 +58,25 @@ TEST_F(PeriodLooks, TheListsBehindTheButtonsFitTheirRows)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
+// Without a closing rate neither window gets as far as showing itself, so the tour of every window never
+// sees them.
+TEST_F(PeriodLooks, TheCloseAndForexWindowsWithAClosingRateFit)
+{
+    const int present = presentMonth();
+    db().execute(db::Sql("UPDATE KXPeriod SET ClosingRateID = ? WHERE PeriodID = ?", present, present));
+    QStringList faults;
+    for (const bool indonesian : {false, true}) {
+        if (indonesian)
+            speakIndonesian();
+        const QString language = indonesian ? "-Indonesian" : "-English";
+        user.open(CREATE_CLOSEPERIOD);
+        faults << driver::faultsOfEveryLook("CREATE_CLOSEPERIOD" + language);
+        user.press("Cancel");
+        user.open(FUFX);
+        faults << driver::faultsOfEveryLook("FUFX" + language);
+        user.press("Cancel");
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
 } // namespace

@@ -31,7 +31,7 @@ const db::Table& ListedLine::table()
 }
 
 List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal,
-                              LineDescriptions descriptions)
+                              LineDescriptions descriptions, const QString& statistics)
 {
     auto& list = window.list<ListedLine>();
     list.named("Lines").where([journal = std::move(journal)] { return journal().rows(); });
@@ -54,8 +54,8 @@ List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::funct
     const auto symbolOfStatistic = [](const ListedLine& line) {
         return line.STAT.isZero() ? QString() : line.LocalSymbol;
     };
-    list.column("", symbolOfStatistic, "@s5").under("Statistical");
-    addPair("Statistical", &ListedLine::StatDB, &ListedLine::StatCR);
+    list.column("", symbolOfStatistic, "@s5").under(statistics);
+    addPair(statistics, &ListedLine::StatDB, &ListedLine::StatCR);
     return list;
 }
 

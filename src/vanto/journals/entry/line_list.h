@@ -28,9 +28,11 @@ struct ListedLine : GLTRDtl {
 enum class LineDescriptions { NotListed, Listed };
 
 /// A list named "Lines" of the lines of the journal that `journal` gives at each refresh: number, account,
-/// and debit and credit in the line's currency, in the working currencies and as statistics.
+/// and debit and credit in the line's currency, in the working currencies and as statistics, the last under
+/// `statistics`.
 List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal,
-                              LineDescriptions descriptions = LineDescriptions::NotListed);
+                              LineDescriptions descriptions = LineDescriptions::NotListed,
+                              const QString& statistics = "Statistical");
 
 /// Zeros for a journal that does not exist.
 VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal);
