@@ -87,14 +87,25 @@ TEST_P(DropLists, TranslateTheirOwnTextsButNotTheBooks)
     user.open([this] {
         QString kind;
         QString name;
+        QString read;
+        QString readName;
         Dialog dialog(*host, "Choose", "Choose");
+        const auto names = [this] {
+            return choicesOf(host->db().all<Article>(), &Article::Name, &Article::Name);
+        };
         dialog.setBody(Fields{{"Kind:", dialog.dropList(kind, Choices{{"G", "Goods"}, {"C", "Cash"}})},
-                              {"Name:", dialog.dropList(name, choicesOf(host->db().all<Article>(),
-                                                                        &Article::Name, &Article::Name))}});
+                              {"Name:", dialog.dropList(name, names())},
+                              {"Read:", dialog.dropList(read,
+                                                        [] {
+                                                            return Choices{{"G", "Goods"}};
+                                                        })},
+                              {"Read name:", dialog.dropList(readName, names)}});
         dialog.run();
     });
     EXPECT_THAT(user.choices("Kind:"), testing::ElementsAre("Barang", "Kas"));
     EXPECT_THAT(user.choices("Name:"), testing::ElementsAre("Cash"));
+    EXPECT_THAT(user.choices("Read:"), testing::ElementsAre("Barang"));
+    EXPECT_THAT(user.choices("Read name:"), testing::ElementsAre("Cash"));
     user.press("Cancel");
     clearTranslations();
 }

@@ -89,7 +89,14 @@ private:
         return box_;
     }
 
-    void reload() override { offered_ = read_(); }
+    void reload() override
+    {
+        offered_ = read_();
+        for (Choice& choice : offered_) {
+            if (!choice.isData)
+                choice.text = translated(choice.text);
+        }
+    }
 
     std::optional<Value> entered() const override
     {
@@ -182,10 +189,6 @@ Field& Window::dropList(Variable variable, std::function<Choices()> read)
 
 Field& Window::dropList(Variable variable, Choices choices)
 {
-    for (Choice& choice : choices) {
-        if (!choice.isData)
-            choice.text = translated(choice.text);
-    }
     return dropList(std::move(variable), [choices] { return choices; });
 }
 
