@@ -1,5 +1,7 @@
 #include "driver/looks.h"
 #include "driver/sample_test.h"
+#include "vanto/accounts/exports.h"
+#include "vanto/journals/types/exports.h"
 #include "vanto/setup/entity_form.h"
 #include "vanto/setup/exports.h"
 
@@ -8,6 +10,8 @@ namespace {
 using namespace vanto;
 
 class SetupLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {};
+
+using SetupLooksInIndonesian = driver::SampleCompanyTest;
 
 INSTANTIATE_TEST_SUITE_P(, SetupLooks, testing::Values("English", "Indonesian"),
                          [](const auto& language) { return language.param.toStdString(); });
@@ -45,6 +49,17 @@ TEST_P(SetupLooks, TheWindowsBehindTheButtonsFit)
     look("FKXCURRENCY-change");
     user.press("Cancel").press("Exit");
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// "To" names the end of a range in most windows, but where a copy goes in these.
+TEST_F(SetupLooksInIndonesian, CopyWindowsSayWhereACopyGoes)
+{
+    speakIndonesian();
+    user.open(PRECOPYENT_GLCOA);
+    EXPECT_THAT(user.texts(), testing::IsSupersetOf({"Sampai Kode:", "Ke Entitas:"}));
+    user.press("Cancel").open([] { PRECOPYGLTYPE("GJ"); });
+    EXPECT_THAT(user.texts(), testing::Contains("Ke ID:"));
+    user.press("Cancel");
 }
 
 } // namespace
