@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QScopedValueRollback>
 
 namespace ui {
@@ -51,6 +52,14 @@ public:
     }
 
 protected:
+    // Where a label stands is known once its group has been laid out.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QLabel::moveEvent(event);
+        if (event->pos().x() != event->oldPos().x())
+            neighboursChanged();
+    }
+
     bool event(QEvent* event) override
     {
         const bool handled = QLabel::event(event);
@@ -60,15 +69,20 @@ protected:
     }
 
 private:
+    /// Where the widest label ends. One in a framed group starts further in, and so may be that much
+    /// narrower.
     int sharedWidth() const
     {
-        int width = QLabel::sizeHint().width();
+        const int left = leftInWindow();
+        int end = left + QLabel::sizeHint().width();
         for (const PromptLabel* label : column_->labels) {
             if (!label->isHidden())
-                width = std::max(width, label->QLabel::sizeHint().width());
+                end = std::max(end, label->leftInWindow() + label->QLabel::sizeHint().width());
         }
-        return width;
+        return end - left;
     }
+
+    int leftInWindow() const { return mapTo(window(), QPoint()).x(); }
 
     void neighboursChanged() const
     {
