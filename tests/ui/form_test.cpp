@@ -225,10 +225,9 @@ TEST_P(Forms, GiveADoubledAltKeyToTheFirstButtonAndAFreeOneToTheOther)
 TEST_P(Forms, LineUpTheFieldsOfStackedGroups)
 {
     user.open([this] {
-        QString a, b, c, d, e;
+        QString a, b, c, d;
         Dialog dialog(*host, "Copy", "Copy");
         dialog.setBody(Stack{
-            Fields{{"Plain:", dialog.entry(e).width(8)}},
             dialog.group("FROM", Fields{{"Code:", dialog.entry(a).width(8)}}),
             dialog.group("TO", Fields{{"First code of the range:", dialog.entry(b).width(8)}}),
             Row{Fields{{"Left:", dialog.entry(c).width(8)}},
@@ -240,7 +239,6 @@ TEST_P(Forms, LineUpTheFieldsOfStackedGroups)
         return onWindowThread([&] { return find(label).mapTo(&frontWindow(), QPoint()).x(); });
     };
     EXPECT_EQ(leftOf("Code:"), leftOf("First code of the range:"));
-    EXPECT_EQ(leftOf("Plain:"), leftOf("Code:"));
     EXPECT_LT(leftOf("Left:"), leftOf("Code:"));
     user.press("Cancel");
 }

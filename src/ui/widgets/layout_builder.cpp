@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMoveEvent>
 #include <QScopedValueRollback>
 
 namespace ui {
@@ -52,14 +51,6 @@ public:
     }
 
 protected:
-    // Where a label stands is known once its group has been laid out.
-    void moveEvent(QMoveEvent* event) override
-    {
-        QLabel::moveEvent(event);
-        if (event->pos().x() != event->oldPos().x())
-            neighboursChanged();
-    }
-
     bool event(QEvent* event) override
     {
         const bool handled = QLabel::event(event);
@@ -69,20 +60,15 @@ protected:
     }
 
 private:
-    /// Where the widest label ends. One in a framed group starts further in, and so may be that much
-    /// narrower.
     int sharedWidth() const
     {
-        const int left = leftInWindow();
-        int end = left + QLabel::sizeHint().width();
+        int width = QLabel::sizeHint().width();
         for (const PromptLabel* label : column_->labels) {
             if (!label->isHidden())
-                end = std::max(end, label->leftInWindow() + label->QLabel::sizeHint().width());
+                width = std::max(width, label->QLabel::sizeHint().width());
         }
-        return end - left;
+        return width;
     }
-
-    int leftInWindow() const { return mapTo(window(), QPoint()).x(); }
 
     void neighboursChanged() const
     {
