@@ -142,7 +142,7 @@ private:
         layout->setSpacing(across ? 2 * spacing : spacing);
         group_ = new QButtonGroup(box);
         for (const Choice& choice : choices_) {
-            auto* button = new QRadioButton(translated(choice.text), box);
+            auto* button = new QRadioButton(choice.isData ? choice.text : translated(choice.text), box);
             button->setObjectName(withoutAltKey(choice.text).trimmed());
             group_->addButton(button, static_cast<int>(group_->buttons().size()));
             layout->addWidget(button);
