@@ -40,6 +40,7 @@ using Row = Arrangement<Item::Kind::Row>;
 using Grid = Arrangement<Item::Kind::Grid>;
 
 /// Labelled rows. A label is hidden with the first control of its row, and its Alt key leads there.
+/// Fields above one another in a Stack, also in framed groups, give their labels one width.
 struct Fields : Item {
     struct Line {
         Text label;

@@ -1,4 +1,5 @@
 #include "driver/widgets.h"
+#include "driver/window_thread.h"
 #include "ui/shop.h"
 
 #include <QApplication>
@@ -218,6 +219,28 @@ TEST_P(Forms, GiveADoubledAltKeyToTheFirstButtonAndAFreeOneToTheOther)
     });
     user.key("Alt+P").expectMessage("&Print").key("Alt+O").expectMessage("&Open");
     user.key("Alt+S").expectMessage("&Post");
+}
+
+// Fields above one another start in one line, also across framed groups; those side by side need not.
+TEST_P(Forms, LineUpTheFieldsOfStackedGroups)
+{
+    user.open([this] {
+        QString a, b, c, d;
+        Dialog dialog(*host, "Copy", "Copy");
+        dialog.setBody(Stack{
+            dialog.group("FROM", Fields{{"Code:", dialog.entry(a).width(8)}}),
+            dialog.group("TO", Fields{{"First code of the range:", dialog.entry(b).width(8)}}),
+            Row{Fields{{"Left:", dialog.entry(c).width(8)}},
+                Fields{{"A longer right:", dialog.entry(d).width(8)}}},
+        });
+        dialog.run();
+    });
+    const auto leftOf = [](const QString& label) {
+        return onWindowThread([&] { return find(label).mapTo(&frontWindow(), QPoint()).x(); });
+    };
+    EXPECT_EQ(leftOf("Code:"), leftOf("First code of the range:"));
+    EXPECT_LT(leftOf("Left:"), leftOf("Code:"));
+    user.press("Cancel");
 }
 
 TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)

@@ -87,14 +87,27 @@ TEST_P(DropLists, TranslateTheirOwnTextsButNotTheBooks)
     user.open([this] {
         QString kind;
         QString name;
+        QString read;
+        QString readName;
+        QString pick;
         Dialog dialog(*host, "Choose", "Choose");
+        const auto names = [this] {
+            return choicesOf(host->db().all<Article>(), &Article::Name, &Article::Name);
+        };
+        const auto goods = [] { return Choices{{"G", "Goods"}}; };
         dialog.setBody(Fields{{"Kind:", dialog.dropList(kind, Choices{{"G", "Goods"}, {"C", "Cash"}})},
-                              {"Name:", dialog.dropList(name, choicesOf(host->db().all<Article>(),
-                                                                        &Article::Name, &Article::Name))}});
+                              {"Name:", dialog.dropList(name, names())},
+                              {"Read:", dialog.dropList(read, goods)},
+                              {"Read name:", dialog.dropList(readName, names)},
+                              {"Pick:", dialog.radios(pick, Choices{{"G", "Goods"}, {"C", "Cash", true}})}});
         dialog.run();
     });
     EXPECT_THAT(user.choices("Kind:"), testing::ElementsAre("Barang", "Kas"));
     EXPECT_THAT(user.choices("Name:"), testing::ElementsAre("Cash"));
+    EXPECT_THAT(user.choices("Read:"), testing::ElementsAre("Barang"));
+    EXPECT_THAT(user.choices("Read name:"), testing::ElementsAre("Cash"));
+    EXPECT_THAT(user.texts(), testing::AllOf(testing::IsSupersetOf({"Barang", "Cash"}),
+                                             testing::Not(testing::Contains("Kas"))));
     user.press("Cancel");
     clearTranslations();
 }

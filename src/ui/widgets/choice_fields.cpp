@@ -89,7 +89,14 @@ private:
         return box_;
     }
 
-    void reload() override { offered_ = read_(); }
+    void reload() override
+    {
+        offered_ = read_();
+        for (Choice& choice : offered_) {
+            if (!choice.isData)
+                choice.text = translated(choice.text);
+        }
+    }
 
     std::optional<Value> entered() const override
     {
@@ -135,7 +142,7 @@ private:
         layout->setSpacing(across ? 2 * spacing : spacing);
         group_ = new QButtonGroup(box);
         for (const Choice& choice : choices_) {
-            auto* button = new QRadioButton(translated(choice.text), box);
+            auto* button = new QRadioButton(choice.isData ? choice.text : translated(choice.text), box);
             button->setObjectName(withoutAltKey(choice.text).trimmed());
             group_->addButton(button, static_cast<int>(group_->buttons().size()));
             layout->addWidget(button);
@@ -182,10 +189,6 @@ Field& Window::dropList(Variable variable, std::function<Choices()> read)
 
 Field& Window::dropList(Variable variable, Choices choices)
 {
-    for (Choice& choice : choices) {
-        if (!choice.isData)
-            choice.text = translated(choice.text);
-    }
     return dropList(std::move(variable), [choices] { return choices; });
 }
 

@@ -5,17 +5,89 @@
 #include "ui/window.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace ui {
+
+class PromptLabel;
+
+/// The labels of Fields that stand one above the other, also in framed groups, which are as wide as the
+/// widest of them, so that the fields beside them start in one line.
+struct LabelColumn {
+    std::vector<const PromptLabel*> labels;
+};
+
+namespace {
+
+/// The column that Fields built now join; none within a Row.
+std::shared_ptr<LabelColumn> sharedColumn;
+
+} // namespace
+
+class PromptLabel : public QLabel {
+public:
+    PromptLabel(QWidget* parent, std::shared_ptr<LabelColumn> column)
+        : QLabel(parent), column_(std::move(column))
+    {
+        column_->labels.push_back(this);
+    }
+    ~PromptLabel() override { std::erase(column_->labels, this); }
+    PromptLabel(const PromptLabel&) = delete;
+    PromptLabel& operator=(const PromptLabel&) = delete;
+
+    QSize sizeHint() const override { return {sharedWidth(), QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {sharedWidth(), QLabel::minimumSizeHint().height()}; }
+
+    void setShownText(const QString& text)
+    {
+        if (text == this->text())
+            return;
+        setText(text);
+        neighboursChanged();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QLabel::event(event);
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            neighboursChanged();
+        return handled;
+    }
+
+private:
+    int sharedWidth() const
+    {
+        int width = QLabel::sizeHint().width();
+        for (const PromptLabel* label : column_->labels) {
+            if (!label->isHidden())
+                width = std::max(width, label->QLabel::sizeHint().width());
+        }
+        return width;
+    }
+
+    void neighboursChanged() const
+    {
+        for (const PromptLabel* label : column_->labels) {
+            if (label != this)
+                const_cast<PromptLabel*>(label)->updateGeometry();
+        }
+    }
+
+    std::shared_ptr<LabelColumn> column_;
+};
+
 namespace {
 
 /// The text before a row of Fields.
 class Prompt : public Control {
 public:
-    Prompt(Window& window, Text text, Control* subject) : Control(window), text_(std::move(text))
+    Prompt(Window& window, Text text, Control* subject, std::shared_ptr<LabelColumn> column)
+        : Control(window), text_(std::move(text)), column_(std::move(column))
     {
         if (subject)
             visibleRules_.emplace_back([subject] { return subject->isVisible(); });
@@ -23,7 +95,7 @@ public:
 
     QWidget* createWidget(QWidget* parent) override
     {
-        label_ = new QLabel(parent);
+        label_ = new PromptLabel(parent, column_);
         label_->setTextFormat(Qt::PlainText);
         // As tall as an entry. A margin would be lost when a sheet of tabs adopts the label.
         label_->setMinimumHeight(26);
@@ -33,7 +105,7 @@ public:
     void showState() override
     {
         QWidget* buddy = label_->buddy();
-        label_->setText(buddy ? translated(text_()) : withoutAltKey(translated(text_())));
+        label_->setShownText(buddy ? translated(text_()) : withoutAltKey(translated(text_())));
         if (buddy && !text_().isEmpty()) {
             buddy->setAccessibleName(withoutAltKey(label_->text()));
             if (buddy->objectName().isEmpty() || buddy->objectName() == givenName_)
@@ -43,8 +115,9 @@ public:
 
 private:
     Text text_;
+    std::shared_ptr<LabelColumn> column_;
     QString givenName_;
-    QLabel* label_ = nullptr;
+    PromptLabel* label_ = nullptr;
 };
 
 /// A caption in the first row ends where the amounts below it end.
@@ -107,6 +180,8 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
                                         bool startsOnTheLeft)
 {
     const bool across = direction == Direction::Across;
+    const std::shared_ptr<LabelColumn> column =
+        across ? nullptr : (sharedColumn ? sharedColumn : std::make_shared<LabelColumn>());
     auto* layout = new QBoxLayout(across ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     layout->setContentsMargins({});
     layout->setSpacing(across ? spacing : spacing + 2);
@@ -122,6 +197,7 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
         }
         if (across && item.kind == Item::Kind::Fields && layout->count() > 0)
             layout->addSpacing(2 * spacing);
+        const QScopedValueRollback scope(sharedColumn, sharesLabelColumn(item) ? column : nullptr);
         const Built built = build(item);
         const bool grows = across ? built.growth.across : built.growth.down;
         if (built.widget)
@@ -146,6 +222,7 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
 
 LayoutBuilder::Built LayoutBuilder::fields(const Item& item)
 {
+    const std::shared_ptr<LabelColumn> column = sharedColumn ? sharedColumn : std::make_shared<LabelColumn>();
     auto* layout = new QGridLayout;
     layout->setHorizontalSpacing(spacing + 4);
     layout->setVerticalSpacing(spacing - 2);
@@ -155,7 +232,7 @@ LayoutBuilder::Built LayoutBuilder::fields(const Item& item)
     for (const Item& line : item.children) {
         const Built built =
             box(line.kind == Item::Kind::Row ? line.children : std::vector{line}, Direction::Across, true);
-        layout->addWidget(createLabel(line), row, 0, Qt::AlignTop);
+        layout->addWidget(createLabel(line, column), row, 0, Qt::AlignTop);
         layout->addLayout(built.layout, row, 1);
         layout->setRowStretch(row++, built.growth.down ? 1 : 0);
         growth = {growth.across || built.growth.across, growth.down || built.growth.down};
@@ -165,11 +242,11 @@ LayoutBuilder::Built LayoutBuilder::fields(const Item& item)
     return {nullptr, layout, growth};
 }
 
-QWidget* LayoutBuilder::createLabel(const Item& line)
+QWidget* LayoutBuilder::createLabel(const Item& line, std::shared_ptr<LabelColumn> column)
 {
     Control* subject = firstControl(line);
-    auto* label =
-        static_cast<QLabel*>(create(window_.add(std::make_unique<Prompt>(window_, line.label, subject))));
+    auto* label = static_cast<QLabel*>(
+        create(window_.add(std::make_unique<Prompt>(window_, line.label, subject, std::move(column)))));
     if (subject)
         label->setBuddy(subject->focusWidget());
     return label;
@@ -203,6 +280,14 @@ LayoutBuilder::Built LayoutBuilder::grid(const Item& item)
     layout->setAlignment((growth.across ? Qt::Alignment() : Qt::AlignLeft) |
                          (growth.down ? Qt::Alignment() : Qt::AlignTop));
     return {nullptr, layout, growth};
+}
+
+bool LayoutBuilder::sharesLabelColumn(const Item& item)
+{
+    if (item.kind == Item::Kind::Fields || item.kind == Item::Kind::Stack)
+        return true;
+    const auto* pane = dynamic_cast<const Pane*>(item.control);
+    return pane && pane->kind_ == Pane::Kind::Group;
 }
 
 /// The first field of the item, or else its first control of any kind.

@@ -2,10 +2,14 @@
 
 #include "ui/layout.h"
 
+#include <memory>
+
 class QBoxLayout;
 class QLayout;
 
 namespace ui {
+
+struct LabelColumn;
 
 /// Turns items into widgets and Qt layouts. Widgets are made in reading order, which is their tab order.
 class LayoutBuilder {
@@ -30,7 +34,9 @@ private:
     Built box(const std::vector<Item>& items, Direction direction, bool startsOnTheLeft = false);
     Built fields(const Item& item);
     Built grid(const Item& item);
-    QWidget* createLabel(const Item& line);
+    QWidget* createLabel(const Item& line, std::shared_ptr<LabelColumn> column);
+    /// Fields in the item line their labels up with those above and below it.
+    static bool sharesLabelColumn(const Item& item);
     static Control* firstControl(const Item& item);
 
     Window& window_;

@@ -37,7 +37,8 @@ Response copyAccounts(Context& context)
     window.setBody(Fields{
         {"From Account Code:", rangeEnd(window, first, ownAccounts).entry()},
         {"To Code:", rangeEnd(window, last, ownAccounts).entry()},
-        {"To Entity:", window.dropList(toEntity, otherEntities(context, login.CurrentEntityID))},
+        {ui::inSense("To Entity:", "destination"),
+         window.dropList(toEntity, otherEntities(context, login.CurrentEntityID))},
     });
     copiesAtOk(window, [&] {
         window.longWork("Copying accounts...", [&](db::Database& db) {

@@ -38,7 +38,8 @@ QString currencyCode(const Login& login, AmountKind currency)
 
 Field& currencyChoice(ui::Window& window, const Login& login, AmountKind& currency)
 {
-    return window.radios(currency, {{AmountKind::First, login.Ccy1}, {AmountKind::Second, login.Ccy2}});
+    return window.radios(currency,
+                         {{AmountKind::First, login.Ccy1, true}, {AmountKind::Second, login.Ccy2, true}});
 }
 
 Item balanceTotalsRow(ui::Window& window, Item before, const char* beginningTitle, const Figures& totals)

@@ -27,7 +27,7 @@ Choices choicesOfCodes(const QStringList& codes, const QString& first = {})
     Choices choices;
     for (const QString& code : codes) {
         if (code >= first)
-            choices.push_back({code, code});
+            choices.push_back({code, code, true});
     }
     return choices;
 }

@@ -120,7 +120,7 @@ private:
             entry(column_.BATCHID)
                 .validWhen([this] { return db().find<GLBatch>(column_.BATCHID).has_value(); })
                 .lookup([this] { return browseBatches(context(), Request::Select); }, &GLBatch::BatchID);
-        Field& currency = radios(column_.CCY_, {{1, login().Ccy1}, {2, login().Ccy2}});
+        Field& currency = radios(column_.CCY_, {{1, login().Ccy1, true}, {2, login().Ccy2, true}});
         return Fields{
             {"Currency ID:", currency.enabledWhen([this] { return !isComputed(); })},
             {"Cost Center:", dropList(column_.CC_, costCenterRules)},

@@ -47,10 +47,14 @@ private:
     {
         const AccountField field = entityAccountField(*this, id, by_, record().EntityID);
         fields.add(prompt, field.entry());
+        // Boxes rather than notes, so that the lines below an entry still read as its own when it is empty.
+        const auto shown = [field](QString GLCOA::*member) {
+            return [field, member] { return field.account() ? field.account()->*member : QString(); };
+        };
         if (by_ == AccountsBy::Code) {
             field.accepts(isEntityAccount);
         } else {
-            fields.add("", field.codeNote());
+            fields.add("", display(shown(&GLCOA::Code), "@s25"));
             field.entry().check([this, field, &id] {
                 if (field.account() && !isEntityAccount(*field.account())) {
                     id = 0;
@@ -58,7 +62,7 @@ private:
                 }
             });
         }
-        fields.add("", field.descriptionNote());
+        fields.add("", display(shown(&GLCOA::LongDesc), "@s40"));
     }
 
     AccountsBy by_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/translator.h"
 #include "vanto/frame/frame.h"
 
 namespace vanto {
@@ -10,7 +11,7 @@ struct Copying {
     QString title;
     QString sourceLabel = "Copy from:";
     QString source;
-    QString targetLabel = "To ID:";
+    QString targetLabel = ui::inSense("To ID:", "destination");
     /// When the source is among them, choosing it is objected to and disables OK.
     Choices targets;
     /// Whether OK waits for a target. If not, `copy` may get an empty one.
