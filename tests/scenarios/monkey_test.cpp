@@ -81,7 +81,8 @@ protected:
         std::size_t number = start + qEnvironmentVariableIntValue("TARNE_TRIAL_SEED") * visitsPerSeed;
         const std::size_t end = number + support::Trial::sized(0, visitsPerSeed);
         const bool isShort = support::Trial::sized(true, false);
-        for (int visits = 0; trial_["monkey_steps"] < support::Trial::sized(800, 4'200) || number < end;
+        // Eight seeds on three companies make a long run of over 200,000 steps on each engine.
+        for (int visits = 0; trial_["monkey_steps"] < support::Trial::sized(800, 8'400) || number < end;
              ++visits) {
             // A prime stride comes to every pair once before it repeats any.
             const std::size_t pair = number++ * 7919 % pairs;
