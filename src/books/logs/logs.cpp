@@ -15,8 +15,11 @@ void KXInsert_KXExceptionLog(db::Database& db, int status, const QString& event,
 
 int KX_InsertTempExceptionLog(db::Database& db, QDate from, QDate to, const QString& module)
 {
-    const db::Sql inRange("Module = ? AND EventDate >= ? AND EventDate < ?", module, from.startOfDay(),
-                          to.addDays(1).startOfDay());
+    // Dates are written with four-figure years, so the range through the last day of 9999 has no day after it
+    // to end before: it simply runs on.
+    const QDate after = to.addDays(1);
+    const db::Sql inRange = db::Sql("Module = ? AND EventDate >= ?", module, from.startOfDay()) &&
+                            (after.year() > 9999 ? db::Sql() : db::Sql("EventDate < ?", after.startOfDay()));
     return db.transact([&] {
         const int id = db.nextId("KXTempExceptionLog");
         for (const KXExceptionLog& entry : db.all<KXExceptionLog>(inRange)) {

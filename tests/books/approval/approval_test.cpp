@@ -212,6 +212,14 @@ TEST_P(Approval, TheExceptionLogIsListedByWholeDaysAndModule)
     removeTempExceptionLog(db, vouchers);
     EXPECT_THAT(db.values<int>("SELECT Sys FROM KXTempExceptionLog ORDER BY 1"), ElementsAre(2, 3));
     EXPECT_EQ(db.all<KXTempExceptionLog>().at(0).SessionID, journals);
+
+    // The last day that can be typed has no day after it to bound the range.
+    const QDate last(9999, 12, 31);
+    db.insert(KXExceptionLog{.Sys = ++id, .EventDate = last.endOfDay(), .Module = "GL"});
+    const int toTheEnd = KX_InsertTempExceptionLog(db, day.addDays(1), last, "GL");
+    EXPECT_THAT(db.values<int>(
+                    db::Sql("SELECT Sys FROM KXTempExceptionLog WHERE SessionID = ? ORDER BY 1", toTheEnd)),
+                ElementsAre(4, 6));
 }
 
 } // namespace

@@ -152,6 +152,8 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
 
     user.open(GL_EXCEPTIONLOG).type("From Date:", "16-03-2017").press("OK");
     EXPECT_THAT(user.rows(), IsEmpty());
+    user.press("Exit").open(GL_EXCEPTIONLOG).type("To Date:", "31-12-9999").press("OK");
+    EXPECT_THAT(user.column("Event"), ElementsAre(Says(event)));
 }
 
 } // namespace
