@@ -44,6 +44,14 @@ Value toStore(const Table& table, const Column& column, const void* record)
         }
         value = text;
     }
+    // Dates are kept with four-figure years, which a day after the last of 9999 would not have.
+    const QDate date = column.type == Type::Date    ? value.as<QDate>()
+                       : column.type == Type::Stamp ? value.as<QDateTime>().date()
+                                                    : QDate();
+    if (date.isValid() && date.year() > 9999) {
+        throw Error(Error::Kind::Invalid,
+                    QString("%1: %2 cannot lie past the year 9999.").arg(table.singular, column.name));
+    }
     return column.isNull(value) ? Value() : value;
 }
 

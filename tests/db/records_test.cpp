@@ -68,6 +68,13 @@ TEST_P(Records, TrailingBlanksAreNeitherStoredNorCounted)
     EXPECT_TRUE(database.find<Currency>("US "));
 }
 
+template <class T>
+Account with(Account account, T Account::*member, T value)
+{
+    account.*member = value;
+    return account;
+}
+
 TEST_P(Records, RefusalsAreToldInWordsAndChangeNothing)
 {
     const Currency dollar{"USD", "Dollar"}, euro{"EUR"};
@@ -95,6 +102,10 @@ TEST_P(Records, RefusalsAreToldInWordsAndChangeNothing)
          Kind::NoReference, "Currency E)R does not exist."},
         {[&] { database.insert(Currency{"EURO"}); }, Kind::Invalid,
          "Currency: CurrencyID can hold at most 3 characters."},
+        {[&] { database.update(cash, with(cash, &Account::Opened, QDate(10000, 1, 1))); }, Kind::Invalid,
+         "Account: Opened cannot lie past the year 9999."},
+        {[&] { database.update(cash, with(cash, &Account::Changed, QDate(10000, 1, 1).startOfDay())); },
+         Kind::Invalid, "Account: Changed cannot lie past the year 9999."},
         {[&] { database.execute("UPDATE Account SET Code = Code || '1234567'"); }, Kind::Invalid,
          "A text is too long to be stored."},
         {[&] { database.execute("UPDATE Account SET Blocked = 2"); }, Kind::Invalid,

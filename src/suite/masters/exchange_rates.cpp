@@ -30,9 +30,14 @@ private:
     /// Proposes the month after the latest rate period.
     void prime() override
     {
-        if (const auto latest = db().first<KXXRPeriod>({}, "Date2 DESC, XRPeriod")) {
+        const auto latest = db().first<KXXRPeriod>({}, "Date2 DESC, XRPeriod");
+        // After a period that runs to the last day of 9999 no month follows.
+        if (latest && latest->Date2 < QDate(9999, 12, 31)) {
             const QDate start = latest->Date2.addDays(1);
-            record() = {0, start, start.addMonths(1).addDays(-1), latest->XRType};
+            const QDate end = start.addMonths(1).addDays(-1);
+            record() = {0, start, end.year() > 9999 ? QDate(9999, 12, 31) : end, latest->XRType};
+        } else if (latest) {
+            record().XRType = latest->XRType;
         }
     }
 
