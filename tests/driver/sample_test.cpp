@@ -2,6 +2,7 @@
 
 #include "app/sample/sample_company.h"
 #include "app/translation_block.h"
+#include "driver/looks.h"
 #include "driver/window_test.h"
 #include "driver/window_thread.h"
 #include "ui/translator.h"
@@ -23,6 +24,18 @@ void SampleCompanyTest::speakIndonesian()
         ui::addTranslations(app::translationBlock());
         vanto::VANTOTRANSLATOR();
     });
+}
+
+LooksTest::LooksTest()
+{
+    if (GetParam() == "Indonesian")
+        speakIndonesian();
+}
+
+void LooksTest::look(const QString& name)
+{
+    for (const QString& fault : faultsOfEveryLook(name + '-' + GetParam()))
+        faults << name + ": " + fault;
 }
 
 } // namespace driver

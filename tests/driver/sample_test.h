@@ -24,4 +24,20 @@ protected:
     User user;
 };
 
+/// Each test runs in English and in Indonesian, and gathers the faults of the windows that it looks at.
+class LooksTest : public SampleCompanyTest, public testing::WithParamInterface<QString> {
+protected:
+    LooksTest();
+
+    /// The front window's faults on every tab, each behind the name.
+    void look(const QString& name);
+
+    QStringList faults;
+};
+
 } // namespace driver
+
+/// Runs the tests of a LooksTest in both languages.
+#define LOOKS_IN_BOTH_LANGUAGES(Fixture)                                                                     \
+    INSTANTIATE_TEST_SUITE_P(, Fixture, testing::Values("English", "Indonesian"),                            \
+                             [](const auto& language) { return language.param.toStdString(); })

@@ -8,18 +8,13 @@ namespace {
 
 using ui::Request;
 
-class Looks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {};
-
-INSTANTIATE_TEST_SUITE_P(, Looks, testing::Values("English", "Indonesian"),
-                         [](const auto& language) { return language.param.toStdString(); });
+using Looks = driver::LooksTest;
+LOOKS_IN_BOTH_LANGUAGES(Looks);
 
 // Every window as the sample company first shows it, on each of its tabs. TARNE_SCREENSHOTS=folder keeps a
 // picture of each look.
 TEST_P(Looks, NothingIsCutOffCoveredOrSharesAnAltKey)
 {
-    if (GetParam() == "Indonesian")
-        speakIndonesian();
-    QStringList faults;
     for (const Procedure& procedure : allProcedures()) {
         // It has no window, and it loads the module's Indonesian texts, which would leave the rest of the
         // English tour half translated.
@@ -28,8 +23,7 @@ TEST_P(Looks, NothingIsCutOffCoveredOrSharesAnAltKey)
         user.open([&] {
             call(procedure, procedure.isForm ? Request::Insert : Request::None, [](int) { return 0; });
         });
-        for (const QString& fault : driver::faultsOfEveryLook(procedure.name + '-' + GetParam()))
-            faults << procedure.name + ": " + fault;
+        look(procedure.name);
         closeEverything();
     }
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));

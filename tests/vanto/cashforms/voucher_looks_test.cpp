@@ -10,23 +10,11 @@ using namespace books;
 using ui::Request;
 
 /// The voucher editors are reached only through the ledger, so the looks of the exported windows miss them.
-class VoucherLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {
+class VoucherLooks : public driver::LooksTest {
 protected:
-    void SetUp() override
-    {
-        if (GetParam() == "Indonesian")
-            speakIndonesian();
-    }
-
     void open(VoucherKind kind, Request request, const CATRHdr& voucher = {})
     {
         user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, request, voucher); });
-    }
-
-    void look(const QString& name)
-    {
-        for (const QString& fault : driver::faultsOfEveryLook(name + '-' + GetParam()))
-            faults << name + ": " + fault;
     }
 
     /// Opens the window behind the button, if the voucher lets it be used, and looks at it and at the form
@@ -50,12 +38,9 @@ protected:
         while (!user.title().isEmpty())
             user.press(user.canSee("Exit") ? "Exit" : "Cancel");
     }
-
-    QStringList faults;
 };
 
-INSTANTIATE_TEST_SUITE_P(, VoucherLooks, testing::Values("English", "Indonesian"),
-                         [](const auto& language) { return language.param.toStdString(); });
+LOOKS_IN_BOTH_LANGUAGES(VoucherLooks);
 
 TEST_P(VoucherLooks, NoEditorNorWhatItOpensIsCutOffOrCovered)
 {

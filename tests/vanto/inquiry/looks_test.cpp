@@ -11,21 +11,8 @@ using namespace vanto;
 
 /// The windows that the inquiries open from their buttons, which no menu reaches by itself, on the sample
 /// company in each language.
-class InquiryLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {
+class InquiryLooks : public driver::LooksTest {
 protected:
-    InquiryLooks()
-    {
-        if (GetParam() == "Indonesian")
-            speakIndonesian();
-    }
-
-    /// The front window's faults on every tab, each behind its name.
-    void look(const QString& name)
-    {
-        for (const QString& fault : driver::faultsOfEveryLook(name + '-' + GetParam()))
-            faults << name + ": " + fault;
-    }
-
     /// A posted journal with a line that is split over cost centers, and that line's account.
     std::pair<books::GLTRHdr, int> splitJournal()
     {
@@ -40,12 +27,9 @@ protected:
             journal->SiteID, journal->GLTRSys));
         return {*journal, account};
     }
-
-    QStringList faults;
 };
 
-INSTANTIATE_TEST_SUITE_P(, InquiryLooks, testing::Values("English", "Indonesian"),
-                         [](const auto& language) { return language.param.toStdString(); });
+LOOKS_IN_BOTH_LANGUAGES(InquiryLooks);
 
 TEST_P(InquiryLooks, WhatTheButtonsOpenIsNeitherCutOffNorCovered)
 {

@@ -9,29 +9,18 @@ namespace {
 
 using namespace books;
 
-class JournalLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {
+class JournalLooks : public driver::LooksTest {
 protected:
-    void look(const QString& name)
-    {
-        for (const QString& fault : driver::faultsOfEveryLook(name + '-' + GetParam()))
-            faults << name + ": " + fault;
-    }
-
     /// As the window's frame shows it, translated.
     QString shownTitle() const { return user.texts().value(0); }
-
-    QStringList faults;
 };
 
-INSTANTIATE_TEST_SUITE_P(, JournalLooks, testing::Values("English", "Indonesian"),
-                         [](const auto& language) { return language.param.toStdString(); });
+LOOKS_IN_BOTH_LANGUAGES(JournalLooks);
 
 // The journal windows as they are with lines and splits, which the empty windows of a new journal do not
 // show: a line's cost-center sheet, the allocation window and Show All.
 TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
 {
-    if (GetParam() == "Indonesian")
-        speakIndonesian();
     suite::SETCONFIG(db(), "CCShowAll", "1");
     const auto split = db().first<GLTRCCDtl>(
         db::Sql("EXISTS (SELECT 1 FROM GLTRHdr h JOIN GLJournalType t ON t.JournalType = h.JournalType "

@@ -9,23 +9,14 @@ namespace {
 
 using namespace vanto;
 
-class SetupLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {};
-
+using SetupLooks = driver::LooksTest;
 using SetupLooksInIndonesian = driver::SampleCompanyTest;
 
-INSTANTIATE_TEST_SUITE_P(, SetupLooks, testing::Values("English", "Indonesian"),
-                         [](const auto& language) { return language.param.toStdString(); });
+LOOKS_IN_BOTH_LANGUAGES(SetupLooks);
 
 // The windows that the entity list, the entity forms and the closing rate open with their buttons.
 TEST_P(SetupLooks, TheWindowsBehindTheButtonsFit)
 {
-    if (GetParam() == "Indonesian")
-        speakIndonesian();
-    QStringList faults;
-    const auto look = [&](const QString& name) {
-        faults << driver::faultsOfEveryLook(name + '-' + GetParam());
-    };
-
     user.open(TKXENTITIES).highlight("01").press("Change");
     look("FKXENTITY2-change");
     user.turnTo("Interentity accounts").press("Insert");

@@ -11,27 +11,12 @@ namespace {
 
 using namespace books;
 
-class TemplateLooks : public driver::SampleCompanyTest, public testing::WithParamInterface<QString> {
+class TemplateLooks : public driver::LooksTest {
 protected:
-    TemplateLooks()
-    {
-        if (GetParam() == "Indonesian")
-            speakIndonesian();
-    }
-
-    void look(const QString& name)
-    {
-        for (const QString& fault : driver::faultsOfEveryLook(name + '-' + GetParam()))
-            faults << name + ": " + fault;
-    }
-
     QString codeOf(const GLTplDtl& line) const { return db().get<GLCOA>(line.COAID).Code; }
-
-    QStringList faults;
 };
 
-INSTANTIATE_TEST_SUITE_P(, TemplateLooks, testing::Values("English", "Indonesian"),
-                         [](const auto& language) { return language.param.toStdString(); });
+LOOKS_IN_BOTH_LANGUAGES(TemplateLooks);
 
 // The sample's templates as they are with lines and allocations, and the windows behind their buttons, which
 // the empty windows of a new template do not show.
