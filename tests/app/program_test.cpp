@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace app {
@@ -243,8 +244,19 @@ TEST_P(Program, APasswordAndTheMenusLeadToTheSamplesBalanceSheet)
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Open)"));
     EXPECT_THAT(menu("Journal Summary").rows(), Contains(Says("GJ17030001")));
     user.press("Exit");
-    menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("Yes");
-    EXPECT_THAT(user.reportLines(), Contains(Says("Total liabilities and equity")));
+    // The sample's figures are there before anyone refreshes them.
+    menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
+    const QStringList lines = user.reportLines();
+    const auto figuresOf = [&](const QString& row) {
+        const auto line =
+            std::ranges::find_if(lines, [&](const QString& text) { return text.startsWith(row); });
+        return line == lines.end() ? QString() : line->mid(row.size()).simplified();
+    };
+    EXPECT_TRUE(figuresOf("Total assets").contains(QRegularExpression("[1-9]")))
+        << qPrintable(lines.join('\n'));
+    EXPECT_EQ(figuresOf("Total assets"), figuresOf("Total liabilities and equity"));
+    user.press("Close").highlight("Balance Sheet").press("Print").answer("Yes");
+    EXPECT_EQ(user.reportLines(), lines);
 }
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)

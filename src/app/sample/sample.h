@@ -27,6 +27,9 @@ struct Sample {
 void addMasters(const Sample& sample);
 void addTemplates(const Sample& sample);
 void addStatements(const Sample& sample);
+/// Each login's figures of each statement in the present month, so that they print before anyone asks to
+/// refresh them.
+void computeStatements(const Sample& sample);
 void addJournals(const Sample& sample);
 void addVouchers(const Sample& sample);
 

@@ -99,6 +99,7 @@ QString createSampleCompany(db::Database& db, const books::KXUser& supervisor, c
         sample::addStatements(books);
         sample::addJournals(books);
         sample::addVouchers(books);
+        sample::computeStatements(books);
         prepareDesks(books);
         return books.supervisor;
     });

@@ -1,5 +1,6 @@
 #include "app/sample/sample.h"
 #include "books/statements/definition.h"
+#include "books/statements/figures.h"
 
 namespace app::sample {
 namespace {
@@ -113,6 +114,14 @@ void addStatements(const Sample& sample)
                   {110, ""},
                   {120, "Forex and other", 7000, 8999, ruled},
                   {130, "Net profit", 10, 120}});
+}
+
+void computeStatements(const Sample& sample)
+{
+    for (const GLRptList& report : sample.db.all<GLRptList>()) {
+        for (const QString& login : sample.logins())
+            books::Create_GLRptFig(sample.db, report.ReportID, login, sample.currentPeriod);
+    }
 }
 
 } // namespace app::sample
