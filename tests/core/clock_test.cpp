@@ -19,7 +19,8 @@ TEST(Clock, TodayWithinGivesTheNearestDayOfTheSpan)
              {{2027, 2, 14}, {2027, 2, 14}, {2027, 2, 14}}, // a span of today alone
              {{}, {}, {2027, 2, 14}},                       // no span
          })
-        EXPECT_EQ(todayWithin(first, last), expected) << first.toString() << " " << last.toString();
+        EXPECT_EQ(todayWithin(first, last), expected)
+            << first.toString().toStdString() << " " << last.toString().toStdString();
     setClock(std::nullopt);
 }
 
