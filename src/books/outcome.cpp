@@ -26,7 +26,9 @@ QString Outcome::sentence() const
     case Refusal::Budget: return "A budget journal is not posted.";
     case Refusal::NoInterEntityAccounts: return "The journal's entities have no accounts for each other.";
     case Refusal::NoPeriod: return "There is no accounting period " + subject + ".";
-    case Refusal::NoRatePeriod: return "There is no exchange rate period for the date.";
+    case Refusal::NoRatePeriod:
+        return "There is no exchange rate period" +
+               (subject.isEmpty() ? " for the date" : " of type " + subject) + ".";
     case Refusal::NoStandardRate:
     case Refusal::NoRate: return "The exchange rate for currency " + subject + " has not been set.";
     case Refusal::NotNumbered: return "Journal type " + subject + " does not number its journals.";

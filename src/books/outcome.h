@@ -32,7 +32,7 @@ enum class Refusal {
 
     // Periods and rates
     NoPeriod,       ///< subject: its id, or "for" and the date
-    NoRatePeriod,   ///< subject: the rate type, when it is known
+    NoRatePeriod,   ///< subject: the rate type, when it is known, and " for " and the date where that is too
     NoStandardRate, ///< subject: the second working currency
     NoRate,         ///< subject: the currency
 

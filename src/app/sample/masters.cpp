@@ -56,11 +56,7 @@ void addNextYear(const Sample& sample)
 {
     if (sample.db.find<KXPeriod>(sample.currentPeriod + 1))
         return;
-    for (const KXPeriod& period : addYearOfPeriods(sample.db)) {
-        const int ratePeriod =
-            addRatePeriod(sample.db, {0, period.StartDate, period.EndDate, "STD"}).XRPeriod;
-        addRate(sample.db, {ratePeriod, "IDR", "USD", 15'500});
-    }
+    addYearOfPeriods(sample.db);
 }
 
 /// The one account that was keyed under another number first, so that a code has a history to show.

@@ -1,5 +1,6 @@
 #include "books/company/calendar.h"
 
+#include "books/company/exchange_rates.h"
 #include "books/records/cash_masters.h"
 #include "core/clock.h"
 
@@ -72,7 +73,9 @@ std::vector<KXPeriod> addYearOfPeriods(db::Database& db)
 {
     return db.transact([&] {
         const auto last = lastPeriod(db);
-        return addPeriods(db, last ? last->EndDate.addDays(1) : QDate(core::today().year(), 1, 1), 12);
+        auto added = addPeriods(db, last ? last->EndDate.addDays(1) : QDate(core::today().year(), 1, 1), 12);
+        carryStandardRates(db, added);
+        return added;
     });
 }
 

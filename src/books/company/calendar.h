@@ -11,7 +11,8 @@ namespace books {
 /// first begins on `start`. The other applications are closed permanently, except cash in a company that has
 /// cash types.
 std::vector<KXPeriod> addPeriods(db::Database& db, QDate start, int months);
-/// Appends the twelve periods that follow the last one; without any, those of this year.
+/// Appends the twelve periods that follow the last one; without any, those of this year. Their standard rate
+/// periods follow them, with the last month's rates.
 std::vector<KXPeriod> addYearOfPeriods(db::Database& db);
 
 /// Periods stay in order and apart, and keep their journals inside. The ledger's status is not changed here.

@@ -72,4 +72,31 @@ void removeRate(db::Database& db, const KXXRate& rate)
     db.remove(rate);
 }
 
+void carryStandardRates(db::Database& db, const std::vector<KXPeriod>& periods)
+{
+    if (periods.empty())
+        return;
+    db.transact([&] {
+        const auto last = db.first<KXXRPeriod>(db::is(&KXXRPeriod::XRType, standardRateType) &&
+                                                   db::Sql("Date1 < ?", periods.front().StartDate),
+                                               "Date2 DESC, XRPeriod DESC");
+        if (!last)
+            return;
+        const QString own = db.get<KXSetup>(1).Currency1;
+        std::vector<KXXRate> rates = db.all<KXXRate>(db::is(&KXXRate::XRPeriod, last->XRPeriod));
+        std::erase_if(rates, [&](const KXXRate& rate) { return rate.Ccy1 == own && rate.Ccy2 == own; });
+        for (const KXPeriod& period : periods) {
+            if (db.exists(db::Sql("SELECT 1 FROM KXXRPeriod WHERE XRType = ? AND Date1 <= ? AND Date2 >= ?",
+                                  standardRateType, period.EndDate, period.StartDate)))
+                continue;
+            const int carried =
+                addRatePeriod(db, {0, period.StartDate, period.EndDate, standardRateType}).XRPeriod;
+            for (KXXRate rate : rates) {
+                rate.XRPeriod = carried;
+                addRate(db, rate);
+            }
+        }
+    });
+}
+
 } // namespace books

@@ -5,6 +5,7 @@
 #include "books/journals/store.h"
 #include "books/posting/signs.h"
 #include "books/rates/rates.h"
+#include "books/records/rates.h"
 
 namespace books {
 
@@ -29,6 +30,12 @@ Outcome takeAccount(db::Database& db, GLTRDtl& line)
 
 Outcome takeRate(db::Database& db, const GLTRHdr& header, GLTRDtl& line)
 {
+    // Without a rate period every currency lacks its rate, and the cause is the date.
+    if (header.XRPeriod == 0 || !db.find<KXXRPeriod>(header.XRPeriod)) {
+        const QString type = db.find<GLJournalType>(header.JournalType).value_or(GLJournalType{}).XRType;
+        return {Refusal::NoRatePeriod,
+                type.isEmpty() ? QString() : type + " for " + header.TRDate.toString("dd-MM-yyyy")};
+    }
     const RateTable rates(db, header.XRPeriod);
     line.XRRateAcc = rates.rate(line.CurrencyID);
     if (!rates.has(line.CurrencyID) || line.XRRateAcc == 0)

@@ -72,10 +72,9 @@ private:
     {
         const auto layout = findSegmentation(db());
         Fields fields;
-        for (int i = 0; i < maxSegments; ++i) {
-            if (const QString prompt = segmentPrompt(layout, i + 1); !prompt.isEmpty())
-                fields.add(prompt, display(segments_.*segmentDescriptions[i], "@s40"));
-        }
+        // A segment without a name keeps its line, with an empty prompt.
+        for (int i = 0; i < maxSegments; ++i)
+            fields.add(segmentPrompt(layout, i + 1), display(segments_.*segmentDescriptions[i], "@s40"));
         fields.add("Account Type:",
                    Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
                        display([this] { return account_.FixedCcy ? ui::translated("(Fixed)") : QString(); },

@@ -49,14 +49,14 @@ std::optional<KXXRPeriod> selectClosingRate(Context& context, QDate date)
     periods.column("XR Type", &KXXRPeriod::XRType);
     periods.column("From Date", &KXXRPeriod::Date1);
     periods.column("To Date", &KXXRPeriod::Date2);
-    periods.height(4).where(holding(date));
+    periods.height(10).where(holding(date));
 
     List<KXXRate>& rates = window.list<KXXRate>();
     addRateColumns(rates, "From Currency", "To Currency");
     rates.height(10).where([&periods] {
         return periods.isEmpty() ? db::never() : db::is(&KXXRate::XRPeriod, periods.current()->XRPeriod);
     });
-    window.setBody(Stack{periods, rates});
+    window.setBody(Row{periods, rates});
     return window.run();
 }
 

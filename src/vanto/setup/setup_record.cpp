@@ -30,7 +30,7 @@ std::optional<KXSetup> browseSetup(Context& context, Request request)
     list.column("ID", &KXSetup::ID);
     list.column("Currency 1", &KXSetup::Currency1);
     list.column("Currency 2", &KXSetup::Currency2);
-    list.column("Column 4", &KXSetup::COAFORMAT, "@s25");
+    list.column("Column 4", &KXSetup::COAFORMAT, "@s10");
     list.column("Column 5", &KXSetup::COLUMN_5);
     list.height(4);
     // The row is never deleted: all three commands open the same form.

@@ -6,9 +6,11 @@
 #include "books/forex/forex.h"
 #include "books/journals/generated.h"
 #include "books/journals/header.h"
+#include "books/journals/lines.h"
 #include "books/periods/close.h"
 #include "books/periods/transfer.h"
 #include "books/posting/post.h"
+#include "books/rates/rates.h"
 #include "books/records/accounts.h"
 #include "books/records/balances.h"
 #include "books/records/company.h"
@@ -114,6 +116,53 @@ TEST_P(CompanyMasters, PeriodsStayConsecutiveAndApart)
     EXPECT_EQ(errorOf([&] { removePeriod(db, january); }), "Only the last period can be deleted.");
     removePeriod(db, year.back());
     EXPECT_EQ(addYearOfPeriods(db).front(), year.back());
+}
+
+TEST_P(CompanyMasters, AYearAddedLaterCarriesTheLastMonthsRatesForward)
+{
+    create();
+    const int december = ratePeriodFor(db, "STD", QDate(2024, 12, 31));
+    changeRate(db, db.get<KXXRate>(december, "IDR", "USD"), {december, "IDR", "USD", 16'000});
+    // A month that has its rate period already keeps it alone.
+    const int march = addRatePeriod(db, {0, {2025, 3, 1}, {2025, 3, 31}, "STD"}).XRPeriod;
+    addYearOfPeriods(db);
+    for (int month = 1; month <= 12; ++month) {
+        const QDate day(2025, month, 1);
+        const int ratePeriod = ratePeriodFor(db, "STD", day);
+        EXPECT_EQ(ratePeriod == march, month == 3) << month;
+        EXPECT_EQ(db.get<KXXRPeriod>(ratePeriod).Date2, day.addMonths(1).addDays(-1)) << month;
+        const std::vector<double> carried{1, 16'000};
+        EXPECT_EQ(db.values<double>(
+                      db::Sql("SELECT Rate FROM KXXRate WHERE XRPeriod = ? ORDER BY Ccy2", ratePeriod)),
+                  month == 3 ? std::vector<double>{1} : carried)
+            << month;
+    }
+    EXPECT_EQ(db.count<KXXRPeriod>(db::Sql("Date1 >= ?", QDate(2025, 1, 1))), 12);
+
+    // Months added one by one get no rates, and a line there says what it lacks.
+    addPeriods(db, {2026, 1, 1}, 1);
+    const int suspense = db.get<KXEntity>("01").SYSERR_ACC;
+    const auto lineOn = [&](QDate date) {
+        const GLTRHdr header = beginJournal(db,
+                                            withRatesOfDate(db, {.SiteID = "HQ",
+                                                                 .EntityID = "01",
+                                                                 .PeriodID = date.year() == 2025 ? 26 : 27,
+                                                                 .TRDate = date,
+                                                                 .BatchID = "MAIN",
+                                                                 .JournalType = "GJ"}),
+                                            "BOSS");
+        GLTRDtl line{.SiteID = "HQ",
+                     .GLTRSys = header.GLTRSys,
+                     .COAID = suspense,
+                     .CurrencyID = "IDR",
+                     .DC = "D",
+                     .Amount = 5};
+        return addLine(db, line, "BOSS");
+    };
+    EXPECT_TRUE(lineOn({2025, 12, 31}));
+    const Outcome refused = lineOn({2026, 1, 15});
+    EXPECT_EQ(refused, Refusal::NoRatePeriod);
+    EXPECT_EQ(refused.sentence(), "There is no exchange rate period of type STD for 15-01-2026.");
 }
 
 TEST_P(CompanyMasters, RatesArePositiveAndTheFirstCurrencyKeepsItsOwn)

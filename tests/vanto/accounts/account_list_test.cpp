@@ -49,6 +49,16 @@ TEST_F(AccountList, OnlyTheAccountsOwnTemplatesHoldAGroup)
     EXPECT_THAT(user.rows(), ElementsAre("Project|"));
 }
 
+TEST_F(AccountList, ASegmentWithoutANameStillShowsItsValue)
+{
+    company.change(db().get<GLTableNames>(1), [](GLTableNames& layout) { layout.SEGMENT02.clear(); });
+    const GLSegment premises{"5000", "Premises"};
+    db().insert(GLSegment::table(2), &premises);
+    user.open(TGLCOA).highlight("01.5000");
+    EXPECT_THAT(user.texts(), testing::IsSupersetOf({"Entity:", "Premises"}));
+    EXPECT_THAT(user.texts(), Not(Contains("Segment 02:")));
+}
+
 TEST_F(AccountList, ALimitedLoginSeesOnlyItsEntityOnScreenAndOnPaper)
 {
     limitToEntity("02");

@@ -90,6 +90,15 @@ TEST_F(Entities, TheListKeepsToTheRangeAndTheLookupDoesNot)
     EXPECT_FALSE(user.canUse("Company Info") || user.canUse("Entity Setup"));
     call(Request::Select, SELECTKXENTITY);
     EXPECT_THAT(user.column("Entity ID"), ElementsAre("01", "02", "03"));
+    const auto response = [] { return onWindowThread([] { return suite::GLOBALRESPONSE; }); };
+    // Its buttons are hidden; the list alone selects, and Esc leaves.
+    for (const char* hidden : {"Select", "Close", "Help"})
+        EXPECT_FALSE(user.canSee(hidden)) << hidden;
+    user.key("Esc");
+    EXPECT_EQ(response(), ui::Response::Cancelled);
+    call(Request::Select, SELECTKXENTITY).highlight("03").key("Return");
+    EXPECT_EQ(response(), ui::Response::Completed);
+    EXPECT_EQ(onWindowThread([] { return buffer<KXEntity>().EntityID; }), "03");
 }
 
 TEST_F(Entities, SetupRunsBesideTheListAndStoresOrderedRanges)
