@@ -342,6 +342,36 @@ TEST_F(Formatter, AColumnsTypeDecidesItsOperands)
     EXPECT_THAT(user.column("Col Type"), ElementsAre("CT", "CT"));
 }
 
+TEST_F(Formatter, AColumnsFormIsTabbedInItsOwnOrderAndAViewKeepsItsFirstArrangement)
+{
+    Statement(db(), {"S"})
+        .columns({{.ColType = "MP", .CC_ = 1, .BUDGET_ = true, .BUDGETTYPE = "BJ"},
+                  {.ColType = "CM", .FROMCOL = 1, .TOCOL = 2.5, .CONSTANT_ = true}});
+    const auto tabOrder = [&] {
+        QStringList order{user.focus("Column ID:").focused()};
+        while (order.size() < 30 && order.back() != "OK")
+            order << user.key("Tab").focused();
+        return order;
+    };
+    user.open(vanto::TGLRPTLIST).press("Columns...").press("Change");
+    EXPECT_THAT(tabOrder(), ElementsAre("Column ID:", "Cost Center:", "Description:", "From Budget",
+                                        "Budget Type:", "Use Batch",
+                                        "Column Type:", "Period No 1:", "Period No 2:", "IDR", "OK"));
+    user.press("Cancel").press("Exit").press("Exit");
+
+    for (const int id : {1, 2}) {
+        user.open([column = db().get<GLRptCols>("S", id)] {
+            suite::buffer<GLRptCols>() = column;
+            suite::GLOBALREQUEST = ui::Request::View;
+            vanto::FGLRPTCOLS();
+        });
+        for (const char* hidden : {"Budget Type:", "Cost Center Parameters", "Constant:", "Constant"})
+            EXPECT_FALSE(user.canSee(hidden)) << id << hidden;
+        EXPECT_TRUE(user.canSee("From Column:")) << id;
+        user.press("OK");
+    }
+}
+
 TEST_F(Formatter, AColumnNamesOnlyBudgetTypesBatchesAndCostCentersThatExist)
 {
     Statement(db(), {"S"});
