@@ -353,7 +353,7 @@ TEST_F(Formatter, AColumnsFormIsTabbedInItsOwnOrderAndAViewKeepsItsFirstArrangem
             order << user.key("Tab").focused();
         return order;
     };
-    user.open(vanto::TGLRPTLIST).press("Columns...").press("Change");
+    user.open(vanto::TGLRPTLIST).press("Columns...").press("Change").screenshot("column of periods");
     EXPECT_THAT(tabOrder(), ElementsAre("Column ID:", "Cost Center:", "Description:", "From Budget",
                                         "Budget Type:", "Use Batch",
                                         "Column Type:", "Period No 1:", "Period No 2:", "IDR", "OK"));
@@ -410,6 +410,7 @@ TEST_F(Formatter, TheCostCenterPromptsOfAColumnAreTranslated)
         prompts("Range Cost Center"),
         IsSupersetOf({"Dari Grup:", "Dari ID Pusat Biaya:", "Sampai Grup:", "Sampai ID Pusat Biaya:"}));
     EXPECT_THAT(prompts("AND Cost Center"), IsSupersetOf({"Grup Pusat Biaya:", "DAN"}));
+    user.turnTo("ID").choose("Column Type:", "Column Total").screenshot("column in Indonesian");
 }
 
 TEST_F(Formatter, TheExportedFormsAddToWhatIsInTheBuffers)
