@@ -44,10 +44,12 @@ void WorkSet::toggle(const QString& costCenter)
     toggled.share = {group_, toggled.share.costCenter};
 }
 
-void WorkSet::setPercent(const QString& costCenter, Decimal percent)
+void WorkSet::setShare(const QString& costCenter, Decimal percent, Decimal amount)
 {
     Share& share = row(costCenter).share;
-    share = withPercent(share, percent, whole_, Derivation::ByRates);
+    share = withAmount(share, amount, whole_);
+    share.byPercent = true;
+    share.percent = percent.rounded(whole_.percentPlaces);
 }
 
 void WorkSet::KX_ProrateCCID()

@@ -29,8 +29,10 @@ public:
 
     /// Selects or deselects, and clears the row's percentage and amounts either way.
     void toggle(const QString& costCenter);
-    /// The amounts follow at the rates of the line, which the rate table may no longer hold.
-    void setPercent(const QString& costCenter, Decimal percent);
+    /// The percentage as it was typed and the amount in the entered column as it was shown, which need not
+    /// be the percentage's own. The other amounts follow at the rates of the line, which the rate table may
+    /// no longer hold.
+    void setShare(const QString& costCenter, Decimal percent, Decimal amount);
     /// Gives the selected rows equal shares that add up to the line.
     void KX_ProrateCCID();
 

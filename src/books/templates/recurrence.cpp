@@ -4,6 +4,8 @@
 #include "books/journals/lines.h"
 #include "books/journals/reversal.h"
 #include "books/posting/batch.h"
+#include "books/rates/rates.h"
+#include "books/records/rates.h"
 #include "books/templates/drafts.h"
 
 #include <algorithm>
@@ -31,10 +33,17 @@ Sql hasCopyIn(int period)
                period);
 }
 
+/// The master's date, as many months on as the periods lie apart; a day that the month lacks becomes its
+/// last.
+QDate movedDate(const GLTRHdr& master, int period)
+{
+    return master.TRDate.addMonths(period - master.PeriodID);
+}
+
+/// A copy must lie in its own period, even where the master's date does not lie in the master's.
 QDate recurringDate(const GLTRHdr& master, const KXPeriod& period)
 {
-    return std::clamp(master.TRDate.addMonths(period.PeriodID - master.PeriodID), period.StartDate,
-                      period.EndDate);
+    return std::clamp(movedDate(master, period.PeriodID), period.StartDate, period.EndDate);
 }
 
 RateTable ratesOn(db::Database& db, const GLTRHdr& master, QDate date)
@@ -112,10 +121,15 @@ bool hasJournalsToRecur(db::Database& db, int period)
 
 bool recursAtOldRates(db::Database& db, int period)
 {
-    const auto target = db.get<KXPeriod>(period);
-    const auto masters = db.all<GLTRHdr>(isMasterFor(period) && Sql("XRPeriod IS NOT NULL"));
+    const WorkingCurrencies pair = workingCurrencies(db);
+    const auto masters =
+        db.all<GLTRHdr>(isMasterFor(period) && Sql("XRPeriod IN (SELECT p.XRPeriod FROM KXXRPeriod p)"));
     return std::ranges::any_of(masters, [&](const GLTRHdr& master) {
-        return !hasRatesFor(ratesOn(db, master, recurringDate(master, target)), draftLinesOf(db, master));
+        const QDate date = movedDate(master, period);
+        return !db.any<KXXRate>(
+            Sql("Ccy1 = ? AND Ccy2 = ? AND XRPeriod IN (SELECT p.XRPeriod FROM KXXRPeriod p WHERE "
+                "p.XRType = ? AND p.Date1 <= ? AND p.Date2 >= ?)",
+                pair.first, pair.second, rateTypeOf(db, master), date, date));
     });
 }
 

@@ -35,7 +35,9 @@ GLJournalToRecur addRecurringJournal(db::Database& db, GLJournalToRecur definiti
 /// Whether an active definition covers the period, whatever has become of its master.
 bool hasJournalsToRecur(db::Database& db, int period);
 
-/// Whether a master would recur on a date for which its rate type lacks the standard rate or a line's.
+/// Whether the master of an active definition that covers the period, moved on by as many months as the
+/// periods lie apart, falls on a date for which its rate type has no rate of the working currencies' pair.
+/// A master without a known rate period is left out.
 bool recursAtOldRates(db::Database& db, int period);
 
 /// Copies into the period, in one transaction, the recurrable master of each active definition that covers

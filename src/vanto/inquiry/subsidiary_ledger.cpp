@@ -103,12 +103,12 @@ private:
         });
     }
 
-    /// In a closed period it is offered on every line, and opens what there is to open.
+    /// Offered only on a line whose journal another module made, in an open period as in a closed one.
     Action& sourceButton()
     {
         return action("&Source")
             .needs("Source", WhenMissing::Disable)
-            .enabledWhen([this] { return !lines_.isEmpty() && (isClosed_ || hasSource_); })
+            .enabledWhen([this] { return !lines_.isEmpty() && hasSource_; })
             .failsAs(FailureStyle::plain())
             .does([this] { openSourceDocument(context(), journalOf(lines_.highlighted())); });
     }

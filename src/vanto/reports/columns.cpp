@@ -26,14 +26,14 @@ public:
     ColumnForm(Context& context, Request request, const GLRptCols& column)
         : StatementPartForm(context, "fGLRptCols", request, column), segments_(db().find<GLTableNames>(1))
     {
-        const Fields identity{{"Column ID:", entry(column_.ColID, "@n_2")},
-                              {"Description:", entry(column_.Description)},
-                              {"Column Type:", dropList(column_.ColType, columnTypes).onAccept([this] {
-                                   clearUnusedOperands();
-                               })}};
-        const Stack general{identity,
-                            Row{group("Periods", periodFields()), group("Columns", operandFields())},
-                            group("Figures", sourceFields())};
+        Field& type = dropList(column_.ColType, columnTypes).onAccept([this] { clearUnusedOperands(); });
+        const Stack general{
+            Fields{{"Column ID:", Row{entry(column_.ColID, "@n_2"),
+                                      dropList(column_.CC_, costCenterRules).named("Cost Center:"), stretch}},
+                   {"Description:", entry(column_.Description)}},
+            sourceFields(), optionFields(type), Row{periodFields(), columnFields(), stretch},
+            Fields{{"Currency ID:", radios(column_.CCY_, {{1, login().Ccy1, true}, {2, login().Ccy2, true}})
+                                        .enabledWhen([this] { return !isComputed(); })}}};
         // One block of fields, so that both cost centers line up.
         Fields costCenters;
         addCostCenterFields(costCenters, centers_[0]);
@@ -41,7 +41,7 @@ public:
         addCostCenterFields(costCenters, centers_[1]);
         setBody(tabs(
             {tab("ID", general), tab("Segment Parameters", segmentFields()),
-             tab("Cost Center Parameters", costCenters).visibleWhen([this] { return hasCostCenters(); })}));
+             tab("Cost Center Parameters", costCenters).visibleWhen([this] { return showsCostCenters(); })}));
     }
 
 private:
@@ -57,13 +57,16 @@ private:
 
     Rule isOfType(const QStringList& types) const
     {
-        return [this, types] { return types.contains(column_.ColType); };
+        return [this, types] { return isArranged() && types.contains(column_.ColType); };
     }
-    bool isComputed() const { return isComputedColumn(column_); }
+    /// A view shows the fields as a new column has them, whatever the stored one uses.
+    bool isArranged() const { return !isViewing(); }
+    bool isComputed() const { return isArranged() && isComputedColumn(column_); }
     bool takesConstant() const { return isComputed() && column_.CONSTANT_; }
     bool takesTwoColumns() const { return isComputed() && !column_.CONSTANT_ && !column_.RANGE_; }
     bool hasRule(CostCenterRule rule) const { return CostCenterRule(column_.CC_) == rule; }
     bool hasCostCenters() const { return hasRule(CostCenterRule::Range) || hasRule(CostCenterRule::Both); }
+    bool showsCostCenters() const { return isArranged() && hasCostCenters(); }
     bool hasSegment(int index) const { return !segments_ || !(*segments_.*segmentNames[index]).isEmpty(); }
     bool isBudgetType() const
     {
@@ -80,14 +83,25 @@ private:
             {"Date 2:", entry(column_.DATE2).enabledWhen(isOfType({"IP"}))}};
     }
 
-    Item operandFields()
+    Item optionFields(Field& type)
+    {
+        const auto clear = [this] { clearHiddenOptions(); };
+        return Fields{{"Column Type:", type},
+                      {"With", radios(column_.CONSTANT_, {{true, "Constant"}, {false, "Column"}})
+                                   .onAccept(clear)
+                                   .visibleWhen([this] { return isComputed(); })},
+                      {"", checkBox("Column Range?", column_.RANGE_).onAccept(clear).visibleWhen([this] {
+                           return isArranged() && canTakeRange(column_);
+                       })},
+                      {"", checkBox("Express in percentage", column_.IN_PCT).visibleWhen([this] {
+                           return takesTwoColumns();
+                       })}};
+    }
+
+    Item columnFields()
     {
         const Rule computed = [this] { return isComputed(); };
-        const auto clear = [this] { clearHiddenOptions(); };
         return Fields{
-            {"With", radios(column_.CONSTANT_, {{true, "Constant"}, {false, "Column"}})
-                         .onAccept(clear)
-                         .visibleWhen(computed)},
             {[this] {
                  return takesConstant() ? "Column:" : takesTwoColumns() ? "Column 1:" : "From Column:";
              },
@@ -96,13 +110,7 @@ private:
              entry(column_.TOCOL, "@n_2").enabledWhen(computed).visibleWhen([this] {
                  return !takesConstant();
              })},
-            {"Constant:", entry(column_.TOCOL, "@n-20.6").visibleWhen([this] { return takesConstant(); })},
-            {"", checkBox("Column Range?", column_.RANGE_).onAccept(clear).visibleWhen([this] {
-                 return canTakeRange(column_);
-             })},
-            {"", checkBox("Express in percentage", column_.IN_PCT).visibleWhen([this] {
-                 return takesTwoColumns();
-             })}};
+            {"Constant:", entry(column_.TOCOL, "@n-20.6").visibleWhen([this] { return takesConstant(); })}};
     }
 
     Item sourceFields()
@@ -120,18 +128,14 @@ private:
             entry(column_.BATCHID)
                 .validWhen([this] { return db().find<GLBatch>(column_.BATCHID).has_value(); })
                 .lookup([this] { return browseBatches(context(), Request::Select); }, &GLBatch::BatchID);
-        Field& currency = radios(column_.CCY_, {{1, login().Ccy1, true}, {2, login().Ccy2, true}});
-        return Fields{
-            {"Currency ID:", currency.enabledWhen([this] { return !isComputed(); })},
-            {"Cost Center:", dropList(column_.CC_, costCenterRules)},
-            {"", Grid{filter("From Budget", column_.BUDGET_, "Budget Type:", budgetType, column_.BUDGETTYPE),
-                      filter("Use Batch", column_.BATCH_, "Batch ID:", batch, column_.BATCHID)}}};
+        return Grid{filter("From Budget", column_.BUDGET_, "Budget Type:", budgetType, column_.BUDGETTYPE),
+                    filter("Use Batch", column_.BATCH_, "Batch ID:", batch, column_.BATCHID)};
     }
 
     /// A check box that shows the entry of a code, and clears the code when it is unticked.
     Item filter(const char* text, bool& isUsed, const char* prompt, Field& codeEntry, QString& code)
     {
-        const Rule used = [&isUsed] { return isUsed; };
+        const Rule used = [this, &isUsed] { return isArranged() && isUsed; };
         Field& box = checkBox(text, isUsed).onAccept([&isUsed, &code] {
             if (!isUsed)
                 code.clear();
@@ -209,7 +213,8 @@ private:
 
     void opening() override
     {
-        clearHiddenOptions();
+        if (isArranged())
+            clearHiddenOptions();
         for (int index = 0; index < maxSegments; ++index) {
             if (!hasSegment(index))
                 column_.*lowerSegmentBounds[index] = column_.*upperSegmentBounds[index] = QString();

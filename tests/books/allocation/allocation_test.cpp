@@ -172,7 +172,7 @@ TEST_P(Splits, ShowAllChangesNothingUntilAWholeSetIsCopied)
     set.toggle("OLD");
     set.toggle("ADM");
     EXPECT_EQ(copy(), Refusal::ZeroShare);
-    set.setPercent("ADM", 10);
+    set.setShare("ADM", 10, set.amountOf(10));
     EXPECT_EQ(textOf(set.selected()), "ADM 10% 0.8/10000/1, OPS 75% 6/75000/7.5");
     EXPECT_EQ(copy(), Refusal::SplitsIncomplete);
     set.KX_ProrateCCID();
@@ -183,7 +183,7 @@ TEST_P(Splits, ShowAllChangesNothingUntilAWholeSetIsCopied)
     EXPECT_EQ(copy(), Refusal::SplitsIncomplete);
     set = KX_InsCCIDTemp(db, allocationOf(db, line), 1);
     EXPECT_EQ(set.rows().size(), 3u);
-    set.setPercent("ADM", 30);
+    set.setShare("ADM", 30, set.amountOf(30));
     EXPECT_EQ(textOf(set.selected()), "ADM 30% 0/0/3, OPS 50% 0/0/5");
 }
 

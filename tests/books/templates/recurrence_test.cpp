@@ -50,6 +50,23 @@ TEST_P(Recurrence, ACopyTakesTheRatesOfItsDateOrElseTheMasters)
     EXPECT_EQ(company.lines(copyOf(master, 4)).at(0).Amount1, 100000);
 }
 
+TEST_P(Recurrence, TheOldRateWarningLooksAtTheWorkingPairOnTheMastersDateMovedOn)
+{
+    recurring(company.approved({{"Travel", "10", "EUR"}, {"Bank", "-125000"}}));
+    company.removeRate(4, "EUR");
+    EXPECT_FALSE(recursAtOldRates(db, 4)) << "a line's own currency is no matter of the warning";
+
+    // A master dated outside its period, as one brought in from elsewhere may be, is moved on from its date.
+    recurring(company.change(company.approved(rent, {.period = 10}),
+                             [](GLTRHdr& header) { header.TRDate = QDate(2017, 1, 31); }),
+              11, 12);
+    company.removeRate(3, "USD");
+    EXPECT_TRUE(recursAtOldRates(db, 12));
+    EXPECT_FALSE(recursAtOldRates(db, 11));
+    company.removeRate(2, "USD");
+    EXPECT_TRUE(recursAtOldRates(db, 11)) << "the 31st of January moves to the end of February";
+}
+
 TEST_P(Recurrence, OnlyMastersThatAreDueAndWithinReachRecurAndOnlyOnce)
 {
     const GLTRHdr due = recurring(recurring(company.approved({{"Rent 02", "5"}, {"Bank", "-5"}})));

@@ -169,7 +169,10 @@ TEST_F(TemplateAllocation, IsCopiedToARangeOfTemplates)
 
     user.open(vanto::TGLCOPYCC).press("OK");
     EXPECT_EQ(user.focused(), "From Template ID:");
-    user.lookUp("From Template ID:").doubleClick("T1").type("to", "T0");
+    user.lookUp("From Template ID:").doubleClick("T1");
+    EXPECT_EQ(user.value("to"), "");
+    EXPECT_EQ(user.focused(), "to");
+    user.type("to", "T0");
     EXPECT_EQ(user.value("to"), "T1");
     user.tick("Consolidation Acc and Line detail").press("OK").expectMessage("Total Percentage must be 100%");
 

@@ -97,6 +97,10 @@ TEST_F(Inquiry, TheSourceFollowsTheLinesOwnJournalAndItsTransactionCode)
     user.press("Exit").changeLogin([](suite::Login& login) { login.ChooseCustomerFirst = true; });
     openLedger("Travel").key("Down");
     EXPECT_EQ(sourceForm(), "Shipment by Customer");
+
+    company.setPeriodStatus(3, 1);
+    EXPECT_TRUE(user.comeBack().canUse("Source"));
+    EXPECT_FALSE(user.key("Up").canUse("Source")) << "a closed period offers it by the same rule";
 }
 
 TEST_F(Inquiry, EachModulesDocumentsOpenInTheirOwnForms)
@@ -188,7 +192,8 @@ TEST_F(Inquiry, TheLedgerRunsFromItsBeginningInEachCurrencyAndIsPrinted)
     company.setPeriodStatus(2, 1);
     user.press("Close").tick("Actual").choose("Period ID:", company.period(2).Description);
     EXPECT_EQ(user.value("Posted Credit"), "5.00");
-    EXPECT_THAT(usable({"Journal", "Cost Center", "Print", "Unpost"}), ElementsAre("Journal", "Print"));
+    EXPECT_THAT(usable({"Journal", "Cost Center", "Source", "Print", "Unpost"}),
+                ElementsAre("Journal", "Print"));
 
     user.press("Exit");
     openLedger("Travel");

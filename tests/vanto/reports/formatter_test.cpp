@@ -342,6 +342,36 @@ TEST_F(Formatter, AColumnsTypeDecidesItsOperands)
     EXPECT_THAT(user.column("Col Type"), ElementsAre("CT", "CT"));
 }
 
+TEST_F(Formatter, AColumnsFormIsTabbedInItsOwnOrderAndAViewKeepsItsFirstArrangement)
+{
+    Statement(db(), {"S"})
+        .columns({{.ColType = "MP", .CC_ = 1, .BUDGET_ = true, .BUDGETTYPE = "BJ"},
+                  {.ColType = "CM", .FROMCOL = 1, .TOCOL = 2.5, .CONSTANT_ = true}});
+    const auto tabOrder = [&] {
+        QStringList order{user.focus("Column ID:").focused()};
+        while (order.size() < 30 && order.back() != "OK")
+            order << user.key("Tab").focused();
+        return order;
+    };
+    user.open(vanto::TGLRPTLIST).press("Columns...").press("Change").screenshot("column of periods");
+    EXPECT_THAT(tabOrder(), ElementsAre("Column ID:", "Cost Center:", "Description:", "From Budget",
+                                        "Budget Type:", "Use Batch",
+                                        "Column Type:", "Period No 1:", "Period No 2:", "IDR", "OK"));
+    user.press("Cancel").press("Exit").press("Exit");
+
+    for (const int id : {1, 2}) {
+        user.open([column = db().get<GLRptCols>("S", id)] {
+            suite::buffer<GLRptCols>() = column;
+            suite::GLOBALREQUEST = ui::Request::View;
+            vanto::FGLRPTCOLS();
+        });
+        for (const char* hidden : {"Budget Type:", "Cost Center Parameters", "Constant:", "Constant"})
+            EXPECT_FALSE(user.canSee(hidden)) << id << hidden;
+        EXPECT_TRUE(user.canSee("From Column:")) << id;
+        user.press("OK");
+    }
+}
+
 TEST_F(Formatter, AColumnNamesOnlyBudgetTypesBatchesAndCostCentersThatExist)
 {
     Statement(db(), {"S"});
@@ -380,6 +410,7 @@ TEST_F(Formatter, TheCostCenterPromptsOfAColumnAreTranslated)
         prompts("Range Cost Center"),
         IsSupersetOf({"Dari Grup:", "Dari ID Pusat Biaya:", "Sampai Grup:", "Sampai ID Pusat Biaya:"}));
     EXPECT_THAT(prompts("AND Cost Center"), IsSupersetOf({"Grup Pusat Biaya:", "DAN"}));
+    user.turnTo("ID").choose("Column Type:", "Column Total").screenshot("column in Indonesian");
 }
 
 TEST_F(Formatter, TheExportedFormsAddToWhatIsInTheBuffers)

@@ -97,6 +97,8 @@ TEST_F(CreatingJournals, AMasterOfJanuarysLastDayRecursOnFebruarysOnce)
     EXPECT_EQ(user.value("Journal No:"), "");
     user.type("Journal No:", "UNKNOWN");
     EXPECT_THAT(user.column("Journal No"), ElementsAre(master.JournalNo));
+    EXPECT_THAT(user.headers(), ElementsAre("A", "Entity ID", "Period ID", "Site ID", "TRDate", "Batch ID",
+                                            "Journal No", "Manual Ref", "Remarks"));
     user.press("Select")
         .choose("Recur from:", period(2))
         .choose("Recur to:", period(12))
@@ -138,7 +140,7 @@ TEST_F(CreatingJournals, ARecurringRunGoesOnAfterAFailedQuestion)
     failing("FROM GLJournalToRecur");
     user.open(vanto::CREATE_RECUR).press("OK").expectMessage("The disk is full.");
     user.expectMessage("There is no journals to recur", "Failed");
-    failing("XRPeriod IS NOT NULL");
+    failing("XRPeriod IN (SELECT p.XRPeriod FROM KXXRPeriod p)");
     user.open(vanto::CREATE_RECUR).press("OK").expectMessage("The disk is full.");
     user.expectMessage("1 Journal(s) recurred successfully.");
     EXPECT_EQ(db().count<GLTRHdr>("PeriodID = 2"), 1);

@@ -176,6 +176,27 @@ TEST_F(TemplateForms, CancelBringsBackADeletedConsolidationAllocation)
     EXPECT_EQ(db().count<GLTplCCHdr>(), 0);
 }
 
+TEST_F(TemplateForms, UntickingTheCostCenterDropsItsAllocationButKeepsTheBudgetChoice)
+{
+    const GLTplHdr header = company.change(addSpreadingTemplate(company, "SPREAD"), [](GLTplHdr& h) {
+        h.UseBudget_ = true;
+        h.JournalBudget = "BJ";
+    });
+    change("SPREAD").type("Journal Budget:", "");
+    EXPECT_NE(user.focused(), "Journal Budget:") << "a blank budget type is no wrong one";
+    user.press("OK");
+    EXPECT_EQ(user.focused(), "Journal Budget:") << "but OK asks for one";
+
+    user.type("Journal Budget:", "BJ").tick("Use Amount From Cost Center", false);
+    EXPECT_EQ(db().count<GLTplCCHdr>(), 0);
+    for (const char* hidden : {"Cost Center Consolidation Account", "From CC ID:", "Use Journal Budget"})
+        EXPECT_FALSE(user.canSee(hidden)) << hidden;
+    user.press("OK");
+    const GLTplHdr saved = db().reread(header);
+    EXPECT_FALSE(saved.Auto_);
+    EXPECT_TRUE(saved.UseBudget_);
+}
+
 TEST_F(TemplateForms, LinesAreAlsoKeptInTheirOwnWindowAndByAccountNumber)
 {
     const GLTplHdr header = addTemplate(company, {.TemplateID = "FIX", .UseAmtDtl_ = true}, {});

@@ -69,10 +69,16 @@ private:
             .required()
             .lookup([this] { return selectTemplateToCopyTo(context()); }, &GLTplHdr::TemplateID)
             .validWhen([this, &id] { return db().find<GLTplHdr>(id).has_value(); })
-            .onAccept([this, &id] {
-                if (!id.isEmpty() && last_ < first_)
-                    last_ = first_;
-            });
+            .onAccept([this, &id] { orderRange(&id == &first_); });
+    }
+
+    /// The range never runs backwards. An end not yet given is left to the user, who is taken there.
+    void orderRange(bool firstGiven)
+    {
+        if (firstGiven && !first_.isEmpty() && last_.isEmpty())
+            focus(last_);
+        else if (!last_.isEmpty() && last_ < first_)
+            last_ = first_;
     }
 
     std::optional<GLTplCCCopy> edit(Request request, GLTplCCCopy share) override

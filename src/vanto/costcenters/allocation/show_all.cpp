@@ -18,7 +18,7 @@ public:
         addColumns(line);
         Action& toggle = action("Select or Deselect").enabledWhen(list_.hasRow()).does([this] {
             set_.toggle(shown_.share.costCenter);
-            percent_ = 0;
+            percent_ = amount_ = 0;
         });
         list_.height(10).opens(toggle).onKey("Space", toggle);
 
@@ -33,9 +33,11 @@ public:
         const Fields current{
             {"CC ID", Row{display([this] { return shown_.share.costCenter; }, "@s10"),
                           note([this] { return shown_.description; })}},
-            {"Pct",
-             entry(percent_, splitPercent).enabledWhen(isSelected).onEnter([&save] { save.trigger(); })},
-            {"Amount", Row{display([this] { return set_.amountOf(percent_); }, "@n-25.4"), save}},
+            {"Pct", entry(percent_, splitPercent)
+                        .enabledWhen(isSelected)
+                        .onAccept([this] { amount_ = set_.amountOf(percent_); })
+                        .onEnter([&save] { save.trigger(); })},
+            {"Amount", Row{display(amount_, "@n-25.4"), save}},
         };
         const Fields total{
             {"TOTAL", Row{display([this] { return set_.total().percent; }, splitPercent), label("%"),
@@ -64,7 +66,7 @@ private:
 
     void saveAndGoOn()
     {
-        set_.setPercent(shown_.share.costCenter, percent_);
+        set_.setShare(shown_.share.costCenter, percent_, amount_);
         list_.highlightNext();
         focus(percent_);
         refresh();
@@ -75,8 +77,10 @@ private:
     void readState() override
     {
         const Entry current = list_.isEmpty() ? Entry{} : *list_.current();
-        if (current.share.costCenter != shown_.share.costCenter)
+        if (current.share.costCenter != shown_.share.costCenter) {
             percent_ = current.share.percent;
+            amount_ = current.share.amounts.entered(set_.whole().side);
+        }
         shown_ = current;
     }
 
@@ -100,9 +104,11 @@ private:
     const SplitStore& store_;
     WorkSet set_;
     List<Entry>& list_;
-    /// The highlighted row, and its percentage as it is being typed.
+    /// The highlighted row, and its percentage and amount as they are being edited. The amount is the row's
+    /// own until a percentage is typed.
     Entry shown_;
     Decimal percent_;
+    Decimal amount_;
 };
 
 } // namespace

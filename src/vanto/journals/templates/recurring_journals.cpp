@@ -80,7 +80,6 @@ std::optional<GLTRHdr> selectJournalToRecur(Context& context)
     list.column("Period ID", &GLTRHdr::PeriodID).noSortChoice();
     list.column("Site ID", &GLTRHdr::SiteID);
     list.column("TRDate", &GLTRHdr::TRDate).sortTitle("Journal Date");
-    list.column("Journal Type", &GLTRHdr::JournalType);
     list.column("Batch ID", &GLTRHdr::BatchID);
     list.column("Journal No", &GLTRHdr::JournalNo);
     list.column("Manual Ref", &GLTRHdr::ManualRef);

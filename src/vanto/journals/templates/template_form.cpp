@@ -72,11 +72,7 @@ private:
         });
         Field& fromCostCenter = checkBox("Use Amount From Cost Center", record().Auto_);
         fromCostCenter.visibleWhen([this] { return hasOption(FromConsolidation); });
-        fromCostCenter.enabledWhen([this] { return !isNew(); }).onAccept([this] {
-            // Its box is hidden now, and must not go on deciding the amount unseen.
-            record().UseBudget_ = record().UseBudget_ && record().Auto_;
-            applyCostCenterBox();
-        });
+        fromCostCenter.enabledWhen([this] { return !isNew(); }).onAccept([this] { applyCostCenterBox(); });
         consolidation_.does(
             [this] { allocateConsolidation(context(), stored().TemplateID, record().COAID1); });
         const Choices origins{
@@ -107,7 +103,11 @@ private:
         budget.lookup([this] { return browseJournalTypes(context(), Request::Select, budgetTypes); },
                       &GLJournalType::JournalType);
         budget.validWhen([this] { return db().find<GLJournalType>(record().JournalBudget).has_value(); });
-        budget.onAccept([this] { requireBudgetType(); });
+        budget.onAccept([this] {
+            // The entry may be left blank; OK asks for it.
+            if (!record().JournalBudget.isEmpty())
+                requireBudgetType();
+        });
         return pane(Fields{{"From CC No:", group},
                            {"From CC ID:", costCenter},
                            {"", checkBox("Use Journal Budget", record().UseBudget_)},
