@@ -31,7 +31,7 @@ Item JournalForm::dateAndNumber()
         .onAccept([this] { typeChosen(); });
 
     Field& number = entry(record().JournalNo).enabledWhen([this] {
-        return isNew() && state_.type.Numbering == NumberingMode::Manual;
+        return isNew() && state_.type.numbering() == NumberingMode::Manual;
     });
 
     Field& batch = dropList(record().BatchID, [this] {

@@ -51,7 +51,7 @@ private:
     Field& numberingField()
     {
         return dropList(record().Numbering, numberingModes()).required().onAccept([this] {
-            if (record().Numbering == NumberingMode::Manual)
+            if (record().numbering() == NumberingMode::Manual)
                 record().CL = 0;
             if (kind_.isGeneral() && record().AppSetID.isEmpty())
                 focus(record().AppSetID);
@@ -61,7 +61,7 @@ private:
     Field& counterLengthField()
     {
         return entry(record().CL, "@n14")
-            .enabledWhen([this] { return record().Numbering > NumberingMode::Manual; })
+            .enabledWhen([this] { return record().numbering() > NumberingMode::Manual; })
             .check([this] {
                 if (const int longest = longestCounter(record()); record().CL > longest)
                     refuse(record().CL,
@@ -138,12 +138,12 @@ private:
             ruleOutOpening();
             refuse(information("Another journal type had been used for opening balance."));
         }
-        if (kind_.isSystem && type.Numbering == NumberingMode::Manual)
+        if (kind_.isSystem && type.numbering() == NumberingMode::Manual)
             refuse(type.Numbering, warning("Numbering of System Journal Type can not manual", Icon::Stop));
         // For a system type the field's own check goes on to open the lookup.
         if (!kind_.isSystem && type.AppSetID.isEmpty())
             refuse(type.AppSetID);
-        if (type.Numbering == NumberingMode::Manual)
+        if (type.numbering() == NumberingMode::Manual)
             type.CL = 0;
     }
 
