@@ -25,18 +25,19 @@ public:
 private:
     Fields generalFields()
     {
+        // Fields are made in the window's order, which is also the order of their history.
         Fields fields{
             {"Type:", entry(record().JournalType).required().enabledWhen([this] { return isNew(); })},
             {"Description:", entry(record().Description)},
-            {"Numbering:", numberingField()},
-            {"Counter Length:", counterLengthField()},
-            {"Default Exc. Rate ID:", rateTypeField()},
-            {"Approval Set ID:", approvalSetFields()},
         };
-        if (kind_.isSystem) {
-            fields.add("System Type:", dropList(record().SystemType, systemModules()).withoutHistory());
+        if (kind_.isSystem)
             fields.add("", checkBox("Used for Forex Gain/Loss", record().UFX_));
-        }
+        fields.add("Numbering:", numberingField());
+        fields.add("Counter Length:", counterLengthField());
+        fields.add("Default Exc. Rate ID:", rateTypeField());
+        fields.add("Approval Set ID:", approvalSetFields());
+        if (kind_.isSystem)
+            fields.add("System Type:", dropList(record().SystemType, systemModules()).withoutHistory());
         if (kind_.isGeneral()) {
             fields.add("", checkBox("Used for Reversal Journal", record().Role_).enabledWhen([this] {
                 return !record().OpeningBalance_;

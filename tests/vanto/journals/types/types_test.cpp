@@ -141,6 +141,14 @@ TEST_F(JournalTypes, ASystemTypeIsCheckedInOrder)
     EXPECT_EQ(stored("CJ").AppSetID, "TWO");
 }
 
+TEST_F(JournalTypes, TheForexBoxStandsRightAfterTheDescription)
+{
+    user.open(vanto::TGLSYSTEMTYPE).press("Insert").focus("Description:").key("Tab");
+    EXPECT_EQ(user.focused(), "Used for Forex Gain/Loss");
+    user.key("Tab");
+    EXPECT_EQ(user.focused(), "Numbering:");
+}
+
 TEST_F(JournalTypes, AnUnknownApprovalSetIsBlankedAndABlankOneRefusedSilently)
 {
     user.open(vanto::TGLBUDGETTYPE).press("Change").type("Approval Set ID:", "NONE").press("Exit");
