@@ -89,7 +89,7 @@ Item JournalForm::ratePeriodFields()
 
 Item JournalForm::standardRate()
 {
-    return entry(record().XRStdRate, "@n14.2")
+    return entry(record().XRStdRate, "@n10.2")
         .enabledWhen([this] { return style_.form.typesRates && isEditable(); })
         .onAccept([this] { tellIfLinesMustWait(); });
 }
@@ -122,6 +122,9 @@ Item JournalForm::templateFields()
 
 Item JournalForm::status()
 {
+    // Made in the window's order, which is also the order of their history.
+    Item site = Row{display(record().SiteID, "@s10"),
+                    checkBox("Posted", record().Posted).enabledWhen([] { return false; })};
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && isEditable() && !state_.type.OpeningBalance_;
     });
@@ -130,13 +133,10 @@ Item JournalForm::status()
             refuse(record().EntityID);
     });
     return Row{
-        Fields{{"Site ID:", display(record().SiteID, "@s10")},
-               {"Entity ID:", entity},
-               {"Entry Date:", display(record().ENTRYDATE)}},
+        Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},
                {"Changed by:", display(record().CHANGED_BY, "@s12")},
-               {"Post Date:", Row{display(record().POSTDATE),
-                                  checkBox("Posted", record().Posted).enabledWhen([] { return false; })}}},
+               {"Post Date:", display(record().POSTDATE)}},
         stretch};
 }
 
