@@ -157,9 +157,12 @@ void JournalForm::proposeType()
         record().JournalType = type->JournalType;
 }
 
+/// Today, or the day of the journal's period nearest to it, so that last month's books open without a
+/// refusal.
 void JournalForm::proposeDate()
 {
-    record().TRDate = core::today();
+    const auto period = db().find<KXPeriod>(record().PeriodID);
+    record().TRDate = period ? core::todayWithin(period->StartDate, period->EndDate) : core::today();
     if (const auto wrong = whyDateIsWrong()) {
         record().TRDate = {};
         return tell(*wrong);

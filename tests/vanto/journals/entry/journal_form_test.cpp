@@ -118,9 +118,15 @@ TEST_F(JournalForm, TheDateStaysInTheJournalsOwnPeriod)
     EXPECT_EQ(user.value("Journal Date:"), "15-04-2017");
     user.press("Cancel").changeLogin([](Login& login) { login.CurrentPeriod = 4; });
 
+    // Today lies before April, so each form proposes the period's first day.
+    for (const auto form : {FJOURNALHDR, FBUDGETJOURNALHDR, FSYSTEMJOURNALHDR}) {
+        call(form, Request::Insert);
+        EXPECT_EQ(user.value("Journal Date:"), "01-04-2017");
+        user.press("Cancel");
+    }
     proposeTypeAndBatch("GJ");
-    call(FJOURNALHDR, Request::Insert).expectMessage("Transaction Date must be between 01-04-2017");
-    EXPECT_EQ(user.value("Journal Date:"), "");
+    call(FJOURNALHDR, Request::Insert);
+    EXPECT_EQ(user.value("Rate ID:"), "4");
     user.type("Journal Date:", "020417");
     EXPECT_EQ(user.value("Rate ID:"), "4");
 }
