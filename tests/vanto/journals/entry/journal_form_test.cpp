@@ -131,6 +131,26 @@ TEST_F(JournalForm, TheDateStaysInTheJournalsOwnPeriod)
     EXPECT_EQ(user.value("Rate ID:"), "4");
 }
 
+TEST_F(JournalForm, ANumberThatWouldPassItsFieldIsRefused)
+{
+    company.change(db().get<GLJournalType>("GJ"), [](GLJournalType& type) { type.CL = 12; });
+    proposeTypeAndBatch("GJ");
+    user.open(TJOURNALHDR).press("Insert");
+    addRent().press("OK").expectMessage("Sequence update failure", "");
+    EXPECT_FALSE(db().any<GLNumbering>("JournalType = 'GJ'"));
+}
+
+TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
+{
+    user.changeLogin([](Login& login) { login.Ccy2 = login.Ccy1; });
+    user.open([&](Context& context) { openJournal(context, company.journal(rent)); });
+    EXPECT_FALSE(user.headers("Lines").join("|").contains("USD"));
+    EXPECT_FALSE(user.texts().join("|").contains("USD"));
+    EXPECT_EQ(user.value("Credit IDR"), "500.00");
+    EXPECT_EQ(user.value("Credit IDR (2)"), "0.05");
+    user.screenshot("one_currency");
+}
+
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
 {
     company.change(db().get<KXXRPeriod>(3), [](KXXRPeriod& period) { period.Date2 = {2017, 3, 20}; });
