@@ -86,6 +86,7 @@ const DocumentKind& journalDocuments()
     static const DocumentKind kind{
         .module = "GL",
         .numberLabel = "journalno",
+        .numberWidth = db::col(&GLTRHdr::JournalNo).maxLength,
         .headers = "GLTRHdr",
         .rows = "GLTrHdrApproval",
         .id = "GLTRSys",

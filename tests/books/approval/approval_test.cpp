@@ -66,8 +66,8 @@ TEST_P(Approval, ASequenceIsApprovedForwardsAndWithdrawnBackwards)
     EXPECT_EQ(company.approvals(journal)[0].ApprovedDate, QDate());
     EXPECT_TRUE(journalState(db, journal).editable());
     EXPECT_THAT(db.values<QString>("SELECT UserID || ': ' || EventStr FROM KXExceptionLog ORDER BY Sys"),
-                ElementsAre("SUPER: Supervisor (SUPER) unapprove journalno: GS170300001",
-                            "ANI: User ANI unapprove journalno: GS170300001"));
+                ElementsAre("SUPER: Supervisor (SUPER) unapprove journalno: GS170300001    ",
+                            "ANI: User ANI unapprove journalno: GS170300001    "));
 }
 
 TEST_P(Approval, GroupsWaitForEachOtherButTheirMembersDoNot)

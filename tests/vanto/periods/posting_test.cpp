@@ -150,6 +150,9 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
     EXPECT_EQ(user.title(), "");
     EXPECT_TRUE(db().all<KXTempExceptionLog>() == std::vector{anothers});
 
+    // The number stands as its field holds it, blanks and all.
+    EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID <> 999")).at(0).EventStr,
+              "User SUPER unapprove journalno: " + journal.JournalNo.leftJustified(15));
     user.open(GL_EXCEPTIONLOG).type("From Date:", "16-03-2017").press("OK");
     EXPECT_THAT(user.rows(), IsEmpty());
     user.press("Exit").open(GL_EXCEPTIONLOG).type("To Date:", "31-12-9999").press("OK");

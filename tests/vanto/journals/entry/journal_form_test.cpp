@@ -291,7 +291,8 @@ TEST_F(JournalForm, ASupervisorUnapprovesInOrderAndThatIsLogged)
     EXPECT_THAT(usable(editing), IsEmpty());
     user.highlight("ANI", "Approvers").press("Unapprove").turnTo("Status").screenshot("status_tab");
     EXPECT_EQ(usable(editing), editing);
-    EXPECT_EQ(db().first<KXExceptionLog>()->EventStr, "Supervisor (SUPER) unapprove journalno: GS170300001");
+    EXPECT_EQ(db().first<KXExceptionLog>()->EventStr,
+              "Supervisor (SUPER) unapprove journalno: GS170300001    ");
     EXPECT_EQ(suite::GETCONFIG(db(), "GL_UnapprovedTransaction"), "1");
 }
 
