@@ -113,8 +113,14 @@ TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
     EXPECT_EQ(company.snapshot(), before);
 
     company.change(onDefault, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
-    user.press("Approve").expectMessage("Cannot approve unbalanced journal.");
-    EXPECT_EQ(user.rows("Journals").size(), 2);
+    // The balance is told of last, once the cost centers and the order of approval have passed.
+    user.press("Approve").expectMessage("default \"0\" cost center");
+    company.approve(byAni, "ANI");
+    company.change(byAni, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
+    user.highlight(byAni.JournalNo, "Journals")
+        .press("Approve")
+        .expectMessage("Cannot approve unbalanced journal.");
+    EXPECT_EQ(user.rows("Journals").size(), 1);
 }
 
 TEST_F(PendingList, InAClosedPeriodOnlyABudgetIsApprovedAndOnlyByItself)
