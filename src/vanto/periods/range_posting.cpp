@@ -105,14 +105,14 @@ private:
             refuse(range_.lastDate, warning("To Date must be later than or equal with From Date"));
         checkOrder("Type", range_.firstType, range_.lastType);
         checkOrder("Entity", range_.firstEntity, range_.lastEntity);
-        checkOrder("No", range_.firstNumber, range_.lastNumber, Qt::CaseInsensitive);
+        checkOrder("No", range_.firstNumber, range_.lastNumber);
         checkOrder("Batch ID", range_.firstBatch, range_.lastBatch);
     }
 
-    void checkOrder(const QString& what, const QString& first, QString& last,
-                    Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
+    /// As text, case included.
+    void checkOrder(const QString& what, const QString& first, QString& last)
     {
-        if (first.compare(last, sensitivity) > 0)
+        if (first.compare(last, Qt::CaseSensitive) > 0)
             refuse(last, warning(QString("To %1 must be greater than or equal with From %1").arg(what)));
     }
 

@@ -86,7 +86,8 @@ TEST_F(Posting, AWrongRangeIsRefusedAtItsField)
     user.press("OK").expectMessage("To Date must be later than").type("To Date:", "31-03-2017");
     user.press("OK").expectMessage("To Type must be greater than").choose("To Type:", "SJ");
     user.press("OK").expectMessage("To Entity must be greater than").choose("To Entity:", "02");
-    user.press("OK").expectMessage("To No must be greater than").type("To No:", "9");
+    user.press("OK").expectMessage("To No must be greater than").type("To No:", "Z").type("From No:", "a");
+    user.press("OK").expectMessage("To No must be greater than").type("From No:", "A");
     user.press("OK").expectMessage("To Batch ID must be greater than or equal with From Batch ID");
     EXPECT_EQ(user.focused(), "To Batch:");
 }
