@@ -113,8 +113,8 @@ TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
     user.press("Exit").press("Approve All");
     EXPECT_EQ(company.snapshot(), before);
 
-    company.change(onDefault, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
     // The balance is told of last, once the cost centers and the order of approval have passed.
+    company.change(onDefault, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
     user.press("Approve").expectMessage("default \"0\" cost center");
     company.approve(byAni, "ANI");
     company.change(byAni, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
@@ -150,6 +150,9 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
 
     user.open(GL_EXCEPTIONLOG).press("OK");
     EXPECT_THAT(user.column("Event"), ElementsAre(Says(event)));
+    // The number stands as its field holds it, blanks and all.
+    EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID <> 999")).at(0).EventStr,
+              "User SUPER unapprove journalno: " + journal.JournalNo.leftJustified(15));
     const QStringList printed = user.press("Print").reportLines();
     EXPECT_THAT(printed, Contains(Says(event)));
     EXPECT_THAT(printed, Not(Contains(Says("another"))));
@@ -157,9 +160,6 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
     EXPECT_EQ(user.title(), "");
     EXPECT_TRUE(db().all<KXTempExceptionLog>() == std::vector{anothers});
 
-    // The number stands as its field holds it, blanks and all.
-    EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID <> 999")).at(0).EventStr,
-              "User SUPER unapprove journalno: " + journal.JournalNo.leftJustified(15));
     user.open(GL_EXCEPTIONLOG).type("From Date:", "16-03-2017").press("OK");
     EXPECT_THAT(user.rows(), IsEmpty());
     user.press("Exit").open(GL_EXCEPTIONLOG).type("To Date:", "31-12-9999").press("OK");
