@@ -98,7 +98,7 @@ void addJournalTypes(db::Database& db)
         db.insert(GLJournalType{.JournalType = type,
                                 .System_ = forex,
                                 .SystemType = forex ? "GL" : "NS",
-                                .Numbering = NumberingMode::YYMM,
+                                .Numbering = digitOf(NumberingMode::YYMM),
                                 .XRType = "STD",
                                 .UFX_ = forex,
                                 .CL = 5});

@@ -32,7 +32,7 @@ QString Outcome::sentence() const
     case Refusal::NoStandardRate:
     case Refusal::NoRate: return "The exchange rate for currency " + subject + " has not been set.";
     case Refusal::NotNumbered: return "Journal type " + subject + " does not number its journals.";
-    case Refusal::NumberTooLong: return "The next number of journal type " + subject + " would be too long.";
+    case Refusal::NumberTooLong: return "Sequence update failure";
     case Refusal::EmptyNumber: return "The journal number cannot be empty.";
     case Refusal::DuplicateNumber: return "Another journal has this number.";
     case Refusal::NoAccount: return "The line needs an account that is not blocked.";

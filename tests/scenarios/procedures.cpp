@@ -79,8 +79,8 @@ private:
         loadEach<KXCurrency, KXSetup, GLCostCenterNames, GLCashFlow, GLCFGroup1, GLCFGroup2,
                  GLJournalToRecur>();
         load<KXCompanyInfo>(Sql("ENTITYID = ?", load<KXEntity>().EntityID));
-        const Sql numbered =
-            !db::between(&GLJournalType::Numbering, NumberingMode::NotChosen, NumberingMode::Manual);
+        const Sql numbered = !db::between(&GLJournalType::Numbering, digitOf(NumberingMode::NotChosen),
+                                          digitOf(NumberingMode::Manual));
         loadEach<GLJournalTypeUsers, GLNumbering>(
             Sql("JournalType = ?", load<GLJournalType>(numbered).JournalType));
         load<GLBatchUsers>(Sql("BatchID = ?", load<GLBatch>().BatchID));

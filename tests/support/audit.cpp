@@ -144,7 +144,7 @@ private:
                 require(!isClosed(header.PeriodID) || header.Void_ || type.Budget_, header,
                         "is unposted in a closed period");
             }
-            if (!header.JournalNo.isEmpty() && type.Numbering > NumberingMode::Manual)
+            if (!header.JournalNo.isEmpty() && type.numbering() > NumberingMode::Manual)
                 require(numbers.insert({header.JournalType, header.JournalNo}).second, header,
                         "repeats the number " + header.JournalNo);
         }

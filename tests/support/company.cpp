@@ -120,7 +120,9 @@ void writeTypes(db::Database& db)
     const GLJournalType types[] = {
         {.JournalType = "GJ", .Description = "General"},
         {.JournalType = "GS", .AppSetID = "TWO", .Description = "General, two approvers"},
-        {.JournalType = "GM", .Description = "General, manual number", .Numbering = NumberingMode::Manual},
+        {.JournalType = "GM",
+         .Description = "General, manual number",
+         .Numbering = digitOf(NumberingMode::Manual)},
         {.JournalType = "RV", .Description = "Reversal", .Role_ = "1"},
         {.JournalType = "OB", .Description = "Opening balance", .OpeningBalance_ = true},
         {.JournalType = "BJ", .Description = "Budget", .Budget_ = true},
@@ -132,8 +134,8 @@ void writeTypes(db::Database& db)
             type.AppSetID = "ONE";
         if (type.Role_.isEmpty() && kindOf(type) == JournalKind::General)
             type.Role_ = "0";
-        if (type.Numbering != NumberingMode::Manual) {
-            type.Numbering = NumberingMode::YYMM;
+        if (type.numbering() != NumberingMode::Manual) {
+            type.Numbering = digitOf(NumberingMode::YYMM);
             type.CL = 5;
         }
         type.SystemType = type.System_ ? "GL" : type.Budget_ ? "BU" : "NS";

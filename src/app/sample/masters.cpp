@@ -215,7 +215,7 @@ void addTypes(const Sample& sample)
                                                          .SystemType = "GL"}}) {
         type.XRType = "STD";
         type.EDIT_ = true;
-        type.Numbering = NumberingMode::YYMM;
+        type.Numbering = digitOf(NumberingMode::YYMM);
         type.CL = 4;
         db.insert(type);
     }

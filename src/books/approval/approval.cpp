@@ -181,6 +181,15 @@ Outcome approveRow(db::Database& db, const Document& document, const QString& lo
     return inTurn;
 }
 
+void logUnapproval(db::Database& db, const DocumentKind& kind, const QString& number, const QString& login,
+                   bool ownRow)
+{
+    const QString who = ownRow ? "User " + login : "Supervisor (" + login + ")";
+    KXInsert_KXExceptionLog(
+        db, 0, who + " unapprove " + kind.numberLabel + ": " + number.leftJustified(kind.numberWidth),
+        kind.module, "Transactions", "Approve", login);
+}
+
 Outcome unapproveRow(db::Database& db, const Document& document, int approverNo, const Actor& actor,
                      const QString& number)
 {
@@ -194,10 +203,7 @@ Outcome unapproveRow(db::Database& db, const Document& document, int approverNo,
         return inTurn;
 
     writeRow(db, document, approverNo, false);
-    const QString who =
-        belongsTo(*row, actor.login) ? "User " + actor.login : "Supervisor (" + actor.login + ")";
-    KXInsert_KXExceptionLog(db, 0, who + " unapprove " + document.kind.numberLabel + ": " + number,
-                            document.kind.module, "Transactions", "Approve", actor.login);
+    logUnapproval(db, document.kind, number, actor.login, belongsTo(*row, actor.login));
     return {};
 }
 

@@ -16,6 +16,8 @@ struct DocumentKind {
     QString module;
     /// What the exception log calls the document's number.
     QString numberLabel;
+    /// The width to which the exception log pads the number with blanks, as its field holds it; 0 for none.
+    int numberWidth = 0;
     QString headers;
     QString rows;
     QString id;
@@ -44,6 +46,11 @@ struct Actor {
     QString login;
     bool isSupervisor = false;
 };
+
+/// Tells the exception log that `login` withdrew an approval of the document numbered `number`: as the
+/// approver of the row, or as a supervisor who withdrew another's.
+void logUnapproval(db::Database& db, const DocumentKind& kind, const QString& number, const QString& login,
+                   bool ownRow);
 
 /// In the order of approval.
 std::vector<ApprovalRow> approvalRows(db::Database& db, const Document& document);

@@ -86,6 +86,7 @@ const DocumentKind& journalDocuments()
     static const DocumentKind kind{
         .module = "GL",
         .numberLabel = "journalno",
+        .numberWidth = db::col(&GLTRHdr::JournalNo).maxLength,
         .headers = "GLTRHdr",
         .rows = "GLTrHdrApproval",
         .id = "GLTRSys",
@@ -114,11 +115,21 @@ Outcome approveJournal(db::Database& db, const JournalKey& journal, const QStrin
 {
     return db.transact([&]() -> Outcome {
         const JournalState state = lockJournal(db, journal);
-        if (Outcome approvable = state.whyNotApprovable(); !approvable)
+        // The pending list tells of an unbalanced journal only after the cost centers and the order.
+        const Outcome approvable = state.whyNotApprovable();
+        const bool balanceLast = check == OrderCheck::AlwaysByUser && approvable == Refusal::Unbalanced;
+        if (!approvable && !balanceLast)
             return approvable;
         if (Outcome allocated = state.header.Approved ? Outcome() : checkAllocated(db, journal); !allocated)
             return allocated;
-        return approveRow(db, documentOf(journal), login, check);
+        const Document document = documentOf(journal);
+        if (balanceLast) {
+            const auto row = approvalRowOf(db, document, login);
+            if (Outcome inTurn = row ? checkApprovalOrder(db, document, *row, check) : Outcome(); !inTurn)
+                return inTurn;
+            return approvable;
+        }
+        return approveRow(db, document, login, check);
     });
 }
 

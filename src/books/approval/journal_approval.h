@@ -17,7 +17,8 @@ void GLCreate_GLTRHdr_Approval(db::Database& db, const JournalKey& journal);
 /// yet, with SplitsIncomplete or DefaultCostCenter; and then as approveRow() does.
 ///
 /// The forms and the budget list check the order AsRuled, the general list FirstGroupPasses, and the pending
-/// list AlwaysByUser.
+/// list AlwaysByUser; for the pending list an unbalanced journal is refused only once the cost centers and
+/// the order have passed.
 Outcome approveJournal(db::Database& db, const JournalKey& journal, const QString& login,
                        OrderCheck check = OrderCheck::AsRuled);
 

@@ -74,7 +74,7 @@ void addJournalTypes(db::Database& db, const QString& supervisor)
              .UFX_ = true}}) {
         type.AppSetID = type.XRType = standard;
         type.EDIT_ = true;
-        type.Numbering = NumberingMode::YYMM;
+        type.Numbering = digitOf(NumberingMode::YYMM);
         type.CL = 4;
         db.insert(type);
         db.insert(GLJournalTypeUsers{type.JournalType, supervisor});

@@ -27,6 +27,21 @@ void awaitTurn(db::Database& db, int first, int last, db::Lock lock)
 
 } // namespace
 
+GLTRHdr journalHeader(db::Database& db, const JournalKey& journal)
+{
+    if (auto header = db.find<GLTRHdr>(journal.SiteID, journal.GLTRSys))
+        return *std::move(header);
+    const auto period = journal.PeriodID == 0 ? std::nullopt : db.find<KXPeriod>(journal.PeriodID);
+    if (period && period->GLStatus != PeriodStatus::Open) {
+        throw db::Error(db::Error::Kind::Gone,
+                        QString("Journal %1, %2 was removed when period %3 was closed.")
+                            .arg(journal.SiteID)
+                            .arg(journal.GLTRSys)
+                            .arg(journal.PeriodID));
+    }
+    return db.get<GLTRHdr>(journal.SiteID, journal.GLTRSys);
+}
+
 JournalKind kindOf(const GLJournalType& type)
 {
     return type.System_ ? JournalKind::System : type.Budget_ ? JournalKind::Budget : JournalKind::General;
@@ -73,7 +88,7 @@ Refusal JournalState::whyNotApprovable() const
 
 JournalState journalState(db::Database& db, const JournalKey& journal)
 {
-    const auto header = db.get<GLTRHdr>(journal.SiteID, journal.GLTRSys);
+    const GLTRHdr header = journalHeader(db, journal);
     return stateOf(db, header, db.get<KXPeriod>(header.PeriodID));
 }
 
@@ -81,7 +96,7 @@ JournalState lockJournal(db::Database& db, const JournalKey& journal)
 {
     Q_ASSERT(db.inTransaction());
     // A journal never changes its period, so the period can be learnt before anything is locked.
-    const auto header = db.get<GLTRHdr>(journal.SiteID, journal.GLTRSys);
+    const GLTRHdr header = journalHeader(db, journal);
     const KXPeriod period = lockPeriod(db, header.PeriodID, db::Lock::Shared);
     return stateOf(db, db.reread(header, db::Lock::Exclusive), period);
 }

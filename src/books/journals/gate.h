@@ -11,15 +11,24 @@ namespace books {
 struct JournalKey {
     JournalKey() = default;
     JournalKey(QString site, int id) : SiteID(std::move(site)), GLTRSys(id) {}
-    JournalKey(const GLTRHdr& header) : JournalKey(header.SiteID, header.GLTRSys) {}
-    JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys) {}
+    JournalKey(const GLTRHdr& header) : JournalKey(header.SiteID, header.GLTRSys)
+    {
+        PeriodID = header.PeriodID;
+    }
+    JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys) { PeriodID = line.PeriodID; }
 
     QString SiteID;
     int GLTRSys = 0;
+    /// The period in which the journal was last seen, when the key was taken from a row of it; 0 when not
+    /// known. It only explains a journal that has gone, and is no part of the key.
+    int PeriodID = 0;
 
     /// Selects the journal's rows in any one of its four tables.
     db::Sql rows() const { return db::Sql("SiteID = ? AND GLTRSys = ?", SiteID, GLTRSys); }
-    bool operator==(const JournalKey&) const = default;
+    bool operator==(const JournalKey& other) const
+    {
+        return SiteID == other.SiteID && GLTRSys == other.GLTRSys;
+    }
 };
 
 enum class JournalKind { General, Budget, System };
@@ -56,7 +65,12 @@ struct JournalState {
     bool canReverse() const { return header.Approved && header.Posted && header.Rev_; }
 };
 
-/// Reads without locking. A journal that has gone is an error.
+/// Reads the header without locking. A journal that has gone is an error, which names the close that
+/// removed it when the key knows its period and that has been closed since: a close removes the journals that
+/// were begun and left without a number or a line.
+GLTRHdr journalHeader(db::Database& db, const JournalKey& journal);
+
+/// Reads without locking. A journal that has gone is an error, as for journalHeader().
 JournalState journalState(db::Database& db, const JournalKey& journal);
 
 /// The gate that every write to a journal, its lines, splits or approval rows passes: inside a

@@ -138,7 +138,7 @@ Outcome checkFinished(db::Database& db, const JournalState& state, Completing wh
 
 Outcome giveNumber(db::Database& db, JournalState& state)
 {
-    if (!state.header.JournalNo.isEmpty() || state.type.Numbering == NumberingMode::Manual)
+    if (!state.header.JournalNo.isEmpty() || state.type.numbering() == NumberingMode::Manual)
         return {};
     const NewNumber taken = takeJournalNumber(db, state.header.JournalType, state.header.PeriodID);
     state.header.JournalNo = taken.number;

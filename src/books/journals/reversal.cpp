@@ -1,7 +1,7 @@
 #include "books/journals/reversal.h"
 
+#include "books/approval/journal_approval.h"
 #include "books/journals/generated.h"
-#include "books/logs/logs.h"
 #include "books/records/rates.h"
 
 #include <set>
@@ -86,8 +86,7 @@ GLTRHdr overwriteEarlier(db::Database& db, const JournalKey& earlier, const Jour
                           " has been approved and is kept.");
     const GLTRHdr header = overwriteJournal(db, earlier, draft, login);
     if (hasApprovals) {
-        KXInsert_KXExceptionLog(db, 0, "User " + login + " unapprove journalno: " + state.header.JournalNo,
-                                "GL", "Transactions", "Approve", login);
+        logUnapproval(db, journalDocuments(), state.header.JournalNo, login, true);
     }
     return header;
 }

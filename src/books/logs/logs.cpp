@@ -8,8 +8,10 @@ void KXInsert_KXExceptionLog(db::Database& db, int status, const QString& event,
                              const QString& menu, const QString& submenu, const QString& login)
 {
     db.transact([&] {
-        db.insert(KXExceptionLog{db.nextId("KXExceptionLog"), db.now(), status, event, module, menu, submenu,
-                                 login});
+        const int sys = db.nextId("KXExceptionLog");
+        db.insert(KXExceptionLog{sys, db.now(), status, event, module, menu, submenu, login});
+        // A number at the end of the text keeps the blanks of its field, which a record's text would lose.
+        db.execute(db::Sql("UPDATE KXExceptionLog SET EventStr = ? || '' WHERE Sys = ?", event, sys));
     });
 }
 
@@ -27,6 +29,10 @@ int KX_InsertTempExceptionLog(db::Database& db, QDate from, QDate to, const QStr
                                          entry.EventStatus, entry.EventStr, entry.Menu, entry.Submenu,
                                          entry.UserID});
         }
+        db.execute(
+            db::Sql("UPDATE KXTempExceptionLog SET EventStr = (SELECT e.EventStr FROM KXExceptionLog e "
+                    "WHERE e.Sys = KXTempExceptionLog.Sys) WHERE SessionID = ?",
+                    id));
         return id;
     });
 }

@@ -61,7 +61,7 @@ std::optional<QString> sequenceSetOf(db::Database& db, NumberingMode mode, int p
 int longestCounter(const GLJournalType& type)
 {
     const int periodPart =
-        type.Numbering == NumberingMode::Continuous ? 0 : db::col(&GLNumbering::SeqSet).maxLength;
+        type.numbering() == NumberingMode::Continuous ? 0 : db::col(&GLNumbering::SeqSet).maxLength;
     const int code = int(core::lengthOf(core::clipped(type.JournalType)));
     return db::col(&GLTRHdr::JournalNo).maxLength - periodPart - code;
 }
@@ -70,9 +70,10 @@ NewNumber takeJournalNumber(db::Database& db, const QString& journalType, int pe
 {
     return db.transact([&]() -> NewNumber {
         const auto type = db.find<GLJournalType>(journalType);
-        if (!type || type->Numbering == NumberingMode::Manual || type->Numbering == NumberingMode::NotChosen)
+        if (!type || type->numbering() == NumberingMode::Manual ||
+            type->numbering() == NumberingMode::NotChosen)
             return {{Refusal::NotNumbered, journalType}};
-        const auto sequenceSet = sequenceSetOf(db, type->Numbering, period);
+        const auto sequenceSet = sequenceSetOf(db, type->numbering(), period);
         if (!sequenceSet)
             return {{Refusal::NoPeriod, QString::number(period)}};
         return takeFromCounter(db, *type, *sequenceSet);
@@ -82,7 +83,7 @@ NewNumber takeJournalNumber(db::Database& db, const QString& journalType, int pe
 bool hasNumberCounter(db::Database& db, const QString& journalType, int period)
 {
     const auto type = db.find<GLJournalType>(journalType);
-    const auto sequenceSet = type ? sequenceSetOf(db, type->Numbering, period) : std::nullopt;
+    const auto sequenceSet = type ? sequenceSetOf(db, type->numbering(), period) : std::nullopt;
     return sequenceSet && db.find<GLNumbering>(journalType, *sequenceSet);
 }
 

@@ -2,6 +2,17 @@
 
 namespace books {
 
+QString digitOf(NumberingMode mode)
+{
+    return mode == NumberingMode::NotChosen ? QString() : QString::number(int(mode));
+}
+
+NumberingMode GLJournalType::numbering() const
+{
+    const int digit = Numbering.toInt();
+    return digit >= 1 && digit <= 5 ? NumberingMode(digit) : NumberingMode::NotChosen;
+}
+
 const db::Table& GLJournalType::table()
 {
     using R = GLJournalType;
@@ -10,7 +21,7 @@ const db::Table& GLJournalType::table()
                                  "journal types",
                                  {COLUMN(JournalType).key().width(5), COLUMN(AppSetID).width(10).nullable(),
                                   COLUMN(Description).width(40), COLUMN(Role_).width(1), COLUMN(System_),
-                                  COLUMN(SystemType).width(5), COLUMN(EDIT_), COLUMN(Numbering),
+                                  COLUMN(SystemType).width(5), COLUMN(EDIT_), COLUMN(Numbering).width(1),
                                   COLUMN(Budget_), COLUMN(XRType).width(5).nullable(), COLUMN(UFX_),
                                   COLUMN(CL), COLUMN(OpeningBalance_)}};
     return table;

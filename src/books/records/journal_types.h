@@ -8,6 +8,9 @@ namespace books {
 
 enum class NumberingMode { NotChosen = 0, Manual = 1, Continuous = 2, Periodic = 3, YYMM = 4, YYYY = 5 };
 
+/// The digit under which a journal type stores a mode: "1" to "5", and the blank when none was chosen.
+QString digitOf(NumberingMode mode);
+
 /// A system type, a budget type, or with neither flag a general one.
 struct GLJournalType {
     QString JournalType;
@@ -20,7 +23,8 @@ struct GLJournalType {
     QString SystemType;
     /// Lines may be added to and removed from an existing journal.
     bool EDIT_ = false;
-    NumberingMode Numbering = NumberingMode::NotChosen;
+    /// The numbering mode's digit; see numbering().
+    QString Numbering;
     bool Budget_ = false;
     QString XRType;
     /// Used for unrealized forex gain and loss.
@@ -29,6 +33,9 @@ struct GLJournalType {
     int CL = 0;
     /// At most one type has it.
     bool OpeningBalance_ = false;
+
+    /// The mode that the digit names; a digit that names none counts as not chosen.
+    NumberingMode numbering() const;
 
     static const db::Table& table();
     bool operator==(const GLJournalType&) const = default;

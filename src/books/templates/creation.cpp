@@ -148,7 +148,7 @@ private:
 Sql takesTemplateRuns(const QString& login)
 {
     return Sql("Budget_ = 0 AND OpeningBalance_ = 0 AND (System_ = 0 OR (SystemType = 'GL' AND UFX_ = 0))") &&
-           !db::is(&GLJournalType::Numbering, NumberingMode::Manual) && KX_CheckTrType(login);
+           !db::is(&GLJournalType::Numbering, digitOf(NumberingMode::Manual)) && KX_CheckTrType(login);
 }
 
 std::vector<QString> postedTemplates(db::Database& db, const TemplateRun& run, int period)

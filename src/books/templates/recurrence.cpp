@@ -90,7 +90,7 @@ Sql isRecurrable(const Reach& reach)
            db::between(&GLTRHdr::EntityID, reach.firstEntity, reach.lastEntity) &&
            Sql("Approved = 1 AND Void_ = 0") &&
            hasJournalType(Sql("Budget_ = 0 AND System_ = 0 AND OpeningBalance_ = 0") &&
-                          !db::is(&GLJournalType::Numbering, NumberingMode::Manual));
+                          !db::is(&GLJournalType::Numbering, digitOf(NumberingMode::Manual)));
 }
 
 const db::Table& RecurringJournal::table()

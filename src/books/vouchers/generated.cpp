@@ -73,7 +73,7 @@ void addVoucherType(db::Database& db, const CATrType& type, const QStringList& l
                                 .Description = type.Description,
                                 .System_ = true,
                                 .SystemType = "CA",
-                                .Numbering = NumberingMode::Manual,
+                                .Numbering = digitOf(NumberingMode::Manual),
                                 .XRType = type.XRType});
         for (const QString& login : logins) {
             db.insert(CATrTypeUsers{type.TRType, login});

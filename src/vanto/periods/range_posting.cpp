@@ -1,6 +1,7 @@
 #include "vanto/periods/range_posting.h"
 
 #include "books/posting/batch.h"
+#include "suite/module_defaults.h"
 #include "suite/sign_on.h"
 #include "ui/translator.h"
 #include "vanto/journals/entry/posting.h"
@@ -105,20 +106,22 @@ private:
             refuse(range_.lastDate, warning("To Date must be later than or equal with From Date"));
         checkOrder("Type", range_.firstType, range_.lastType);
         checkOrder("Entity", range_.firstEntity, range_.lastEntity);
-        checkOrder("No", range_.firstNumber, range_.lastNumber, Qt::CaseInsensitive);
+        checkOrder("No", range_.firstNumber, range_.lastNumber);
         checkOrder("Batch ID", range_.firstBatch, range_.lastBatch);
     }
 
-    void checkOrder(const QString& what, const QString& first, QString& last,
-                    Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
+    /// As text, case included.
+    void checkOrder(const QString& what, const QString& first, QString& last)
     {
-        if (first.compare(last, sensitivity) > 0)
+        if (first.compare(last, Qt::CaseSensitive) > 0)
             refuse(last, warning(QString("To %1 must be greater than or equal with From %1").arg(what)));
     }
 
     void complete() override
     {
+        // These windows store the switch back where they read it, which the posting of one journal does not.
         const bool transfer = transfersAfterPost(context());
+        suite::storeTransferAfterPost(db(), login(), transfer);
         const BatchResult result =
             step(run_.progress, [&](db::Database& db) { return run_.routine(db, range_, transfer); });
         tell({ui::translated(run_.result).arg(result.done).arg(result.failed), run_.resultCaption,

@@ -66,8 +66,24 @@ TEST_P(Approval, ASequenceIsApprovedForwardsAndWithdrawnBackwards)
     EXPECT_EQ(company.approvals(journal)[0].ApprovedDate, QDate());
     EXPECT_TRUE(journalState(db, journal).editable());
     EXPECT_THAT(db.values<QString>("SELECT UserID || ': ' || EventStr FROM KXExceptionLog ORDER BY Sys"),
-                ElementsAre("SUPER: Supervisor (SUPER) unapprove journalno: GS170300001",
-                            "ANI: User ANI unapprove journalno: GS170300001"));
+                ElementsAre("SUPER: Supervisor (SUPER) unapprove journalno: GS170300001    ",
+                            "ANI: User ANI unapprove journalno: GS170300001    "));
+}
+
+TEST_P(Approval, ThePendingListTellsOfTheBalanceOnlyAfterTheCostCentersAndTheOrder)
+{
+    const std::vector<support::Line> unbalanced{
+        {"Rent", "5"}, {"Bank", "-5"}, {.account = "Rent", .amount = "0.0001", .side = "2"}};
+    const GLTRHdr early = company.journal(unbalanced, {.type = "GS"});
+    EXPECT_EQ(approve(early, "BUDI"), Refusal::Unbalanced);
+    EXPECT_EQ(approve(early, "BUDI", OrderCheck::AlwaysByUser), Refusal::UserMustApproveFirst);
+    EXPECT_EQ(approve(early, "ANI", OrderCheck::AlwaysByUser), Refusal::Unbalanced);
+
+    const GLTRHdr open = company.journal(
+        {{"Travel", "5"}, {"Bank", "-5"}, {.account = "Rent", .amount = "0.0001", .side = "2"}},
+        {.type = "GS", .defaultSplits = false});
+    EXPECT_EQ(approve(open, "ANI", OrderCheck::AlwaysByUser), Refusal::SplitsIncomplete);
+    EXPECT_TRUE(company.approvals(early)[0].ApprovedDate.isNull());
 }
 
 TEST_P(Approval, GroupsWaitForEachOtherButTheirMembersDoNot)

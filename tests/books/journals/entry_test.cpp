@@ -3,6 +3,7 @@
 #include "books/journals/header.h"
 #include "books/journals/line_splits.h"
 #include "books/journals/lines.h"
+#include "books/periods/close.h"
 #include "books/records/company.h"
 #include "books/records/logs.h"
 #include "books/records/templates.h"
@@ -121,6 +122,23 @@ TEST_P(JournalEntry, AnUnfinishedJournalIsRefusedAndUsesNoNumber)
     add(line(unnumbered, "Rent", "D", 5));
     company.change(db.get<GLJournalType>("GJ"), [](GLJournalType& type) { type.CL = 12; });
     EXPECT_EQ(complete(unnumbered), Refusal::NumberTooLong);
+}
+
+TEST_P(JournalEntry, AJournalThatACloseRemovedSaysSo)
+{
+    const GLTRHdr abandoned = begin();
+    GLCreate_ClosePeriod(db, 3, PeriodStatus::Closed);
+    GLTRDtl added = line(abandoned, "Rent", "D", Decimal(5));
+    added.PeriodID = abandoned.PeriodID;
+    const QString removed =
+        QString("Journal HQ, %1 was removed when period 3 was closed.").arg(abandoned.GLTRSys);
+    EXPECT_EQ(support::errorOf([&] { addLine(db, added, "CLERK").orThrow(); }), removed);
+    EXPECT_EQ(support::errorOf([&] { journalState(db, abandoned); }), removed);
+    // Without its period the key tells no more than that the journal has gone.
+    EXPECT_EQ(support::errorOf([&] {
+                  journalState(db, {abandoned.SiteID, abandoned.GLTRSys});
+              }),
+              QString("Journal HQ, %1 no longer exists.").arg(abandoned.GLTRSys));
 }
 
 TEST_P(JournalEntry, ALineNeedsAnOpenAccountAndARate)

@@ -13,7 +13,7 @@ protected:
     void numberBy(NumberingMode mode, int digits)
     {
         company.change(db.get<GLJournalType>("GJ"), [&](GLJournalType& type) {
-            type.Numbering = mode;
+            type.Numbering = digitOf(mode);
             type.CL = digits;
         });
     }

@@ -96,7 +96,7 @@ TEST_P(Reversal, ASecondOneOverwritesTheFirstUnlessThatIsKeptOrPosted)
               std::tuple(first.GLTRSys, first.JournalNo, false));
     EXPECT_FALSE(company.approvals(again).at(0).Approved);
     EXPECT_EQ(company.lines(again).size(), 2u);
-    EXPECT_EQ(db.all<KXExceptionLog>().at(0).EventStr, "User ANI unapprove journalno: RV170400001");
+    EXPECT_EQ(db.all<KXExceptionLog>().at(0).EventStr, "User ANI unapprove journalno: RV170400001    ");
 
     ASSERT_TRUE(voidJournal(db, again, "ANI"));
     const GLTRHdr replacement = reverse(source);

@@ -86,7 +86,8 @@ TEST_F(Posting, AWrongRangeIsRefusedAtItsField)
     user.press("OK").expectMessage("To Date must be later than").type("To Date:", "31-03-2017");
     user.press("OK").expectMessage("To Type must be greater than").choose("To Type:", "SJ");
     user.press("OK").expectMessage("To Entity must be greater than").choose("To Entity:", "02");
-    user.press("OK").expectMessage("To No must be greater than").type("To No:", "9");
+    user.press("OK").expectMessage("To No must be greater than").type("To No:", "Z").type("From No:", "a");
+    user.press("OK").expectMessage("To No must be greater than").type("From No:", "A");
     user.press("OK").expectMessage("To Batch ID must be greater than or equal with From Batch ID");
     EXPECT_EQ(user.focused(), "To Batch:");
 }
@@ -112,9 +113,15 @@ TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
     user.press("Exit").press("Approve All");
     EXPECT_EQ(company.snapshot(), before);
 
+    // The balance is told of last, once the cost centers and the order of approval have passed.
     company.change(onDefault, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
-    user.press("Approve").expectMessage("Cannot approve unbalanced journal.");
-    EXPECT_EQ(user.rows("Journals").size(), 2);
+    user.press("Approve").expectMessage("default \"0\" cost center");
+    company.approve(byAni, "ANI");
+    company.change(byAni, [](GLTRHdr& journal) { journal.Balance1 = core::Decimal(1); });
+    user.highlight(byAni.JournalNo, "Journals")
+        .press("Approve")
+        .expectMessage("Cannot approve unbalanced journal.");
+    EXPECT_EQ(user.rows("Journals").size(), 1);
 }
 
 TEST_F(PendingList, InAClosedPeriodOnlyABudgetIsApprovedAndOnlyByItself)
@@ -143,6 +150,9 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
 
     user.open(GL_EXCEPTIONLOG).press("OK");
     EXPECT_THAT(user.column("Event"), ElementsAre(Says(event)));
+    // The number stands as its field holds it, blanks and all.
+    EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID <> 999")).at(0).EventStr,
+              "User SUPER unapprove journalno: " + journal.JournalNo.leftJustified(15));
     const QStringList printed = user.press("Print").reportLines();
     EXPECT_THAT(printed, Contains(Says(event)));
     EXPECT_THAT(printed, Not(Contains(Says("another"))));

@@ -56,12 +56,10 @@ QString GLGETNEWTRNO(const QString& JournalType, int PeriodID)
         hasCounter = hasNumberCounter(db, JournalType, PeriodID);
         taken = takeJournalNumber(db, JournalType, PeriodID);
     });
-    if (!answered && hasCounter)
+    if ((!answered && hasCounter) || taken.outcome == Refusal::NumberTooLong)
         tell({"Sequence update failure"});
     else if (taken.outcome == Refusal::NoPeriod)
         tell({"Period record:" + taken.outcome.subject + " not found"});
-    else if (taken.outcome == Refusal::NumberTooLong)
-        tell(warning(taken.outcome.sentence(), Icon::Stop));
     return taken.number;
 }
 

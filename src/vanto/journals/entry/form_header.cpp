@@ -31,7 +31,7 @@ Item JournalForm::dateAndNumber()
         .onAccept([this] { typeChosen(); });
 
     Field& number = entry(record().JournalNo).enabledWhen([this] {
-        return isNew() && state_.type.Numbering == NumberingMode::Manual;
+        return isNew() && state_.type.numbering() == NumberingMode::Manual;
     });
 
     Field& batch = dropList(record().BatchID, [this] {
@@ -89,7 +89,7 @@ Item JournalForm::ratePeriodFields()
 
 Item JournalForm::standardRate()
 {
-    return entry(record().XRStdRate, "@n14.2")
+    return entry(record().XRStdRate, "@n10.2")
         .enabledWhen([this] { return style_.form.typesRates && isEditable(); })
         .onAccept([this] { tellIfLinesMustWait(); });
 }
@@ -122,6 +122,9 @@ Item JournalForm::templateFields()
 
 Item JournalForm::status()
 {
+    // Made in the window's order, which is also the order of their history.
+    Item site = Row{display(record().SiteID, "@s10"),
+                    checkBox("Posted", record().Posted).enabledWhen([] { return false; })};
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && isEditable() && !state_.type.OpeningBalance_;
     });
@@ -130,13 +133,10 @@ Item JournalForm::status()
             refuse(record().EntityID);
     });
     return Row{
-        Fields{{"Site ID:", display(record().SiteID, "@s10")},
-               {"Entity ID:", entity},
-               {"Entry Date:", display(record().ENTRYDATE)}},
+        Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},
                {"Changed by:", display(record().CHANGED_BY, "@s12")},
-               {"Post Date:", Row{display(record().POSTDATE),
-                                  checkBox("Posted", record().Posted).enabledWhen([] { return false; })}}},
+               {"Post Date:", display(record().POSTDATE)}},
         stretch};
 }
 
@@ -157,9 +157,12 @@ void JournalForm::proposeType()
         record().JournalType = type->JournalType;
 }
 
+/// Today, or the day of the journal's period nearest to it, so that last month's books open without a
+/// refusal.
 void JournalForm::proposeDate()
 {
-    record().TRDate = core::today();
+    const auto period = db().find<KXPeriod>(record().PeriodID);
+    record().TRDate = period ? core::todayWithin(period->StartDate, period->EndDate) : core::today();
     if (const auto wrong = whyDateIsWrong()) {
         record().TRDate = {};
         return tell(*wrong);

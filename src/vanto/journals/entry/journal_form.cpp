@@ -113,6 +113,7 @@ void JournalForm::require(const Outcome& outcome)
     case Refusal::DateOutsidePeriod: refuse(record().TRDate, whyDateIsWrong());
     case Refusal::OpeningJournalExists: refuse(record().JournalType, openingJournalExists());
     case Refusal::NoLines: refuse(warning("Journal cannot be empty", Icon::Stop));
+    case Refusal::NumberTooLong: refuse(Message{outcome.sentence()});
     case Refusal::SplitsIncomplete: highlightMisallocatedLine(); refuse(approvalRefusal(outcome));
     default: refuse(warning(outcome.sentence(), Icon::Stop));
     }

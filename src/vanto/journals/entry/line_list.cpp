@@ -67,22 +67,25 @@ VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal)
 Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals)
 {
     using Total = Decimal VSUMGLTRDTL::*;
-    const auto row = [&](const QString& currency, Total debit, Total credit, Total balance) {
+    const auto row = [&](const QString& currency, const QString& label, Total debit, Total credit,
+                         Total balance) {
         // Alone in its cell, so that the heading above it ends where its amount ends.
         const auto shown = [&](const QString& name, Total total, const Picture& picture) -> Item {
             return window.display([&totals, total] { return totals.*total; }, picture)
                 .named(name + " " + currency);
         };
         const Picture amount = amountPicture(window.db(), "@n-22");
-        return Row{window.label(currency), shown("Debit", debit, amount), shown("Credit", credit, amount),
+        return Row{label.isEmpty() ? Item{} : window.label(label), shown("Debit", debit, amount),
+                   shown("Credit", credit, amount),
                    shown("Balance", balance, amountPicture(window.db(), "@n(22").neverAsZero())};
     };
     const auto head = [&](const char* title) -> Item { return window.label(title); };
-    Grid grid{Row{Item{}, head("Debit"), head("Credit"), head("Balance")},
-              row(login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1)};
-    if (login.Ccy2 != login.Ccy1)
-        grid.add(row(login.Ccy2, &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2));
-    return grid;
+    // When both working currencies are one, the second's totals stay, without their label.
+    const bool isOneCurrency = login.Ccy2 == login.Ccy1;
+    return Grid{Row{Item{}, head("Debit"), head("Credit"), head("Balance")},
+                row(login.Ccy1, login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1),
+                row(isOneCurrency ? login.Ccy2 + " (2)" : login.Ccy2, isOneCurrency ? QString() : login.Ccy2,
+                    &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2)};
 }
 
 } // namespace vanto

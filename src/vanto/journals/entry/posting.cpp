@@ -31,7 +31,6 @@ bool transfersAfterPost(Context& context)
 {
     Login& login = context.login();
     login.defaults.Trf_after_Post = suite::loadTransferAfterPost(context.db(), login);
-    suite::storeTransferAfterPost(context.db(), login, login.defaults.Trf_after_Post);
     return login.defaults.Trf_after_Post;
 }
 

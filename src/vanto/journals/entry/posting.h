@@ -8,7 +8,7 @@ namespace vanto {
 /// The journal lists tell of faults in the cost centers. The inquiries count them among the unexplained.
 enum class CostCenterFaults { Told, NotTold };
 
-/// Whether the user's default asks for a transfer after posting. It is read anew, and stored back.
+/// Whether the user's default asks for a transfer after posting. It is read anew, and never written.
 bool transfersAfterPost(Context& context);
 
 /// What the Post / Unpost button does: `wasPosted` is the journal's state as the window showed it. Explains

@@ -39,7 +39,7 @@ Item optionFields(ui::Window& window, Context& context, Fields::Line first, Reve
                   const Sql& narrowing = {})
 {
     const Sql meantForReversals("System_ = 0 AND Budget_ = 0 AND Role_ = '1' AND Numbering <> ?",
-                                int(NumberingMode::Manual));
+                                digitOf(NumberingMode::Manual));
     Field& type =
         window.dropList(options.journalType, journalTypesOf(context, meantForReversals && narrowing));
     return Stack{

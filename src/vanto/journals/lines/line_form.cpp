@@ -203,7 +203,7 @@ private:
 
     void readState() override
     {
-        journal_ = db().get<GLTRHdr>(stored().SiteID, stored().GLTRSys);
+        journal_ = journalHeader(db(), stored());
         sheet_.readState();
     }
 
@@ -280,7 +280,9 @@ LineAccess accessTo(JournalKind kind, const Login& login)
 std::optional<GLTRDtl> runLineForm(Context& context, Request request, const JournalKey& journal,
                                    const GLTRDtl& line, const LineFormOptions& options)
 {
-    const GLTRDtl key{journal.SiteID, journal.GLTRSys, request == Request::Insert ? 0 : line.GLDetSys};
+    GLTRDtl key{journal.SiteID, journal.GLTRSys, request == Request::Insert ? 0 : line.GLDetSys};
+    // So that a journal which has gone meanwhile can be explained.
+    key.PeriodID = journal.PeriodID;
     return LineForm(context, request, key, options, options.general ? generalWording : otherWording).run();
 }
 

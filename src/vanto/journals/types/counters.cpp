@@ -17,9 +17,9 @@ private:
     void prime() override
     {
         const auto type = db().find<GLJournalType>(record().JournalType);
-        if (!type || type->Numbering <= NumberingMode::Manual)
+        if (!type || type->numbering() <= NumberingMode::Manual)
             refuse(Message{"Manual/Numbering not defined"});
-        const auto sequenceSet = sequenceSetOf(db(), type->Numbering, period_);
+        const auto sequenceSet = sequenceSetOf(db(), type->numbering(), period_);
         if (!sequenceSet)
             refuse(Message{"Period record:" + QString::number(period_) + " not found"});
         record().SeqSet = *sequenceSet;

@@ -25,18 +25,19 @@ public:
 private:
     Fields generalFields()
     {
+        // Fields are made in the window's order, which is also the order of their history.
         Fields fields{
             {"Type:", entry(record().JournalType).required().enabledWhen([this] { return isNew(); })},
             {"Description:", entry(record().Description)},
-            {"Numbering:", numberingField()},
-            {"Counter Length:", counterLengthField()},
-            {"Default Exc. Rate ID:", rateTypeField()},
-            {"Approval Set ID:", approvalSetFields()},
         };
-        if (kind_.isSystem) {
-            fields.add("System Type:", dropList(record().SystemType, systemModules()).withoutHistory());
+        if (kind_.isSystem)
             fields.add("", checkBox("Used for Forex Gain/Loss", record().UFX_));
-        }
+        fields.add("Numbering:", numberingField());
+        fields.add("Counter Length:", counterLengthField());
+        fields.add("Default Exc. Rate ID:", rateTypeField());
+        fields.add("Approval Set ID:", approvalSetFields());
+        if (kind_.isSystem)
+            fields.add("System Type:", dropList(record().SystemType, systemModules()).withoutHistory());
         if (kind_.isGeneral()) {
             fields.add("", checkBox("Used for Reversal Journal", record().Role_).enabledWhen([this] {
                 return !record().OpeningBalance_;
@@ -51,7 +52,7 @@ private:
     Field& numberingField()
     {
         return dropList(record().Numbering, numberingModes()).required().onAccept([this] {
-            if (record().Numbering == NumberingMode::Manual)
+            if (record().numbering() == NumberingMode::Manual)
                 record().CL = 0;
             if (kind_.isGeneral() && record().AppSetID.isEmpty())
                 focus(record().AppSetID);
@@ -61,7 +62,7 @@ private:
     Field& counterLengthField()
     {
         return entry(record().CL, "@n14")
-            .enabledWhen([this] { return record().Numbering > NumberingMode::Manual; })
+            .enabledWhen([this] { return record().numbering() > NumberingMode::Manual; })
             .check([this] {
                 if (const int longest = longestCounter(record()); record().CL > longest)
                     refuse(record().CL,
@@ -138,12 +139,12 @@ private:
             ruleOutOpening();
             refuse(information("Another journal type had been used for opening balance."));
         }
-        if (kind_.isSystem && type.Numbering == NumberingMode::Manual)
+        if (kind_.isSystem && type.numbering() == NumberingMode::Manual)
             refuse(type.Numbering, warning("Numbering of System Journal Type can not manual", Icon::Stop));
         // For a system type the field's own check goes on to open the lookup.
         if (!kind_.isSystem && type.AppSetID.isEmpty())
             refuse(type.AppSetID);
-        if (type.Numbering == NumberingMode::Manual)
+        if (type.numbering() == NumberingMode::Manual)
             type.CL = 0;
     }
 

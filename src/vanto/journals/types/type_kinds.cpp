@@ -62,11 +62,11 @@ Sql TypeKind::listed() const
 
 const Choices& numberingModes()
 {
-    static const Choices modes{{NumberingMode::Manual, "Manual"},
-                               {NumberingMode::Continuous, "Continuous"},
-                               {NumberingMode::Periodic, "Periodic"},
-                               {NumberingMode::YYMM, "YYMM"},
-                               {NumberingMode::YYYY, "YYYY"}};
+    static const Choices modes{{digitOf(NumberingMode::Manual), "Manual"},
+                               {digitOf(NumberingMode::Continuous), "Continuous"},
+                               {digitOf(NumberingMode::Periodic), "Periodic"},
+                               {digitOf(NumberingMode::YYMM), "YYMM"},
+                               {digitOf(NumberingMode::YYYY), "YYYY"}};
     return modes;
 }
 

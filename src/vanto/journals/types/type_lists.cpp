@@ -17,7 +17,7 @@ Action& numberingButton(Browse<GLJournalType>& window, CounterUpkeep upkeep)
     return window.action("Numbering")
         .enabledWhen([&window] {
             const GLJournalType* type = window.rows().current();
-            return type && type->Numbering != NumberingMode::Manual;
+            return type && type->numbering() != NumberingMode::Manual;
         })
         .does([&window, upkeep] {
             browseCounters(window.context(), Request::None, window.rows().highlighted().JournalType, upkeep);

@@ -118,11 +118,37 @@ TEST_F(JournalForm, TheDateStaysInTheJournalsOwnPeriod)
     EXPECT_EQ(user.value("Journal Date:"), "15-04-2017");
     user.press("Cancel").changeLogin([](Login& login) { login.CurrentPeriod = 4; });
 
+    // Today lies before April, so each form proposes the period's first day.
+    for (const auto form : {FJOURNALHDR, FBUDGETJOURNALHDR, FSYSTEMJOURNALHDR}) {
+        call(form, Request::Insert);
+        EXPECT_EQ(user.value("Journal Date:"), "01-04-2017");
+        user.press("Cancel");
+    }
     proposeTypeAndBatch("GJ");
-    call(FJOURNALHDR, Request::Insert).expectMessage("Transaction Date must be between 01-04-2017");
-    EXPECT_EQ(user.value("Journal Date:"), "");
+    call(FJOURNALHDR, Request::Insert);
+    EXPECT_EQ(user.value("Rate ID:"), "4");
     user.type("Journal Date:", "020417");
     EXPECT_EQ(user.value("Rate ID:"), "4");
+}
+
+TEST_F(JournalForm, ANumberThatWouldPassItsFieldIsRefused)
+{
+    company.change(db().get<GLJournalType>("GJ"), [](GLJournalType& type) { type.CL = 12; });
+    proposeTypeAndBatch("GJ");
+    user.open(TJOURNALHDR).press("Insert");
+    addRent().press("OK").expectMessage("Sequence update failure", "");
+    EXPECT_FALSE(db().any<GLNumbering>("JournalType = 'GJ'"));
+}
+
+TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
+{
+    user.changeLogin([](Login& login) { login.Ccy2 = login.Ccy1; });
+    user.open([&](Context& context) { openJournal(context, company.journal(rent)); });
+    EXPECT_FALSE(user.headers("Lines").join("|").contains("USD"));
+    EXPECT_FALSE(user.texts().join("|").contains("USD"));
+    EXPECT_EQ(user.value("Credit IDR"), "500.00");
+    EXPECT_EQ(user.value("Credit IDR (2)"), "0.05");
+    user.screenshot("one_currency");
 }
 
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
@@ -265,7 +291,8 @@ TEST_F(JournalForm, ASupervisorUnapprovesInOrderAndThatIsLogged)
     EXPECT_THAT(usable(editing), IsEmpty());
     user.highlight("ANI", "Approvers").press("Unapprove").turnTo("Status").screenshot("status_tab");
     EXPECT_EQ(usable(editing), editing);
-    EXPECT_EQ(db().first<KXExceptionLog>()->EventStr, "Supervisor (SUPER) unapprove journalno: GS170300001");
+    EXPECT_EQ(db().first<KXExceptionLog>()->EventStr,
+              "Supervisor (SUPER) unapprove journalno: GS170300001    ");
     EXPECT_EQ(suite::GETCONFIG(db(), "GL_UnapprovedTransaction"), "1");
 }
 

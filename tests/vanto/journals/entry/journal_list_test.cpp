@@ -1,4 +1,5 @@
 #include "books/journals/header.h"
+#include "books/records/suite.h"
 #include "books/records/templates.h"
 #include "suite/module_defaults.h"
 #include "suite/open_windows.h"
@@ -115,6 +116,14 @@ TEST_F(JournalList, PostingMovesAndTransfersTheBalancesAndUnpostingRestoresThem)
     user.changeLogin([](Login& login) { login.CurrentPeriod = 24; }).open(TJOURNALHDR).press("Post");
     user.expectMessage("Fail to process transfer balance.|Next Accounting Period has not been set.");
     EXPECT_TRUE(company.reread(last).Posted);
+}
+
+TEST_F(JournalList, PostingReadsTheTransferSwitchButNeverWritesIt)
+{
+    suite::SETCONFIG(db(), "RUV_UserLimited", "1");
+    company.approved(rent);
+    user.open(TJOURNALHDR).press("Post").press("Unpost").press("Exit");
+    EXPECT_FALSE(db().any<KXPreserved>(db::is(&KXPreserved::Name, QString("GL:Trf_after_Post"))));
 }
 
 TEST_F(JournalList, ARefusedPostingIsExplainedAndStampsNothing)

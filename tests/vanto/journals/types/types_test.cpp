@@ -36,7 +36,7 @@ TEST_F(JournalTypes, EachKindIsCreatedWithItsOwnFlagsAndListedApart)
                                            .Role_ = "1",
                                            .SystemType = "NS",
                                            .EDIT_ = true,
-                                           .Numbering = NumberingMode::YYMM,
+                                           .Numbering = "4",
                                            .XRType = "STD",
                                            .CL = 9}));
 
@@ -48,7 +48,7 @@ TEST_F(JournalTypes, EachKindIsCreatedWithItsOwnFlagsAndListedApart)
                                             .Description = "Type BGT",
                                             .SystemType = "BU",
                                             .EDIT_ = true,
-                                            .Numbering = NumberingMode::Continuous,
+                                            .Numbering = "2",
                                             .Budget_ = true,
                                             .CL = 12}));
 
@@ -61,7 +61,7 @@ TEST_F(JournalTypes, EachKindIsCreatedWithItsOwnFlagsAndListedApart)
                                             .System_ = true,
                                             .SystemType = "GL",
                                             .EDIT_ = true,
-                                            .Numbering = NumberingMode::Periodic,
+                                            .Numbering = "3",
                                             .UFX_ = true,
                                             .CL = 8}));
     user.press("Change").choose("System Type:", "A/P").press("OK");
@@ -139,6 +139,14 @@ TEST_F(JournalTypes, ASystemTypeIsCheckedInOrder)
     EXPECT_EQ(user.focused(), "Approval Set ID:");
     user.press("OK").doubleClick("TWO");
     EXPECT_EQ(stored("CJ").AppSetID, "TWO");
+}
+
+TEST_F(JournalTypes, TheForexBoxStandsRightAfterTheDescription)
+{
+    user.open(vanto::TGLSYSTEMTYPE).press("Insert").focus("Description:").key("Tab");
+    EXPECT_EQ(user.focused(), "Used for Forex Gain/Loss");
+    user.key("Tab");
+    EXPECT_EQ(user.focused(), "Numbering:");
 }
 
 TEST_F(JournalTypes, AnUnknownApprovalSetIsBlankedAndABlankOneRefusedSilently)
