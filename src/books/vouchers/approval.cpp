@@ -38,7 +38,8 @@ struct Protocol {
     Stages approving;
     Stages unapproving;
     Faults immediately;
-    /// Withdrawing an approval also stores what the window shows of the header.
+    /// Withdrawing an approval also stores what the window shows of the header: in every editor of check
+    /// vouchers but the single-entry one, and in the bank disbursement's.
     bool storesHeaderOnUnapproval = false;
 };
 
@@ -93,7 +94,8 @@ Protocol takenUpChecksProtocol(bool isDeposit)
              always({RowChanged, OutOfTurn})},
             {onceApproved({Allocated, CoupleReconciled, isDeposit ? AllocationNotReturnable : None}),
              always({isDeposit ? CheckRejected : None, OutOfTurn})},
-            aroundChecks({MalformedNumber, NoLines, NegativeCashTotal}, {ChecksDiffer, OutOfTurn})};
+            aroundChecks({MalformedNumber, NoLines, NegativeCashTotal}, {ChecksDiffer, OutOfTurn}),
+            true};
 }
 
 Protocol issuedChecksProtocol()

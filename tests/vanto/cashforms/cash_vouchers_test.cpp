@@ -357,12 +357,15 @@ TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
 
 TEST_F(CashVouchers, UnapprovingKeepsWhatWasTypedAndSomeKindsStoreItAtOnce)
 {
-    const std::pair<QString, bool> kinds[] = {
-        {"BO", true}, {"RC", true}, {"IS", true}, {"CI", false}, {"BI", false}};
-    for (const auto& [type, storesAtOnce] : kinds) {
-        const bool hasChecks = type == "RC" || type == "IS";
-        const std::vector<support::Check> checks =
-            hasChecks ? std::vector<support::Check>{{"C1", "5"}} : std::vector<support::Check>{};
+    // The cancellation takes up a check issued before.
+    cash.approved("IS", {{"RENT", "5", {{"X1", "5"}}}});
+    const std::tuple<QString, QString, bool> kinds[] = {{"BO", "", true},   {"RC", "R1", true},
+                                                        {"IS", "I1", true}, {"CC", "X1", true},
+                                                        {"CI", "", false},  {"BI", "", false}};
+    for (const auto& [type, check, storesAtOnce] : kinds) {
+        std::vector<support::Check> checks;
+        if (!check.isEmpty())
+            checks.push_back({check, type == "CC" ? "" : "5"});
         const CATRHdr voucher = cash.approved(type, {{"RENT", "5", checks}});
         open(voucher).type("Couple TrNo:", "CPL-9").press("Unapprove");
         EXPECT_EQ(user.value("Couple TrNo:"), "CPL-9") << qPrintable(type);
