@@ -38,8 +38,8 @@ struct Protocol {
     Stages approving;
     Stages unapproving;
     Faults immediately;
-    /// Withdrawing an approval also stores what the window shows of the header: in every editor of check
-    /// vouchers but the single-entry one, and in the bank disbursement's.
+    /// Withdrawing an approval also stores what the window shows of the header: in the received and issued
+    /// checks' editors and in the bank disbursement's. The others keep it on the screen for OK.
     bool storesHeaderOnUnapproval = false;
 };
 
@@ -95,7 +95,7 @@ Protocol takenUpChecksProtocol(bool isDeposit)
             {onceApproved({Allocated, CoupleReconciled, isDeposit ? AllocationNotReturnable : None}),
              always({isDeposit ? CheckRejected : None, OutOfTurn})},
             aroundChecks({MalformedNumber, NoLines, NegativeCashTotal}, {ChecksDiffer, OutOfTurn}),
-            true};
+            false};
 }
 
 Protocol issuedChecksProtocol()

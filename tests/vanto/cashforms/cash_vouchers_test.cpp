@@ -360,7 +360,7 @@ TEST_F(CashVouchers, UnapprovingKeepsWhatWasTypedAndSomeKindsStoreItAtOnce)
     // The cancellation takes up a check issued before.
     cash.approved("IS", {{"RENT", "5", {{"X1", "5"}}}});
     const std::tuple<QString, QString, bool> kinds[] = {{"BO", "", true},   {"RC", "R1", true},
-                                                        {"IS", "I1", true}, {"CC", "X1", true},
+                                                        {"IS", "I1", true}, {"CC", "X1", false},
                                                         {"CI", "", false},  {"BI", "", false}};
     for (const auto& [type, check, storesAtOnce] : kinds) {
         std::vector<support::Check> checks;
