@@ -2,6 +2,7 @@
 
 #include "books/records/cash_masters.h"
 #include "books/records/voucher_views.h"
+#include "books/vouchers/header.h"
 
 namespace books {
 
@@ -37,6 +38,9 @@ struct Protocol {
     Stages approving;
     Stages unapproving;
     Faults immediately;
+    /// Withdrawing an approval also stores what the window shows of the header: in the received and issued
+    /// checks' editors and in the bank disbursement's. The others keep it on the screen for OK.
+    bool storesHeaderOnUnapproval = false;
 };
 
 Protocol cashProtocol(bool pays, bool isBank)
@@ -52,7 +56,8 @@ Protocol cashProtocol(bool pays, bool isBank)
              whilePending({NotFullyAllocated})},
             {onceApproved({pays ? Settled : None, Allocated, isBank ? Reconciled : None}),
              always({OutOfTurn}), whilePending({NotFullyAllocated})},
-            immediately};
+            immediately,
+            pays && isBank};
 }
 
 Protocol settlementProtocol()
@@ -78,7 +83,8 @@ Protocol receivedChecksProtocol()
              always({RowChanged, OutOfTurn})},
             {onceApproved({Allocated}), whilePending({NotFullyAllocated}), always({OutOfTurn, CheckMoved})},
             aroundChecks({MalformedNumber, NegativeCashTotal, NoLines},
-                         {ChecksDiffer, OutOfTurn, NotFullyAllocated})};
+                         {ChecksDiffer, OutOfTurn, NotFullyAllocated}),
+            true};
 }
 
 Protocol takenUpChecksProtocol(bool isDeposit)
@@ -88,7 +94,8 @@ Protocol takenUpChecksProtocol(bool isDeposit)
              always({RowChanged, OutOfTurn})},
             {onceApproved({Allocated, CoupleReconciled, isDeposit ? AllocationNotReturnable : None}),
              always({isDeposit ? CheckRejected : None, OutOfTurn})},
-            aroundChecks({MalformedNumber, NoLines, NegativeCashTotal}, {ChecksDiffer, OutOfTurn})};
+            aroundChecks({MalformedNumber, NoLines, NegativeCashTotal}, {ChecksDiffer, OutOfTurn}),
+            false};
 }
 
 Protocol issuedChecksProtocol()
@@ -98,7 +105,8 @@ Protocol issuedChecksProtocol()
          always({RowChanged, OutOfTurn, NotFullyAllocated})},
         {onceApproved({Settled, Allocated}), always({OutOfTurn, NotFullyAllocated, CheckMoved})},
         aroundChecks({MalformedNumber, NegativeCashTotal, NoLines, NoEmployee},
-                     {ChecksDiffer, OutOfTurn, NotFullyAllocated})};
+                     {ChecksDiffer, OutOfTurn, NotFullyAllocated}),
+        true};
 }
 
 Protocol singleEntryProtocol()
@@ -221,7 +229,7 @@ Finding approveVoucher(db::Database& db, const VoucherKey& voucher, const Approv
 }
 
 Finding unapproveVoucher(db::Database& db, const VoucherKey& voucher, const ApprovalRow& shown,
-                         const VoucherApprover& approver)
+                         const VoucherApprover& approver, const std::optional<HeaderOnScreen>& screen)
 {
     return db.transact([&]() -> Finding {
         const VoucherState state = voucherState(db, voucher, db::Lock::Exclusive);
@@ -236,11 +244,14 @@ Finding unapproveVoucher(db::Database& db, const VoucherKey& voucher, const Appr
             return {RowChanged};
 
         const Document document = approvalOf(voucher);
+        const Protocol protocol = protocolOf(kindOf(header), approver.singleEntry);
         const Finding found =
-            firstFault(db, header, protocolOf(kindOf(header), approver.singleEntry).unapproving, false,
-                       checkUnapprovalOrder(db, document, *row));
-        if (!found)
-            unapproveRow(db, document, row->ApproverNo, approver.actor, header.TRNo).orThrow();
+            firstFault(db, header, protocol.unapproving, false, checkUnapprovalOrder(db, document, *row));
+        if (found)
+            return found;
+        if (screen && protocol.storesHeaderOnUnapproval)
+            changeUnapprovedVoucher(db, screen->asRead, screen->edited);
+        unapproveRow(db, document, row->ApproverNo, approver.actor, header.TRNo).orThrow();
         return found;
     });
 }

@@ -29,9 +29,16 @@ bool mayApprovalChange(db::Database& db, const VoucherState& state, int currentP
 /// Approves the row, which must still be the approver's as it was `shown`.
 Finding approveVoucher(db::Database& db, const VoucherKey& voucher, const ApprovalRow& shown,
                        const VoucherApprover& approver);
-/// Withdraws the row's approval and logs that.
+/// The header as a window shows it, against the row as the window last read it.
+struct HeaderOnScreen {
+    CATRHdr asRead;
+    CATRHdr edited;
+};
+
+/// Withdraws the row's approval and logs that. The kinds that keep the window's header with the withdrawal
+/// store `screen` as changeUnapprovedVoucher() does.
 Finding unapproveVoucher(db::Database& db, const VoucherKey& voucher, const ApprovalRow& shown,
-                         const VoucherApprover& approver);
+                         const VoucherApprover& approver, const std::optional<HeaderOnScreen>& screen = {});
 /// Approves the approver's row of a voucher that has just been saved; RowMissing when there is none.
 Finding ImmediateApproval(db::Database& db, const VoucherKey& voucher, const VoucherApprover& approver);
 

@@ -87,18 +87,35 @@ CATRHdr addVoucher(db::Database& db, const CATRHdr& header)
     });
 }
 
-void changeVoucher(db::Database& db, const CATRHdr& asRead, const CATRHdr& edited)
+namespace {
+
+void change(db::Database& db, const CATRHdr& asRead, const CATRHdr& edited, bool isBeingUnapproved)
 {
     db.transact([&] {
-        const VoucherState state = voucherState(db, asRead, db::Lock::Exclusive);
-        const CATRHdr& before = state.header;
-        const CATRHdr after = withAllowedEdits(state, asRead, edited);
+        VoucherState state = voucherState(db, asRead, db::Lock::Exclusive);
+        const CATRHdr before = state.header;
+        // The approved flag follows the rows, whatever the header takes.
+        state.header.Approved &= !isBeingUnapproved;
+        CATRHdr after = withAllowedEdits(state, asRead, edited);
+        after.Approved = before.Approved;
         if (state.hasLines && after.TRType != before.TRType)
             throw core::Error("A voucher that has lines keeps its type.");
         db.update(before, after);
         if (state.hasLines && (after.XRPeriod != before.XRPeriod || after.XRStdRate != before.XRStdRate))
             rerate(db, after);
     });
+}
+
+} // namespace
+
+void changeVoucher(db::Database& db, const CATRHdr& asRead, const CATRHdr& edited)
+{
+    change(db, asRead, edited, false);
+}
+
+void changeUnapprovedVoucher(db::Database& db, const CATRHdr& asRead, const CATRHdr& edited)
+{
+    change(db, asRead, edited, true);
 }
 
 void CA_ChangeAmount(db::Database& db, const VoucherKey& voucher, int ratePeriod)

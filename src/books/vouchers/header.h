@@ -24,6 +24,9 @@ CATRHdr addVoucher(db::Database& db, const CATRHdr& header);
 /// approved voucher takes none of them, and one that is otherwise closed only its couple number and bank
 /// fields. With another rate period or standard rate, the amounts follow as in CA_ChangeAmount().
 void changeVoucher(db::Database& db, const CATRHdr& asRead, const CATRHdr& edited);
+/// The same for a voucher whose approval is being withdrawn: it takes the edits that it will take once no
+/// longer approved.
+void changeUnapprovedVoucher(db::Database& db, const CATRHdr& asRead, const CATRHdr& edited);
 
 /// Gives the voucher this rate period with its standard rate, re-rates its lines, checks and splits, and
 /// makes its approval rows again. A missing rate refuses.

@@ -21,32 +21,27 @@ QString promptOf(int number)
     return QString("%1. %2:").arg(number).arg(role);
 }
 
-/// Two columns of lines stand side by side, and must fit a small screen.
-QString shortened(const QString& description)
-{
-    constexpr int room = 18;
-    return description.size() > room ? description.left(room - 1) + "…" : description;
-}
-
 class SingleEntryEditor : public VoucherForm {
 public:
     SingleEntryEditor(Context& context, Request request, const CATRHdr& header)
         : VoucherForm(context, singleEntryKind(), request, header)
     {
         okButton().enabledWhen([this] { return !isNew() || state().hasLines; });
-        Grid receivables;
-        Grid receipts;
+        // The receivables settled with their totals and the checks beside them, then what else was
+        // received. Ten lines and their totals one below the other would not fit a small screen.
+        Grid lines;
         for (int number = 1; number <= fixedLineCount; ++number)
-            (number <= receivableLineCount ? receivables : receipts).add(lineRow(number));
-        receivables.add(totalRow("Total AR Receipt:", totals_.receivables));
-        receivables.add(totalRow("Total of Payment Allocation:", totals_.allocated));
-        receipts.children.insert(receipts.children.begin(), totalRow("Total Check Amount:", totals_.checks));
-        receipts.add(totalRow("Total Receipt:", totals_.received));
-
+            lines.add(lineRow(number));
+        lines.add(totalRow("Total Receipt:", totals_.received));
+        const auto total = [this](Decimal& amount, const QString& name) -> Item {
+            return display(amount, amountStyle).named(name);
+        };
+        Fields totals{
+            {"Total AR Receipt:", total(totals_.receivables, "Total AR Receipt:")},
+            {"Total of Payment Allocation:", total(totals_.allocated, "Total of Payment Allocation:")},
+            {"Total Check Amount:", total(totals_.checks, "Total Check Amount:")}};
         setBody(Stack{tabs({generalTab(), approvalPane()}),
-                      Row{group("Settled", receivables),
-                          group("Received", Stack{receipts, stretch,
-                                                  Row{stretch, checksButton(), costCenterButton()}})}});
+                      Row{lines, Stack{totals, Row{stretch, checksButton(), costCenterButton()}, stretch}}});
     }
 
 private:
@@ -68,13 +63,17 @@ private:
         });
         customer.lookup([this] { return WZ_LISTCUSTOMER3(context(), record().HdrRemarks); },
                         &ARCustomer::CustomerID);
-        Fields middle{{"No:", numberField()},
-                      {"Manual Ref.:", manualReferenceField()},
-                      {"Entity ID:", entityField()},
-                      {"Currency:", note([this] { return cashCurrency(); })}};
+        // Four rows a column, so that the ten lines below still fit a small screen.
+        Fields middle;
+        middle.children.push_back(left.children.back());
+        left.children.pop_back();
+        middle.add("Manual Ref.:", manualReferenceField());
+        middle.add("No:", numberField());
+        middle.add("Entity ID:", entityField());
         Fields right{{"Received From:", customer},
                      {"", note([this] { return customer_.Name.left(49); })},
-                     {"", note([this] { return customer_.Address.left(49); })}};
+                     {"", note([this] { return customer_.Address.left(49); })},
+                     {"Currency:", note([this] { return cashCurrency(); })}};
         return tab("General", Row{left, middle, right});
     }
 
@@ -93,7 +92,7 @@ private:
                 note([&line] { return line.list; })
                     .named("List " + digits)
                     .needs("List" + digits, WhenMissing::Disable),
-                note([&line] { return shortened(line.description); }),
+                note([&line] { return line.description; }),
                 display(line.amount, amountStyle).named("Amount " + digits), *line.button};
     }
 
@@ -213,6 +212,7 @@ private:
         if (isNew() && response == Response::Cancelled &&
             db().any<CACheckDtl>(rowsOfLine(fixedLine(stored(), 1))))
             refuse(warning("Cannot cancel this transaction because check already assigned!", Icon::None));
+        VoucherForm::checkClose(response);
     }
 
     std::array<ShownLine, fixedLineCount> lines_;

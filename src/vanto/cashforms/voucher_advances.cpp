@@ -17,10 +17,11 @@ void VoucherEditor::addAdvanceFields(Fields& left, Fields& fields)
         return !state().isClosed() && !(settles && state().hasLines);
     };
 
+    // Where the lines decide, the box only shows what they say.
     Field& box = checkBox("Advance", record().Advance_).enabledWhen(whileEditable());
-    box.enabledWhen([this, advances] {
-        return advances == Advances::ByTheBox || (advances == Advances::ByTheLines && !state().hasLines);
-    });
+    box.enabledWhen([advances] { return advances == Advances::ByTheBox; });
+    if (advances == Advances::ByTheLines)
+        onReread([this] { followAdvanceLines(false); });
     box.onAccept([this] {
         if (!record().Advance_)
             record().EmployeeID.clear();
@@ -32,7 +33,13 @@ void VoucherEditor::addAdvanceFields(Fields& left, Fields& fields)
     employee.lookup([this] { return WZ_EMPLOYEEBROWSE(context(), record().EntityID); },
                     &KXEmployee::EmployeeID);
     const Rule isAdvance = [this] { return record().Advance_; };
-    Item named = Row{employee.visibleWhen(isAdvance), display(employeeName_, "@s25").visibleWhen(isAdvance)};
+    // A receipt leaves the name in sight when its box hides the employee.
+    const bool receives =
+        editor().kind == VoucherKind::CashReceipt || editor().kind == VoucherKind::BankReceipt;
+    ui::Label& shownName = display(employeeName_, "@s25");
+    if (!receives)
+        shownName.visibleWhen(isAdvance);
+    Item named = Row{employee.visibleWhen(isAdvance), shownName};
 
     if (!settles) {
         fields.add("", box);
@@ -53,19 +60,22 @@ void VoucherEditor::addAdvanceFields(Fields& left, Fields& fields)
 
 void VoucherEditor::readAdvance()
 {
-    employeeName_ = db().find<KXEmployee>(record().EmployeeID).value_or(KXEmployee{}).Name;
+    // A receipt's box clears the employee but leaves the name in sight.
+    if (!record().EmployeeID.isEmpty() || editor().advances != Advances::ByTheBox)
+        employeeName_ = db().find<KXEmployee>(record().EmployeeID).value_or(KXEmployee{}).Name;
     if (editor().settles())
         advance_ = db().first<vCAAdvance_To_Settle>(Sql("TRNo = ?", record().AdvanceNo));
 }
 
-void VoucherEditor::followAdvanceLines()
+/// Each time the lines are read. Only opening and a line's edit turn the user to a missing employee.
+void VoucherEditor::followAdvanceLines(bool asksForEmployee)
 {
     if (editor().advances != Advances::ByTheLines || isReadOnly())
         return;
     record().Advance_ = paysAdvance(db(), stored());
-    if (!state().hasLines)
+    if (!db().any<CATRDtl>(VoucherKey(stored()).rows()))
         record().EmployeeID.clear();
-    if (record().Advance_ && record().EmployeeID.isEmpty())
+    if (asksForEmployee && record().Advance_ && record().EmployeeID.isEmpty())
         focus(record().EmployeeID);
 }
 
@@ -74,6 +84,7 @@ void VoucherEditor::acceptEmployee()
     if (!db().any<KXEmployee>(Sql("EmployeeID = ?", record().EmployeeID) &&
                               mayTakeAdvanceIn(record().EntityID))) {
         record().EmployeeID.clear();
+        employeeName_.clear();
         refuse();
     }
     if (editor().settles())
@@ -105,6 +116,7 @@ void VoucherEditor::headerChanged()
 
 void VoucherEditor::checkRequiredFields()
 {
+    followAdvanceLines(false);
     if (editor().advances == Advances::ByTheLines && record().Advance_ && record().EmployeeID.isEmpty())
         refuse(record().EmployeeID);
 }

@@ -60,11 +60,13 @@ ui::Pane& VoucherEditor::generalTab()
 
 ui::Pane& VoucherEditor::remarkTab()
 {
-    Fields fields{{"Remark:", textBox(record().HdrRemarks, 2).enabledWhen(whileEditable())},
-                  {"Couple TrNo:", entry(record().OrgTrNo)},
-                  {"Entity ID:", entityField()}};
+    Fields fields{{"Remark:", textBox(record().HdrRemarks, 2).enabledWhen(whileEditable())}};
     if (editor().isBank())
-        fields.add("Bank Date:", Row{entry(record().BankDate), checkBox("Reconciled", record().Reconciled)});
+        fields.add("Bank Date:", entry(record().BankDate));
+    fields.add("Couple TrNo:", entry(record().OrgTrNo));
+    fields.add("Entity ID:", entityField());
+    if (editor().isBank())
+        fields.add("", checkBox("Reconciled", record().Reconciled));
     return governedTab("Remark", fields);
 }
 

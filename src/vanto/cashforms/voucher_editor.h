@@ -42,7 +42,7 @@ private:
     // voucher_advances.cpp
     void addAdvanceFields(Fields& left, Fields& right);
     void readAdvance();
-    void followAdvanceLines();
+    void followAdvanceLines(bool asksForEmployee = true);
     void acceptEmployee();
     void acceptAdvance();
     bool isHeaderComplete() const;

@@ -3,6 +3,7 @@
 #include "vanto/cashforms/voucher_form.h"
 #include "ui/translator.h"
 
+#include "books/records/periods.h"
 #include "books/vouchers/header.h"
 #include "books/vouchers/lines.h"
 #include "vanto/journals/entry/approving.h"
@@ -17,6 +18,7 @@ VoucherForm::VoucherForm(Context& context, const EditorKind& editor, Request req
                   .toggle = [this](const ApprovalRow& row) { toggleApproval(row); },
                   .namesGrouping = !editor.singleEntry,
                   .hidesSetFromBystanders = true,
+                  .dashesWithoutRule = true,
                   .heading = "Approval Characteristic"}),
       enforcesServerDate_(suite::configNumber(db(), "CA_ENFORCE_SERVER_DATE") != 0), hasFoundRate_(!isNew())
 {
@@ -37,13 +39,19 @@ Rule VoucherForm::whileEditable() const
     return [this] { return !state_.isClosed(); };
 }
 
+/// The server's day, or the day of the login's period nearest to it: last month's vouchers are entered
+/// while this month runs.
 void VoucherForm::prime()
 {
+    const auto period = db().find<KXPeriod>(login().CurrentPeriod).value_or(KXPeriod{});
+    QDate day = db().now().date();
+    if (period.StartDate.isValid() && period.EndDate.isValid())
+        day = std::clamp(day, period.StartDate, period.EndDate);
     record() = {.SiteID = login().CurrentSiteID,
                 .EntityID = login().CurrentEntityID,
                 .PeriodID = login().CurrentPeriod,
                 .XRPeriod = db().find<KXXRPeriod>(login().CACurrentXRPeriod) ? login().CACurrentXRPeriod : 0,
-                .TRDate = db().now().date(),
+                .TRDate = day,
                 .TRType = record().TRType,
                 .ADDED_BY = login().CurrentLogin,
                 .DocType = docTypeOf(editor_.kind)};
@@ -57,6 +65,7 @@ void VoucherForm::opening()
     } else {
         record().CHANGED_BY = login().CurrentLogin;
     }
+    asOpened_ = record();
 }
 
 void VoucherForm::readState()
@@ -88,12 +97,19 @@ VoucherApprover VoucherForm::approver() const
     return {actorOf(login()), login().CurrentPeriod, editor_.singleEntry};
 }
 
+/// Approving stores the header first. A withdrawal leaves the screen as it is: some kinds store it with the
+/// withdrawal, and the others keep the edits for OK.
 void VoucherForm::toggleApproval(const ApprovalRow& row)
 {
     readState();
-    if (approvalMayChange_)
+    const bool approves = !row.Approved;
+    if (approves && approvalMayChange_ && !state_.header.Approved) {
+        checkNumberAndRate(true);
         storeNow();
-    const Finding found = (row.Approved ? unapproveVoucher : approveVoucher)(db(), stored(), row, approver());
+    }
+    const Finding found =
+        approves ? approveVoucher(db(), stored(), row, approver())
+                 : unapproveVoucher(db(), stored(), row, approver(), HeaderOnScreen{stored(), record()});
     report(found, Occasion::Approving);
     wasApprovalPressed_ |= !found;
     rereadKeepingEdits();
@@ -125,15 +141,19 @@ void VoucherForm::report(const Finding& found, Occasion occasion)
 
 // Saving
 
-/// The drill-down finds a voucher by its number alone, and its amounts rest on the rate period.
-void VoucherForm::checkNumberAndRate()
+/// The drill-down finds a voucher by its number alone, and its amounts rest on the rate period. OK selects
+/// the missing one; Approve says why it does nothing.
+void VoucherForm::checkNumberAndRate(bool forApproval)
 {
     if (state_.isClosed())
         return;
+    const auto why = [forApproval](const char* text) {
+        return forApproval ? std::optional(warning(text)) : std::nullopt;
+    };
     if (!isNew() && record().TRNo.isEmpty())
-        refuse(record().TRNo);
+        refuse(record().TRNo, why("Cannot approve document with empty transaction number."));
     if (record().XRPeriod == 0)
-        refuse(record().XRPeriod);
+        refuse(record().XRPeriod, why("Cannot approve document with empty Rate ID."));
 }
 
 void VoucherForm::store()
@@ -208,10 +228,25 @@ void VoucherForm::saved()
 
 // Closing and deleting
 
-void VoucherForm::checkClose(Response)
+void VoucherForm::checkClose(Response response)
 {
+    if (response == Response::Cancelled && hasUnsavedChanges() &&
+        !ask({"Are you sure you want to cancel the changes?", "Confirm Cancel", Icon::Question}))
+        refuse();
     if (!editor_.hasChecks() && !voucherState(db(), stored()).isClosed() && tellOfIncompleteSplit())
         refuse();
+}
+
+/// Cancel takes a new voucher away with its lines. A voucher that was there keeps what has been stored of it
+/// already, such as its lines and a new rate.
+bool VoucherForm::hasUnsavedChanges() const
+{
+    CATRHdr shown = record();
+    if (isNew())
+        return shown != asOpened_ || db().any<CATRDtl>(VoucherKey(stored()).rows());
+    // Opening has made the login the one who changed it, which is no edit of the user's.
+    shown.CHANGED_BY = stored().CHANGED_BY;
+    return shown != stored();
 }
 
 bool VoucherForm::tellOfIncompleteSplit()

@@ -75,7 +75,7 @@ private:
 
     // voucher_form.cpp
     void prime() override;
-    void checkNumberAndRate();
+    void checkNumberAndRate(bool forApproval = false);
     void store() override;
     void check() override;
     void checkNewHeader();
@@ -89,6 +89,7 @@ private:
     void toggleApproval(const ApprovalRow& row);
     void report(const Finding& found, Occasion occasion);
     void refuseAny(const std::vector<Fault>& faults);
+    bool hasUnsavedChanges() const;
     /// Says whether there was one to tell of.
     bool tellOfIncompleteSplit();
 
@@ -96,6 +97,8 @@ private:
     ApprovalTab approvals_;
     VoucherState state_;
     CATrType type_;
+    /// The header as the window showed it when it had opened.
+    CATRHdr asOpened_;
     KXXRType rateType_;
     QString cashCurrency_;
     bool approvalMayChange_ = false;

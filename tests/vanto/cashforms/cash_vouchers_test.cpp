@@ -36,7 +36,7 @@ TEST_F(CashVouchers, AChangedLineHoldsTheWindowUntilItsSplitIsRight)
         .press("OK");
     EXPECT_EQ(user.value("Total 1"), "620.00");
 
-    user.press("Cancel").expectMessage(
+    user.press("Cancel").answer("Yes").expectMessage(
         "Cost Center total for Account Code = 01.5100 must be same with detail amount.");
     user.press("OK").expectMessage("Cost Center total for line detail = 2 must be same with detail amount");
     user.press("Cost Center").press("Change").type("Pct:", "100").press("OK").press("Exit");
@@ -67,10 +67,20 @@ TEST_F(CashVouchers, AVoucherIsNeverStoredWithoutItsNumber)
     cash.voucher("BM", {}, {.TRNo = "USED"});
     const CATRHdr voucher = cash.voucher("BM", {{"RENT", "5"}}, {.TRNo = "MINE"});
     open(voucher).type("No:", "USED").expectMessage("Transaction No already exists");
-    for (const char* button : {"Insert", "Approve", "OK"})
-        EXPECT_EQ(user.focus("Date:").press(button).focused(), "No:") << button;
-    user.press("Cancel");
+    for (const char* button : {"Insert", "Approve", "OK"}) {
+        user.focus("Date:").press(button);
+        if (button == std::string_view("Approve"))
+            user.expectMessage("Cannot approve document with empty transaction number.");
+        EXPECT_EQ(user.focused(), "No:") << button;
+    }
+    user.press("Cancel").answer("Yes");
     EXPECT_EQ(company.reread(voucher), voucher);
+
+    const CATRHdr unrated = cash.voucher("CI", {{"SALES", "5"}});
+    company.change(unrated, [](auto& row) { row.XRPeriod = 0; });
+    open(unrated).press("Approve").expectMessage("Cannot approve document with empty Rate ID.");
+    EXPECT_EQ(user.focused(), "Rate ID:");
+    EXPECT_THAT(cash.approvers(unrated), ElementsAre("SUPER"));
 }
 
 TEST_F(CashVouchers, TheDrillDownOpensTheEditorOfEachKind)
@@ -261,16 +271,19 @@ TEST_F(CashVouchers, ANewVoucherChecksItsHeaderAndIsGoneAfterCancel)
         .expectMessage("period 100 unavailable");
     user.expectMessage("There is no appropriate Exchange Rate ID for this type.");
     EXPECT_THAT(usable({"Insert", "OK"}), IsEmpty());
-    user.press("Cancel");
+    user.press("Cancel").answer("No");
+    EXPECT_EQ(user.value("Rate ID:"), "0");
+    user.press("Cancel").answer("Yes");
     EXPECT_EQ(cash.snapshot(), before);
 }
 
 TEST_F(CashVouchers, ADateOutsideThePeriodIsNotProposed)
 {
     user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 5; });
-    open({.DocType = docTypeOf(CashReceipt)}, Request::Insert)
-        .expectMessage("between 01-05-2017 and 31-05-2017");
-    EXPECT_FALSE(user.choose("Type:", "Cash in").canUse("OK"));
+    // The nearest day of the period, whichever clock the server keeps.
+    const QString proposed = db().now().date() < QDate(2017, 5, 1) ? "01-05-2017" : "31-05-2017";
+    EXPECT_EQ(open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).value("Date:"), proposed);
+    user.choose("Type:", "Cash in");
     EXPECT_EQ(user.type("Date:", "02-05-2017").value("Rate ID:"), "5");
     user.press("OK");
     EXPECT_EQ(newest().TRNo, "CI170500001");
@@ -311,10 +324,11 @@ TEST_F(CashVouchers, RightsHideOrDisableAsTheKindHasIt)
     EXPECT_THAT(usable({"Manual Ref.:", "Cost Center", "Remark:"}), ElementsAre("Remark:"));
     user.press("Cancel");
 
-    EXPECT_TRUE(openNew(CashReceipt).canUse("Date:"));
+    const CATRHdr newReceipt{.DocType = docTypeOf(CashReceipt)};
+    EXPECT_TRUE(open(newReceipt, Request::Insert).canUse("Date:"));
     user.press("Cancel");
     suite::SETCONFIG(db(), "CA_ENFORCE_SERVER_DATE", "1");
-    EXPECT_FALSE(openNew(CashReceipt).canUse("Date:"));
+    EXPECT_FALSE(open(newReceipt, Request::Insert).canUse("Date:"));
     user.press("Cancel");
     open(cash.voucher("BI", {})).expectMessage("Access is restricted");
 }
@@ -338,6 +352,71 @@ TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
         company.change(voucher, [](auto& row) { row.EditLock = false; });
         open(voucher, Request::Delete).answer("Yes");
         EXPECT_EQ(db().count<CATRHdr>(), 0) << type;
+    }
+}
+
+TEST_F(CashVouchers, UnapprovingKeepsWhatWasTypedAndSomeKindsStoreItAtOnce)
+{
+    // The cancellation takes up a check issued before.
+    cash.approved("IS", {{"RENT", "5", {{"X1", "5"}}}});
+    const std::tuple<QString, QString, bool> kinds[] = {{"BO", "", true},   {"RC", "R1", true},
+                                                        {"IS", "I1", true}, {"CC", "X1", false},
+                                                        {"CI", "", false},  {"BI", "", false}};
+    for (const auto& [type, check, storesAtOnce] : kinds) {
+        std::vector<support::Check> checks;
+        if (!check.isEmpty())
+            checks.push_back({check, type == "CC" ? "" : "5"});
+        const CATRHdr voucher = cash.approved(type, {{"RENT", "5", checks}});
+        open(voucher).type("Couple TrNo:", "CPL-9").press("Unapprove");
+        EXPECT_EQ(user.value("Couple TrNo:"), "CPL-9") << qPrintable(type);
+        const CATRHdr unapproved = company.reread(voucher);
+        EXPECT_FALSE(unapproved.Approved) << qPrintable(type);
+        EXPECT_EQ(unapproved.OrgTrNo + "/" + unapproved.CHANGED_BY, storesAtOnce ? "CPL-9/SUPER" : "/")
+            << qPrintable(type);
+        user.press("OK");
+        const CATRHdr saved = company.reread(voucher);
+        EXPECT_EQ(saved.OrgTrNo + "/" + saved.CHANGED_BY, "CPL-9/SUPER") << qPrintable(type);
+    }
+}
+
+TEST_F(CashVouchers, CancelAsksOnlyWhenSomethingWouldBeLost)
+{
+    const CATRHdr voucher = cash.voucher("CI", {{"SALES", "5"}});
+    EXPECT_EQ(open(voucher).press("Cancel").title(), "");
+    // A line is stored as soon as it is edited.
+    open(voucher).press("Change").type("Amount:", "7").press("OK");
+    EXPECT_EQ(user.press("Cancel").title(), "");
+
+    open(voucher).type("Manual Ref.:", "typed").press("Cancel").answer("No");
+    EXPECT_EQ(user.value("Manual Ref.:"), "typed");
+    EXPECT_EQ(user.press("Cancel").answer("Yes").title(), "");
+    EXPECT_EQ(company.reread(voucher).ManualRef, "");
+
+    const CATRHdr newReceipt{.DocType = docTypeOf(CashReceipt)};
+    EXPECT_EQ(open(newReceipt, Request::Insert).press("Cancel").title(), "");
+    open(newReceipt, Request::Insert).choose("Type:", "Cash in").press("Cancel").answer("Yes");
+    EXPECT_EQ(db().count<CATRHdr>(), 1);
+}
+
+TEST_F(CashVouchers, WithoutAnApprovalRuleTheCharacteristicShowsDashes)
+{
+    company.change(db().get<CATrType>("CI"), [](auto& type) { type.AppSetID.clear(); });
+    open(cash.voucher("CI", {{"SALES", "5"}})).turnTo("Approval");
+    EXPECT_TRUE(user.texts().contains("Approval Characteristic"));
+    EXPECT_EQ(user.texts().count("-"), 2);
+}
+
+TEST_F(CashVouchers, OnlyADisbursementHidesTheEmployeesNameWithTheEmployee)
+{
+    const QString name = db().get<KXEmployee>("EKA").Name;
+    for (const char* type : {"CI", "BI", "CO", "BO"}) {
+        open(cash.voucher(type, {{"RENT", "5"}}, {.EmployeeID = "EKA"}));
+        const bool pays = type[1] == 'O';
+        EXPECT_EQ(user.texts().contains(name), !pays) << type;
+        // A disbursement's lines say that it is no advance, which is not stored yet.
+        user.press("Cancel");
+        if (pays)
+            user.answer("Yes");
     }
 }
 

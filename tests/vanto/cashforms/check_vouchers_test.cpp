@@ -101,7 +101,8 @@ TEST_F(CheckVouchers, ARateIdWithoutTheAccountsCurrencyChangesNothing)
     EXPECT_EQ(user.press("OK").focused(), "Rate ID:");
     user.type("Rate ID:", "100")
         .expectMessage("Exchange Rate for Currency EUR is not exists")
-        .press("Cancel");
+        .press("Cancel")
+        .answer("Yes");
     EXPECT_EQ(cash.snapshot(), before);
 }
 
@@ -137,6 +138,7 @@ TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
 
     user.lookUp("Received From:").highlight("ACME").press("Select");
     EXPECT_EQ(db().count<CATRDtl>("LineMark = ''"), 10);
+    EXPECT_TRUE(user.texts().contains("COMMON DOMESTIC CUSTOMERS, TRADE"));
     user.type("Received From:", "NOBODY").press("Checks");
     addCheck("C1", "600").press("Exit");
     EXPECT_FALSE(user.canUse("Received From:"));
@@ -163,6 +165,19 @@ TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
     user.changeLogin([](suite::Login& login) { login.ListID[6].clear(); });
     open(receipt).expectMessage("Please complete default List ID for AR Receipt Check Single Entry");
     EXPECT_EQ(user.title(), "");
+}
+
+TEST_F(CheckVouchers, OnlyItsLinesMakeAnIssueAnAdvance)
+{
+    openNew(IssuedChecks).choose("Type:", "Checks out");
+    EXPECT_FALSE(user.canUse("Advance"));
+    addLine("ADV", "0");
+    EXPECT_TRUE(user.isTicked("Advance"));
+    EXPECT_EQ(user.focused(), "Employee ID:");
+    user.press("Delete").answer("Yes");
+    EXPECT_FALSE(user.isTicked("Advance"));
+    user.press("OK");
+    EXPECT_FALSE(newest().Advance_);
 }
 
 } // namespace

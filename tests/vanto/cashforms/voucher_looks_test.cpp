@@ -82,6 +82,7 @@ TEST_P(VoucherLooks, NoEditorNorWhatItOpensIsCutOffOrCovered)
         } else {
             user.press("Cancel");
         }
+        user.press("Cancel").answer("Yes");
         closeAll();
     }
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
@@ -111,6 +112,7 @@ TEST_P(VoucherLooks, NorTheSingleEntryReceipt)
     }
     look("single-new");
     lookBehind("Line 8", "single-line");
+    user.press("Cancel").answer("Yes");
     closeAll();
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }

@@ -28,8 +28,8 @@ protected:
         user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
         if (db().now().date() == core::today())
             return user;
-        // A new voucher takes the server's date, and a test cannot set the server's clock.
-        user.expectMessage("Transaction Date must be between");
+        // A new voucher takes the server's date, or the nearest day of the period, and a test cannot set the
+        // server's clock.
         return user.canUse("Date:") ? user.type("Date:", "15-03-2017") : user;
     }
 

@@ -49,12 +49,18 @@ Item ApprovalTab::characteristics(ui::Window& window)
             return options_.hidesSetFromBystanders && standsBy ? QString() : setDescription_;
         }));
     }
-    lines.add(window.label([this] { return sequenceText(); }));
-    lines.add(window.label([this] {
+    const auto unlessDash = [this](std::function<QString()> text) {
+        return [this, text] {
+            return options_.dashesWithoutRule && rule_.AppSetDtlID == 0 ? QString("-") : text();
+        };
+    };
+    lines.add(window.label(unlessDash([this] { return sequenceText(); })));
+    lines.add(window.label(unlessDash([this] {
         return rule_.Partial_ ? ui::translated("Partial") + ", Minimal = " + QString::number(rule_.Minimal)
                               : "Not Partial";
-    }));
-    return window.pane(lines).visibleWhen([this] { return options_.brief || rule_.AppSetDtlID != 0; });
+    })));
+    return window.pane(lines).visibleWhen(
+        [this] { return options_.brief || options_.dashesWithoutRule || rule_.AppSetDtlID != 0; });
 }
 
 QString ApprovalTab::sequenceText() const

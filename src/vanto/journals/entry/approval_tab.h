@@ -24,6 +24,8 @@ public:
         bool hidesSetFromBystanders = false;
         /// For a mere view: no group, date or set description, and the rule is shown even when there is none.
         bool brief = false;
+        /// Without a rule the box stays, with "-" for each of its texts.
+        bool dashesWithoutRule = false;
         /// Above the rule. The vouchers speak of it in the singular.
         QString heading = "Approval Characteristics";
     };
