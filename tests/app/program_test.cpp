@@ -267,6 +267,28 @@ TEST_P(Program, ARefusedFirstStartWritesNothing)
     EXPECT_TRUE(suite::users(*books::open(place.location())).empty());
 }
 
+TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
+{
+    const QString& path = place.location().address;
+    const bool isFile = engine() == db::Engine::SQLite;
+    // A path that leads nowhere yet, then an empty file.
+    for (const bool fileIsThere : isFile ? std::vector{false, true} : std::vector{false}) {
+        SCOPED_TRACE(fileIsThere);
+        if (fileIsThere) {
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        }
+        start();
+        user.press("Cancel");
+        EXPECT_FALSE(workplace);
+        EXPECT_TRUE(db::isBlank(place.location()));
+        if (isFile) {
+            EXPECT_EQ(QFile::exists(path), fileIsThere);
+            EXPECT_EQ(QFileInfo(path).size(), 0);
+            EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
+        }
+    }
+}
+
 TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
 {
     fillFirstStart();
