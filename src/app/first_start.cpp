@@ -101,8 +101,7 @@ private:
             books::createCompany(books, company_);
             const suite::Login login{.CurrentLogin = company_.supervisor, .CurrentPeriod = 1};
             suite::rememberPlace(books, login);
-            // Kept in the books, as the sample keeps its own, so that this machine's defaults stay as they
-            // are.
+            // Kept in the books, as the sample's are, so that the machine's own stay as they are.
             suite::SETCONFIG(books, "RUV_UserLimited", "1");
             suite::storeDefaults(
                 books, login,

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
+#include "suite/module_defaults.h"
 #include "suite/settings.h"
 #include "suite/users.h"
 #include "support/matchers.h"
@@ -205,6 +206,9 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     core::setClock(QDate(2017, 3, 15).startOfDay());
     fillFirstStart();
     user.press("OK");
+    // Its first journal takes its journal type and batch without a visit to the defaults.
+    const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
+    EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
     for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}})
         user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
