@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/program.h"
+#include "books/records/cost_centers.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
 #include "driver/user.h"
@@ -100,6 +101,16 @@ protected:
         });
     }
 
+    driver::User& activate(const char* name)
+    {
+        return user.open([name] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == name)
+                    window->activateWindow();
+            }
+        });
+    }
+
     driver::User& signOn(const QString& login, const QString& password)
     {
         return user.type("Login ID:", login).type("Password:", password).press("OK");
@@ -115,14 +126,6 @@ ON_BOTH_ENGINES(Program);
 
 TEST_P(Program, EntitySetupOutlastsItsListButNeitherItsLoginNorTheProgram)
 {
-    const auto activate = [this](const char* name) -> driver::User& {
-        return user.open([name] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == name)
-                    window->activateWindow();
-            }
-        });
-    };
     const auto openSetups = [] {
         return driver::onWindowThread([] {
             return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* window) {
@@ -343,6 +346,35 @@ TEST_P(Program, NoMenuDoublesAnAltKeyInEitherLanguage)
     EXPECT_THAT(doubledAltKeys(), testing::IsEmpty());
     menu("Set Language").tick("Bahasa Indonesia").press("OK");
     EXPECT_THAT(doubledAltKeys(), testing::IsEmpty());
+}
+
+TEST_P(Program, ThePeriodAndTheGroupsShowAsTheyAreNowWhenAWindowCloses)
+{
+    const auto menuText = [](const char* entry) {
+        return driver::onWindowThread(
+            [entry] { return driver::frontWindow().findChild<QAction*>(entry)->text(); });
+    };
+    fillFirstStart();
+    user.press("OK");
+    EXPECT_EQ(menuText("Group 1"), "Group &1");
+    // A window that outlives the command that opened it.
+    menu("Entity Accounts").press("Entity Setup");
+    activate("TKXEntities").press("Exit");
+    const auto elsewhere = books::open(place.location());
+    elsewhere->execute(db::Sql("UPDATE KXPeriod SET GLStatus = 1 WHERE PeriodID = 1"));
+    elsewhere->insert(books::GLCostCenterNames{1, "R&D"});
+    elsewhere->insert(books::GLCostCenterNames{2, ""});
+    activate("TKXEntitiesSetup").press("Cancel");
+    EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Closed)"));
+    EXPECT_THAT(user.texts(), Contains(Says("March 2017 (Closed)   ")));
+    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    EXPECT_EQ(menuText("Group 2"), "Group &2");
+
+    menu("Set Language").tick("Bahasa Indonesia").press("OK");
+    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    EXPECT_EQ(menuText("Group 2"), "Grup &2");
+    EXPECT_EQ(menuText("Setup Record"), "&Data Pengaturan");
+    EXPECT_EQ(menuText("Approval Set"), "&Susunan Pengesahan");
 }
 
 TEST_P(Program, AUserDeletedElsewhereCannotGoOn)
