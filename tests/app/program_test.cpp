@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -264,6 +265,28 @@ TEST_P(Program, APasswordAndTheMenusLeadToTheSamplesBalanceSheet)
     EXPECT_EQ(figuresOf("Total assets"), figuresOf("Total liabilities and equity"));
     user.press("Close").highlight("Balance Sheet").press("Print").answer("Yes");
     EXPECT_EQ(user.reportLines(), lines);
+}
+
+TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
+{
+    core::setClock(QDate(2017, 3, 15).startOfDay());
+    start();
+    user.type("Password:", "open sesame").type("Repeat Password:", "open sesame").press("OK");
+    const auto proposal = [this] {
+        user.press("Save as PDF");
+        return driver::onWindowThread([] {
+            auto& dialog = dynamic_cast<QFileDialog&>(driver::frontWindow());
+            const QString path = dialog.selectedFiles().value(0);
+            static_cast<QDialog&>(dialog).reject();
+            return path;
+        });
+    };
+    const QTemporaryDir folder;
+    menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
+    EXPECT_EQ(QFileInfo(proposal()).fileName(), "Balance Sheet March 2017.pdf");
+    user.savePdf(folder.filePath("sheet.pdf")).press("Close");
+    user.highlight("Income Statement").press("Print").answer("No");
+    EXPECT_EQ(proposal(), folder.filePath("Income Statement March 2017.pdf"));
 }
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
