@@ -8,6 +8,7 @@
 #include "vanto/costcenters/exports.h"
 #include "vanto/frame/exports.h"
 #include "vanto/inquiry/exports.h"
+#include "vanto/inquiry/journal_lookup.h"
 #include "vanto/journals/entry/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
@@ -25,6 +26,17 @@ using suite::Context;
 using namespace vanto;
 
 const Command separator;
+
+/// Asks which journal, and shows it.
+void showChosenJournal(Context&)
+{
+    suite::GLOBALREQUEST = ui::Request::None;
+    SELECTGLTRHDR();
+    if (suite::GLOBALRESPONSE != ui::Response::Completed)
+        return;
+    suite::GLOBALREQUEST = ui::Request::None;
+    BROWSEJOURNAL();
+}
 
 /// The cost centers of each group, under the group's name.
 std::vector<Command> groupCommands()
@@ -119,6 +131,7 @@ const Menu process{"&Process", {
 const Menu reports{"&Reports", {
     Command("Su&mmary Balance", TBALANCESUM).everyday("The trial balance, and the lines behind it"),
     {"&Journal Summary", TJOURNALSUMMARY},
+    {"G/L J&ournal", showChosenJournal},
     {"&Cost Center Quick Summary", TCCSUMMARY},
     separator,
     Command("&Financial Report Formatter", TGLRPTLIST).everyday("Define and print the statements"),

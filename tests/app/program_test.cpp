@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "books/records/cost_centers.h"
+#include "books/records/journal_types.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
 #include "driver/user.h"
@@ -287,6 +288,25 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("Income Statement March 2017.pdf"));
+}
+
+TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
+{
+    core::setClock(QDate(2017, 3, 15).startOfDay());
+    start();
+    user.type("Password:", "open sesame").type("Repeat Password:", "open sesame").press("OK");
+    EXPECT_THAT(menu("G/L Journal").rows(), Contains(Says("GJ17030001")));
+    user.doubleClick("GJ17030001");
+    EXPECT_EQ(user.title(), "G/L Journal");
+    EXPECT_EQ(user.value("Journal No:"), "GJ17030001");
+    user.press("Exit");
+
+    // A batch that no longer lists the login hides its journals; leaving the lookup opens nothing.
+    books::open(place.location())
+        ->removeAll<books::GLBatchUsers>(db::is(&books::GLBatchUsers::LoginID, QString("ADMIN")));
+    EXPECT_THAT(menu("G/L Journal").rows(), testing::Not(Contains(Says("GJ17030001"))));
+    user.key("Esc");
+    EXPECT_EQ(driver::onWindowThread([] { return driver::front()->objectName(); }), "MainWindow");
 }
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
