@@ -361,6 +361,29 @@ TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
     EXPECT_THAT(user.texts(), Contains("ID Login: BOSS"));
 }
 
+TEST_P(Program, APasswordKeepsItsBlanksWhereverItIsChosen)
+{
+    fillFirstStart();
+    user.type("Password:", " open sesame ").type("Repeat Password:", " open sesame ");
+    user.press("OK");
+    menu("Users").press("Insert").type("Login ID:", "clerk").type("Password:", "tulips  ");
+    user.type("Repeat Password:", "tulips  ").press("OK").press("Exit");
+    menu("Change Password").type("Present Password:", " open sesame ").type("New Password:", "  roses");
+    user.type("Repeat Password:", "  roses").press("OK").expectMessage("has been changed");
+
+    const std::pair<const char*, QString> refused[] = {
+        {"boss", " open sesame "}, {"boss", "roses"}, {"clerk", "tulips"}};
+    for (const auto& [login, password] : refused) {
+        menu("Change Login");
+        signOn(login, password).expectMessage("The login or the password is wrong.").press("Cancel");
+    }
+    for (const auto& [login, password] : {std::pair{"clerk", "tulips  "}, {"boss", "  roses"}}) {
+        menu("Change Login");
+        signOn(login, password);
+        EXPECT_THAT(user.texts(), Contains("Login ID: " + QString(login).toUpper()));
+    }
+}
+
 /// The entries of the main window's menu bar and menus that take an Alt key already taken in their menu.
 QStringList doubledAltKeys()
 {
