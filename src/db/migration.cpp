@@ -227,9 +227,9 @@ bool isBlank(const Location& location)
         return !storedVersion(database, std::numeric_limits<int>::max());
     }
     const QFileInfo file(location.address);
-    if (file.exists())
-        return file.isFile() && file.size() == 0;
-    // Asking for books that could not be made would be asking in vain.
+    if (file.exists() && (!file.isFile() || file.size() > 0))
+        return false;
+    // Asking for books that could not be made there would be asking in vain.
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
         throw cannotCreate(location.address,
