@@ -4,9 +4,12 @@
 #include "books/company/new_company.h"
 #include "core/clock.h"
 #include "suite/masters/new_password.h"
+#include "suite/module_defaults.h"
+#include "suite/settings.h"
 #include "suite/sign_on.h"
 #include "suite/users.h"
 #include "suite/windows.h"
+#include "ui/long_work.h"
 
 #include <QLocale>
 
@@ -17,7 +20,8 @@ using namespace suite::vocabulary;
 
 class FirstStart : public Dialog {
 public:
-    explicit FirstStart(suite::Context& context) : Dialog(context, "FirstStart", "Welcome to Tarne")
+    FirstStart(suite::Context& context, const std::function<db::Database&()>& books)
+        : Dialog(context, "FirstStart", "Welcome to Tarne"), books_(books)
     {
         widthsFrom(supervisor_);
         const Rule isOwn = [this] { return !wantsSample_; };
@@ -82,20 +86,30 @@ private:
 
     void createSample()
     {
-        company_.supervisor = longWork("Writing the sample company...", [this](db::Database& db) {
-            return createSampleCompany(db, supervisor_, password_.text());
-        });
+        company_.supervisor =
+            ui::longWork(books_(), "Writing the sample company...", [this](db::Database& db) {
+                return createSampleCompany(db, supervisor_, password_.text());
+            });
     }
 
     void createOwn()
     {
         company_.firstMonth = QDate(year_, month_, 1);
-        db().transact([this] {
-            company_.supervisor = suite::addUser(db(), supervisor_, password_.text()).LoginID;
-            books::createCompany(db(), company_);
-            suite::rememberPlace(db(), {.CurrentLogin = company_.supervisor, .CurrentPeriod = 1});
+        db::Database& books = books_();
+        books.transact([&] {
+            company_.supervisor = suite::addUser(books, supervisor_, password_.text()).LoginID;
+            books::createCompany(books, company_);
+            const suite::Login login{.CurrentLogin = company_.supervisor, .CurrentPeriod = 1};
+            suite::rememberPlace(books, login);
+            // Kept in the books, as the sample's are, so that the machine's own stay as they are.
+            suite::SETCONFIG(books, "RUV_UserLimited", "1");
+            suite::storeDefaults(
+                books, login,
+                {.GLDefaultJournalType = books::generalJournalType, .DefaultBatchID = books::mainBatch});
         });
     }
+
+    const std::function<db::Database&()>& books_;
 
     suite::KXUser supervisor_{
         .LoginID = "ADMIN", .SecurityLevel = suite::KXUser::supervisorLevel, .EnterEntity = true};
@@ -108,9 +122,9 @@ private:
 
 } // namespace
 
-std::optional<QString> firstStart(suite::Context& context)
+std::optional<QString> firstStart(suite::Context& context, const std::function<db::Database&()>& books)
 {
-    FirstStart dialog(context);
+    FirstStart dialog(context, books);
     return dialog.run() == Response::Completed ? std::optional(dialog.supervisor()) : std::nullopt;
 }
 

@@ -4,14 +4,19 @@
 #include "books/company/calendar.h"
 #include "suite/sign_on.h"
 #include "suite/users.h"
+#include "ui/long_work.h"
 #include "ui/message.h"
 #include "ui/translator.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <set>
 
 namespace app {
 namespace {
@@ -67,6 +72,27 @@ MainWindow::MainWindow(suite::Context& context) : context_(context)
     statusBar()->setSizeGripEnabled(false);
     refresh();
     resize(1180, 680);
+    qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* window = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Hide && window && window != this && window->isWindow() &&
+        window->windowType() == Qt::Dialog && !std::exchange(refreshIsDue_, true)) {
+        // Once the window has gone, and unless work is under way that this connection takes part in.
+        QTimer::singleShot(0, this, [this] {
+            refreshIsDue_ = false;
+            if (!isVisible() || context_.db().inTransaction() || ui::isLongWorkRunning())
+                return;
+            try {
+                refresh();
+            } catch (const core::Error&) {
+                // A box would close a window too, and so come back at once. The next command tells why.
+            }
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::runCommand(const Command& command)
@@ -117,6 +143,19 @@ void MainWindow::refresh()
     status_[1]->setText(ui::translated("Site ID:") + ' ' + login.CurrentSiteID);
     status_[2]->setText(ui::translated("Entity ID:") + ' ' + login.CurrentEntityID);
     status_[3]->setText(ui::translated("Period:") + ' ' + periodText);
+    showNames();
+}
+
+void MainWindow::showNames()
+{
+    std::set<QMenu*> menus;
+    for (const auto& [action, menu, command] : named_) {
+        const QString name = command->name(context_.db());
+        action->setText(name.isEmpty() ? ui::translated(command->text) : name);
+        menus.insert(menu);
+    }
+    for (QMenu* menu : menus)
+        separateAltKeys(*menu);
 }
 
 void MainWindow::buildMenus()
@@ -125,6 +164,7 @@ void MainWindow::buildMenus()
     for (QAction* action : menuBar()->actions())
         action->menu()->deleteLater();
     menuBar()->clear();
+    named_.clear();
     for (const Menu& menu : menus())
         if (std::ranges::any_of(menu.commands,
                                 [](const Command& command) { return !command.text.isEmpty(); }))
@@ -157,6 +197,8 @@ void MainWindow::addCommands(QMenu& menu, const std::vector<Command>& commands)
             QAction* action = menu.addAction(ui::translated(command.text));
             action->setObjectName(ui::withoutAltKey(command.text));
             action->setShortcut(QKeySequence(command.key));
+            if (command.name)
+                named_.push_back({action, &menu, &command});
             connect(
                 action, &QAction::triggered, this, [this, &command] { runCommand(command); },
                 Qt::QueuedConnection);

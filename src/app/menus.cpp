@@ -1,12 +1,14 @@
 #include "app/menus.h"
 
 #include "app/session_commands.h"
+#include "books/records/cost_centers.h"
 #include "suite/calling.h"
 #include "suite/masters/masters.h"
 #include "vanto/accounts/exports.h"
 #include "vanto/costcenters/exports.h"
 #include "vanto/frame/exports.h"
 #include "vanto/inquiry/exports.h"
+#include "vanto/inquiry/journal_lookup.h"
 #include "vanto/journals/entry/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/journals/types/exports.h"
@@ -24,6 +26,33 @@ using suite::Context;
 using namespace vanto;
 
 const Command separator;
+
+/// Asks which journal, and shows it.
+void showChosenJournal(Context&)
+{
+    suite::GLOBALREQUEST = ui::Request::None;
+    SELECTGLTRHDR();
+    if (suite::GLOBALRESPONSE != ui::Response::Completed)
+        return;
+    suite::GLOBALREQUEST = ui::Request::None;
+    BROWSEJOURNAL();
+}
+
+/// The cost centers of each group, under the group's name.
+std::vector<Command> groupCommands()
+{
+    void (*const browses[])() = {TVGLCC01, TVGLCC02, TVGLCC03, TVGLCC04, TVGLCC05, TVGLCC06,
+                                 TVGLCC07, TVGLCC08, TVGLCC09, TVGLCC10, TVGLCC11, TVGLCC12};
+    std::vector<Command> commands;
+    for (int group = 1; group <= 12; ++group) {
+        const QString text = QString(group < 10 ? "Group &%1" : "Group %1").arg(group);
+        commands.push_back(Command(text, browses[group - 1]).namedBy([group](db::Database& db) {
+            const auto names = db.find<books::GLCostCenterNames>(group);
+            return names ? QString(names->Description).replace('&', "&&") : QString();
+        }));
+    }
+    return commands;
+}
 
 // clang-format off
 const Menu file{"&File", {
@@ -53,20 +82,7 @@ const Menu masters{"&Masters", {
     }},
     separator,
     {"Cost &Center Group", TGLCOSTCENTERNAMES},
-    {"C&ost Centers", std::vector<Command>{
-        {"Group &1", TVGLCC01},
-        {"Group &2", TVGLCC02},
-        {"Group &3", TVGLCC03},
-        {"Group &4", TVGLCC04},
-        {"Group &5", TVGLCC05},
-        {"Group &6", TVGLCC06},
-        {"Group &7", TVGLCC07},
-        {"Group &8", TVGLCC08},
-        {"Group &9", TVGLCC09},
-        {"Group 10", TVGLCC10},
-        {"Group 11", TVGLCC11},
-        {"Group 12", TVGLCC12},
-    }},
+    {"C&ost Centers", groupCommands()},
     separator,
     {"Journal T&ype", std::vector<Command>{
         {"&All Kinds", TGLTYPE_MASTER},
@@ -115,6 +131,7 @@ const Menu process{"&Process", {
 const Menu reports{"&Reports", {
     Command("Su&mmary Balance", TBALANCESUM).everyday("The trial balance, and the lines behind it"),
     {"&Journal Summary", TJOURNALSUMMARY},
+    {"G/L J&ournal", showChosenJournal},
     {"&Cost Center Quick Summary", TCCSUMMARY},
     separator,
     Command("&Financial Report Formatter", TGLRPTLIST).everyday("Define and print the statements"),
@@ -160,6 +177,13 @@ Command Command::everyday(const QString& words) const
 {
     Command command = *this;
     command.purpose = words;
+    return command;
+}
+
+Command Command::namedBy(std::function<QString(db::Database&)> words) const
+{
+    Command command = *this;
+    command.name = std::move(words);
     return command;
 }
 

@@ -21,12 +21,16 @@ struct Command {
     /// Also offers it in the main window, with a few words on what it is for.
     Command everyday(const QString& words) const;
     Command onKey(const QString& sequence) const;
+    /// Shows a text that the books give, read again each time the main window shows the login context, or
+    /// its own text while they give none.
+    Command namedBy(std::function<QString(db::Database&)> name) const;
 
     QString text;
     std::function<void(suite::Context&)> run;
     std::vector<Command> submenu;
     QString purpose;
     QString key;
+    std::function<QString(db::Database&)> name;
 };
 
 struct Menu {

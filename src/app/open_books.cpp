@@ -9,14 +9,11 @@
 namespace app {
 namespace {
 
-QString privateFile()
+QString ownFile()
 {
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     folder.mkpath(".");
-    QFile file(folder.filePath("books.tarne"));
-    // Made here, so that it is never readable by others. If this fails, opening it will say why.
-    file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
-    return file.fileName();
+    return folder.filePath("books.tarne");
 }
 
 bool wantsPassword(const db::Location& location, const db::Error& error)
@@ -37,19 +34,21 @@ bool askPassword(db::Location& location)
 
 } // namespace
 
-std::unique_ptr<db::Database> openBooks(db::Location location)
+FoundBooks openBooks(db::Location location)
 {
     if (location.address.isEmpty())
-        location.address = privateFile();
+        location.address = ownFile();
     do {
         try {
-            return books::open(location);
+            if (db::isBlank(location))
+                return {nullptr, location};
+            return {books::open(location)};
         } catch (const db::Error& error) {
             if (!wantsPassword(location, error))
                 throw;
         }
     } while (askPassword(location));
-    return nullptr;
+    return {};
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "app/first_start.h"
 #include "app/open_books.h"
 #include "app/session_commands.h"
+#include "books/schema/schema.h"
 #include "suite/reports/print_button.h"
 #include "suite/users.h"
 #include "ui/look.h"
@@ -46,11 +47,11 @@ Workplace::~Workplace()
 
 std::unique_ptr<Workplace> Workplace::enter(const db::Location& location)
 {
-    auto database = openBooks(location);
-    if (!database)
-        return nullptr;
-    std::unique_ptr<Workplace> workplace(new Workplace(std::move(database)));
-    if (!workplace->admitUser())
+    FoundBooks found = openBooks(location);
+    std::unique_ptr<Workplace> workplace = found.blank      ? startAfresh(*found.blank)
+                                           : found.database ? admitUser(std::move(found.database))
+                                                            : nullptr;
+    if (!workplace)
         return nullptr;
     suite::installReports(*workplace->database_);
     suite::putInForce(&workplace->context_);
@@ -59,14 +60,36 @@ std::unique_ptr<Workplace> Workplace::enter(const db::Location& location)
     return workplace;
 }
 
-bool Workplace::admitUser()
+std::unique_ptr<Workplace> Workplace::startAfresh(const db::Location& location)
 {
-    if (database_->any<suite::KXUser>())
-        return askSignOn(context_);
-    const auto supervisor = firstStart(context_);
-    if (supervisor)
-        signOnAs(context_, *supervisor);
-    return supervisor.has_value();
+    // The first start's window works in books of memory until the user has confirmed it. Only then are
+    // the books made, so that Cancel leaves the place as it was.
+    const auto scratch = db::openInMemory(books::schema());
+    suite::Context asking(*scratch, {});
+    std::unique_ptr<db::Database> made;
+    const auto supervisor = firstStart(asking, [&]() -> db::Database& {
+        if (!made)
+            made = books::open(location);
+        return *made;
+    });
+    if (!supervisor)
+        return nullptr;
+    std::unique_ptr<Workplace> workplace(new Workplace(std::move(made)));
+    signOnAs(workplace->context_, *supervisor);
+    return workplace;
+}
+
+std::unique_ptr<Workplace> Workplace::admitUser(std::unique_ptr<db::Database> database)
+{
+    std::unique_ptr<Workplace> workplace(new Workplace(std::move(database)));
+    suite::Context& context = workplace->context_;
+    if (workplace->database_->any<suite::KXUser>())
+        return askSignOn(context) ? std::move(workplace) : nullptr;
+    const auto supervisor = firstStart(context, [&]() -> db::Database& { return context.db(); });
+    if (!supervisor)
+        return nullptr;
+    signOnAs(context, *supervisor);
+    return workplace;
 }
 
 int runProgram(int argc, char** argv)

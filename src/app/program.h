@@ -14,7 +14,10 @@ public:
 
 private:
     explicit Workplace(std::unique_ptr<db::Database> database);
-    bool admitUser();
+    /// Makes the books, once the user has confirmed the first start.
+    static std::unique_ptr<Workplace> startAfresh(const db::Location& location);
+    /// Signs somebody on, or goes through the first start for books that have nobody yet.
+    static std::unique_ptr<Workplace> admitUser(std::unique_ptr<db::Database> database);
 
     std::unique_ptr<db::Database> database_;
     suite::Context context_;

@@ -26,11 +26,14 @@ struct Failure {
         Foreign,
         ReadOnly,
         Full,
+        Damaged,
         Other,
     };
 
     Cause cause = Cause::Other;
     QString detail;
+    /// Words of the engine's own, for a cause that needs more than the cause to be told.
+    QString message;
     /// The row that exists already, is in use or does not exist, as far as the engine tells.
     QString table;
     QStringList columns;

@@ -18,6 +18,7 @@ public:
         Foreign,     ///< not our database, or one of a newer version
         ReadOnly,
         Full,
+        Damaged, ///< the file is broken, and only a backup can mend it
         Other,
     };
 

@@ -54,6 +54,8 @@ std::pair<Kind, QString> words(Cause cause, const QString& row, const QString& u
     case Cause::Foreign: return {Kind::Foreign, "This is not a Tarne database."};
     case Cause::ReadOnly: return {Kind::ReadOnly, "The database is read-only, so nothing can be saved."};
     case Cause::Full: return {Kind::Full, "The database's disk is full, so nothing was saved."};
+    case Cause::Damaged:
+        return {Kind::Damaged, "The database is damaged. It needs to be restored from a backup."};
     case Cause::Other: break;
     }
     return {Kind::Other, "The database could not carry out the request."};
@@ -92,7 +94,7 @@ Error explain(const Failure& failure, const std::vector<const Table*>& tables, c
 {
     const QString row = nameOfRow(wordsFor(failure.table, tables), keyOf(failure, table, record));
     const auto [kind, message] = words(failure.cause, row, wordsFor(failure.usedBy, tables).plural);
-    return {kind, message, failure.detail};
+    return {kind, failure.message.isEmpty() ? message : failure.message, failure.detail};
 }
 
 } // namespace db

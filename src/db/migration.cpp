@@ -3,6 +3,7 @@
 #include "db/scanning.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -135,13 +136,17 @@ void migrate(Database& database, const Schema& schema, int newest)
     }
 }
 
+Error cannotCreate(const QString& path, const QString& reason)
+{
+    return {Error::Kind::Unavailable, QString("The database %1 cannot be created.").arg(path), reason};
+}
+
 /// SQLite would create it readable by everyone. Its side files take the same permissions.
 void createPrivateFile(const QString& path)
 {
     QFile file(path);
     if (!file.exists() && !file.open(QFile::WriteOnly | QFile::Append, QFile::ReadOwner | QFile::WriteOwner))
-        throw Error(Error::Kind::Unavailable, QString("The database %1 cannot be created.").arg(path),
-                    file.errorString());
+        throw cannotCreate(path, file.errorString());
 }
 
 /// The one statement for which SQLite does not itself wait while another connection writes.
@@ -173,21 +178,69 @@ void expectAscendingVersions(const Schema& schema)
     }
 }
 
+std::unique_ptr<Database> connectAndMigrate(const Location& location, const Schema& schema)
+{
+    auto database = std::make_unique<Database>(location, schema.tables);
+    const int newest = schema.migrations.empty() ? 0 : schema.migrations.back().version;
+    if (storedVersion(*database, newest) != newest)
+        database->transact([&] { migrate(*database, schema, newest); });
+    return database;
+}
+
 } // namespace
 
 std::unique_ptr<Database> open(const Location& location, const Schema& schema)
 {
     expectAscendingVersions(schema);
-    const bool isFile = location.engine() == Engine::SQLite;
-    if (isFile)
-        createPrivateFile(location.address);
-    auto database = std::make_unique<Database>(location, schema.tables);
-    const int newest = schema.migrations.empty() ? 0 : schema.migrations.back().version;
-    if (storedVersion(*database, newest) != newest)
-        database->transact([&] { migrate(*database, schema, newest); });
-    if (isFile)
+    if (location.engine() == Engine::PostgreSQL)
+        return connectAndMigrate(location, schema);
+    const QString& path = location.address;
+    const bool isNew = !QFile::exists(path);
+    const QStringList sideFiles{path + "-wal", path + "-shm"};
+    QStringList newSideFiles;
+    for (const QString& side : sideFiles) {
+        if (!QFile::exists(side))
+            newSideFiles << side;
+    }
+    try {
+        createPrivateFile(path);
+        auto database = connectAndMigrate(location, schema);
         useWriteAheadLog(*database);
-    return database;
+        return database;
+    } catch (const Error& error) {
+        // The connection is closed by now. A file that this attempt made and left empty goes again; so do
+        // the side files that a full disk let it begin, though not those of anyone who has the books open.
+        if (isNew && QFileInfo(path).size() == 0)
+            QFile::remove(path);
+        if (error.kind() == Error::Kind::Full) {
+            for (const QString& side : newSideFiles)
+                QFile::remove(side);
+        }
+        throw;
+    }
+}
+
+bool isBlank(const Location& location)
+{
+    if (location.engine() == Engine::PostgreSQL) {
+        Database database(location);
+        return !storedVersion(database, std::numeric_limits<int>::max());
+    }
+    const QFileInfo file(location.address);
+    if (file.exists() && (!file.isFile() || file.size() > 0))
+        return false;
+    // Asking for books that could not be made there would be asking in vain.
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        throw cannotCreate(location.address,
+                           folder.isDir() ? "The folder cannot be written." : "There is no such folder.");
+    return true;
+}
+
+std::unique_ptr<Database> openInMemory(const Schema& schema)
+{
+    expectAscendingVersions(schema);
+    return connectAndMigrate({":memory:"}, schema);
 }
 
 std::unique_ptr<Database> connectAgain(const Database& database)

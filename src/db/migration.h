@@ -29,6 +29,13 @@ struct Schema {
 /// is not ours or is of a newer version is refused untouched. The steps' versions must rise from 1 on.
 std::unique_ptr<Database> open(const Location& location, const Schema& schema);
 
+/// Whether there is nothing at the location yet: no file, an empty one, or a server database without any
+/// table. Writes nothing and creates nothing, but throws when books could not be created there.
+bool isBlank(const Location& location);
+
+/// Books in memory alone, with the schema and nothing else, for the windows that come before any books.
+std::unique_ptr<Database> openInMemory(const Schema& schema);
+
 /// Another connection to a database that is already open, for use on the calling thread.
 std::unique_ptr<Database> connectAgain(const Database& database);
 

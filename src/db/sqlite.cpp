@@ -1,6 +1,9 @@
+#include "db/sqlite.h"
+
 #include "db/driver.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
@@ -19,21 +22,33 @@ enum ResultCode {
     Locked = 6,
     ReadOnly = 8,
     InputOutput = 10,
+    Corrupt = 11,
     Full = 13,
     CannotOpen = 14,
     NotADatabase = 26,
 };
 
-Cause causeOf(const QSqlError& error)
+// The extended codes whose cause differs from their primary code's.
+enum ExtendedCode {
+    /// The side files cannot be made beside the file.
+    FolderReadOnly = ReadOnly | 6 << 8,
+    /// The shared-memory file cannot grow: on a disk with no room left.
+    SharedMemoryCannotGrow = InputOutput | 19 << 8,
+};
+
+Cause causeOf(int code, const QString& text)
 {
+    if (code == SharedMemoryCannotGrow)
+        return Cause::Full;
     // The low byte is the primary code.
-    switch (error.nativeErrorCode().toInt() & 0xff) {
+    switch (code & 0xff) {
     case Busy:
     case Locked: return Cause::Busy;
     case Permission:
     case ReadOnly: return Cause::ReadOnly;
     case InputOutput:
     case CannotOpen: return Cause::Unavailable;
+    case Corrupt: return Cause::Damaged;
     case Full: return Cause::Full;
     case NotADatabase: return Cause::Foreign;
     default: break;
@@ -44,7 +59,7 @@ Cause causeOf(const QSqlError& error)
         {"CHECK constraint", Cause::Check},      {"integer overflow", Cause::OutOfRange},
         {"cannot store REAL", Cause::OutOfRange}};
     for (const auto& [beginning, cause] : beginnings) {
-        if (error.databaseText().startsWith(beginning))
+        if (text.startsWith(beginning))
             return cause;
     }
     return Cause::Other;
@@ -116,12 +131,36 @@ void findBrokenReference(const QSqlDatabase& handle, const Spelling& statement, 
     ask(handle, "RELEASE diagnosis");
 }
 
+/// What the file or its folder needs, in words that name them.
+QString fileMessage(int code, const QFileInfo& file)
+{
+    if (code == FolderReadOnly)
+        return QString("The folder %1 cannot be written. The books' side files must go there, beside %2.")
+            .arg(QDir::toNativeSeparators(file.absolutePath()), file.fileName());
+    if (code == SharedMemoryCannotGrow)
+        return QString("The disk that holds %1 is full. Make room on it, and open the books again.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    if ((code & 0xff) == Corrupt)
+        return QString("The file %1 is damaged. It needs to be restored from a backup.")
+            .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    return {};
+}
+
+Failure failureOf(int code, const QString& text, const QString& path)
+{
+    return {.cause = causeOf(code, text), .detail = text, .message = fileMessage(code, QFileInfo(path))};
+}
+
 class SQLite : public Driver {
 public:
     QString qtName() const override { return "QSQLITE"; }
 
     void configure(QSqlDatabase& handle, const Location& location) const override
     {
+        if (location.address == ":memory:") {
+            handle.setDatabaseName(location.address);
+            return;
+        }
         const QFileInfo file(location.address);
         if (!file.isFile())
             throw Error(Error::Kind::Unavailable,
@@ -154,7 +193,8 @@ public:
         ask(handle, "PRAGMA busy_timeout = 0");
         const QDeadlineTimer deadline(patienceMs);
         QSqlError error = ask(handle, "BEGIN IMMEDIATE").lastError();
-        while (causeOf(error) == Cause::Busy && !deadline.hasExpired()) {
+        while (causeOf(error.nativeErrorCode().toInt(), error.databaseText()) == Cause::Busy &&
+               !deadline.hasExpired()) {
             QThread::msleep(2);
             error = ask(handle, "BEGIN IMMEDIATE").lastError();
         }
@@ -186,7 +226,10 @@ public:
 
     Failure diagnose(const QSqlError& error, const Spelling& statement, QSqlDatabase& handle) const override
     {
-        Failure failure{causeOf(error), error.databaseText().isEmpty() ? error.text() : error.databaseText()};
+        Failure failure =
+            failureOf(error.nativeErrorCode().toInt(), error.databaseText(), handle.databaseName());
+        if (failure.detail.isEmpty())
+            failure.detail = error.text();
         if (failure.cause == Cause::NoReference)
             findBrokenReference(handle, statement, failure);
         if (failure.cause == Cause::Duplicate) {
@@ -200,6 +243,11 @@ public:
 };
 
 } // namespace
+
+Error sqliteError(int code, const QString& text, const QString& path)
+{
+    return explain(failureOf(code, text, path), {});
+}
 
 const Driver& sqliteDriver()
 {

@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 #include "app/program.h"
+#include "books/records/cost_centers.h"
+#include "books/records/journal_types.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
+#include "suite/module_defaults.h"
 #include "suite/settings.h"
 #include "suite/users.h"
 #include "support/matchers.h"
@@ -12,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -99,6 +103,16 @@ protected:
         });
     }
 
+    driver::User& activate(const char* name)
+    {
+        return user.open([name] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == name)
+                    window->activateWindow();
+            }
+        });
+    }
+
     driver::User& signOn(const QString& login, const QString& password)
     {
         return user.type("Login ID:", login).type("Password:", password).press("OK");
@@ -114,14 +128,6 @@ ON_BOTH_ENGINES(Program);
 
 TEST_P(Program, EntitySetupOutlastsItsListButNeitherItsLoginNorTheProgram)
 {
-    const auto activate = [this](const char* name) -> driver::User& {
-        return user.open([name] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->objectName() == name)
-                    window->activateWindow();
-            }
-        });
-    };
     const auto openSetups = [] {
         return driver::onWindowThread([] {
             return std::ranges::count_if(QApplication::topLevelWidgets(), [](const QWidget* window) {
@@ -205,6 +211,9 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     core::setClock(QDate(2017, 3, 15).startOfDay());
     fillFirstStart();
     user.press("OK");
+    // Its first journal takes its journal type and batch without a visit to the defaults.
+    const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
+    EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
     for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}})
         user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
@@ -259,12 +268,75 @@ TEST_P(Program, APasswordAndTheMenusLeadToTheSamplesBalanceSheet)
     EXPECT_EQ(user.reportLines(), lines);
 }
 
+TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
+{
+    core::setClock(QDate(2017, 3, 15).startOfDay());
+    start();
+    user.type("Password:", "open sesame").type("Repeat Password:", "open sesame").press("OK");
+    const auto proposal = [this] {
+        user.press("Save as PDF");
+        return driver::onWindowThread([] {
+            auto& dialog = dynamic_cast<QFileDialog&>(driver::frontWindow());
+            const QString path = dialog.selectedFiles().value(0);
+            static_cast<QDialog&>(dialog).reject();
+            return path;
+        });
+    };
+    const QTemporaryDir folder;
+    menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
+    EXPECT_EQ(QFileInfo(proposal()).fileName(), "Balance Sheet March 2017.pdf");
+    user.savePdf(folder.filePath("sheet.pdf")).press("Close");
+    user.highlight("Income Statement").press("Print").answer("No");
+    EXPECT_EQ(proposal(), folder.filePath("Income Statement March 2017.pdf"));
+}
+
+TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
+{
+    core::setClock(QDate(2017, 3, 15).startOfDay());
+    start();
+    user.type("Password:", "open sesame").type("Repeat Password:", "open sesame").press("OK");
+    EXPECT_THAT(menu("G/L Journal").rows(), Contains(Says("GJ17030001")));
+    user.doubleClick("GJ17030001");
+    EXPECT_EQ(user.title(), "G/L Journal");
+    EXPECT_EQ(user.value("Journal No:"), "GJ17030001");
+    user.press("Exit");
+
+    // A batch that no longer lists the login hides its journals; leaving the lookup opens nothing.
+    books::open(place.location())
+        ->removeAll<books::GLBatchUsers>(db::is(&books::GLBatchUsers::LoginID, QString("ADMIN")));
+    EXPECT_THAT(menu("G/L Journal").rows(), testing::Not(Contains(Says("GJ17030001"))));
+    user.key("Esc");
+    EXPECT_EQ(driver::onWindowThread([] { return driver::front()->objectName(); }), "MainWindow");
+}
+
 TEST_P(Program, ARefusedFirstStartWritesNothing)
 {
     fillFirstStart();
     user.type("Exchange Rate:", "0").press("OK").expectMessage("greater than 0").press("Cancel");
     EXPECT_FALSE(workplace);
     EXPECT_TRUE(suite::users(*books::open(place.location())).empty());
+}
+
+TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
+{
+    const QString& path = place.location().address;
+    const bool isFile = engine() == db::Engine::SQLite;
+    // A path that leads nowhere yet, then an empty file.
+    for (const bool fileIsThere : isFile ? std::vector{false, true} : std::vector{false}) {
+        SCOPED_TRACE(fileIsThere);
+        if (fileIsThere) {
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        }
+        start();
+        user.press("Cancel");
+        EXPECT_FALSE(workplace);
+        EXPECT_TRUE(db::isBlank(place.location()));
+        if (isFile) {
+            EXPECT_EQ(QFile::exists(path), fileIsThere);
+            EXPECT_EQ(QFileInfo(path).size(), 0);
+            EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
+        }
+    }
 }
 
 TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
@@ -287,6 +359,29 @@ TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
     EXPECT_THAT(user.texts(), Contains(Says("Periode: May 2017")));
     menu("Change Login").press("Cancel");
     EXPECT_THAT(user.texts(), Contains("ID Login: BOSS"));
+}
+
+TEST_P(Program, APasswordKeepsItsBlanksWhereverItIsChosen)
+{
+    fillFirstStart();
+    user.type("Password:", " open sesame ").type("Repeat Password:", " open sesame ");
+    user.press("OK");
+    menu("Users").press("Insert").type("Login ID:", "clerk").type("Password:", "tulips  ");
+    user.type("Repeat Password:", "tulips  ").press("OK").press("Exit");
+    menu("Change Password").type("Present Password:", " open sesame ").type("New Password:", "  roses");
+    user.type("Repeat Password:", "  roses").press("OK").expectMessage("has been changed");
+
+    const std::pair<const char*, QString> refused[] = {
+        {"boss", " open sesame "}, {"boss", "roses"}, {"clerk", "tulips"}};
+    for (const auto& [login, password] : refused) {
+        menu("Change Login");
+        signOn(login, password).expectMessage("The login or the password is wrong.").press("Cancel");
+    }
+    for (const auto& [login, password] : {std::pair{"clerk", "tulips  "}, {"boss", "  roses"}}) {
+        menu("Change Login");
+        signOn(login, password);
+        EXPECT_THAT(user.texts(), Contains("Login ID: " + QString(login).toUpper()));
+    }
 }
 
 /// The entries of the main window's menu bar and menus that take an Alt key already taken in their menu.
@@ -317,6 +412,35 @@ TEST_P(Program, NoMenuDoublesAnAltKeyInEitherLanguage)
     EXPECT_THAT(doubledAltKeys(), testing::IsEmpty());
     menu("Set Language").tick("Bahasa Indonesia").press("OK");
     EXPECT_THAT(doubledAltKeys(), testing::IsEmpty());
+}
+
+TEST_P(Program, ThePeriodAndTheGroupsShowAsTheyAreNowWhenAWindowCloses)
+{
+    const auto menuText = [](const char* entry) {
+        return driver::onWindowThread(
+            [entry] { return driver::frontWindow().findChild<QAction*>(entry)->text(); });
+    };
+    fillFirstStart();
+    user.press("OK");
+    EXPECT_EQ(menuText("Group 1"), "Group &1");
+    // A window that outlives the command that opened it.
+    menu("Entity Accounts").press("Entity Setup");
+    activate("TKXEntities").press("Exit");
+    const auto elsewhere = books::open(place.location());
+    elsewhere->execute(db::Sql("UPDATE KXPeriod SET GLStatus = 1 WHERE PeriodID = 1"));
+    elsewhere->insert(books::GLCostCenterNames{1, "R&D"});
+    elsewhere->insert(books::GLCostCenterNames{2, ""});
+    activate("TKXEntitiesSetup").press("Cancel");
+    EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Closed)"));
+    EXPECT_THAT(user.texts(), Contains(Says("March 2017 (Closed)   ")));
+    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    EXPECT_EQ(menuText("Group 2"), "Group &2");
+
+    menu("Set Language").tick("Bahasa Indonesia").press("OK");
+    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    EXPECT_EQ(menuText("Group 2"), "Grup &2");
+    EXPECT_EQ(menuText("Setup Record"), "&Data Pengaturan");
+    EXPECT_EQ(menuText("Approval Set"), "&Susunan Pengesahan");
 }
 
 TEST_P(Program, AUserDeletedElsewhereCannotGoOn)

@@ -1,5 +1,7 @@
 #include "db/shop.h"
+#include "db/sqlite.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <future>
@@ -125,6 +127,50 @@ TEST(Files, ANewOneIsPrivateAndDurable)
     EXPECT_EQ(database->value<int>("PRAGMA synchronous"), 2);
 }
 
+TEST_P(Opening, NothingIsMadeUntilItIsOpened)
+{
+    EXPECT_TRUE(db::isBlank(place));
+    if (engine() == db::Engine::SQLite) {
+        EXPECT_FALSE(QFile::exists(place.address));
+        write(place.address, "");
+        EXPECT_TRUE(db::isBlank(place));
+        EXPECT_EQ(QFileInfo(place.address).size(), 0);
+    }
+    db::open(place, schema());
+    EXPECT_FALSE(db::isBlank(place));
+}
+
+TEST(Files, ADamagedOneIsNamedAndLeftAlone)
+{
+    const support::ScratchLocation scratch(db::Engine::SQLite);
+    const QString& path = scratch.location().address;
+    {
+        const auto database = db::open(scratch.location(), schema());
+        database->execute("CREATE TABLE Filler (Text TEXT)");
+        database->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+                          "INSERT INTO Filler SELECT printf('%0200d', i) FROM n");
+    }
+    const QByteArray half = contentsOf(path).left(QFileInfo(path).size() / 2);
+    write(path, half);
+    EXPECT_EQ(errorOf([&] { db::open(scratch.location(), schema()); }),
+              "The file " + QDir::toNativeSeparators(path) +
+                  " is damaged. It needs to be restored from a backup.");
+    EXPECT_EQ(contentsOf(path), half);
+}
+
+TEST(Files, WhatTheDiskOrTheFolderLacksIsNamed)
+{
+    const std::pair<int, QString> cases[] = {
+        {1544, "The folder /books cannot be written. The books' side files must go there, beside pt.tarne."},
+        {4874, "The disk that holds /books/pt.tarne is full. Make room on it, and open the books again."},
+        {13, "The database's disk is full, so nothing was saved."},
+        {11, "The file /books/pt.tarne is damaged. It needs to be restored from a backup."},
+        {10, "The database cannot be reached."},
+    };
+    for (const auto& [code, message] : cases)
+        EXPECT_EQ(db::sqliteError(code, "disk trouble", "/books/pt.tarne").message(), message) << code;
+}
+
 TEST(Addresses, OneThatLeadsNowhereIsNamedWithoutItsPassword)
 {
     const std::pair<QString, QString> cases[] = {
@@ -136,6 +182,8 @@ TEST(Addresses, OneThatLeadsNowhereIsNamedWithoutItsPassword)
     };
     for (const auto& address : cases)
         EXPECT_EQ(errorOf([&] { db::open({address.first}, schema()); }), address.second);
+    // Before the first start asks anything.
+    EXPECT_EQ(errorOf([&] { db::isBlank({cases[0].first}); }), cases[0].second);
 }
 
 } // namespace

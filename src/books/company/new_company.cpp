@@ -13,7 +13,6 @@ namespace {
 
 const QString firstEntity = "01";
 const QString standard = "STD";
-const QString mainBatch = "MAIN";
 const QString forexType = "FX";
 
 constexpr struct {
@@ -60,18 +59,20 @@ void addJournalTypes(db::Database& db, const QString& supervisor)
     db.insert(GLBatch{mainBatch, "Main Batch"});
     db.insert(GLBatchUsers{mainBatch, supervisor});
 
-    for (GLJournalType type : std::vector<GLJournalType>{
-             {.JournalType = "GJ", .Description = "General Journal", .Role_ = "1", .SystemType = "NS"},
-             {.JournalType = "OB",
-             .Description = "Opening Balance",
-             .Role_ = "0",
-             .SystemType = "NS",
-             .OpeningBalance_ = true},
-             {.JournalType = forexType,
-             .Description = "Unrealized Forex Gain/Loss",
-             .System_ = true,
-             .SystemType = "GL",
-             .UFX_ = true}}) {
+    for (GLJournalType type : std::vector<GLJournalType>{{.JournalType = generalJournalType,
+                              .Description = "General Journal",
+                              .Role_ = "1",
+                              .SystemType = "NS"},
+                                                         {.JournalType = "OB",
+                                                         .Description = "Opening Balance",
+                                                         .Role_ = "0",
+                                                         .SystemType = "NS",
+                                                         .OpeningBalance_ = true},
+                                                         {.JournalType = forexType,
+                                                         .Description = "Unrealized Forex Gain/Loss",
+                                                         .System_ = true,
+                                                         .SystemType = "GL",
+                                                         .UFX_ = true}}) {
         type.AppSetID = type.XRType = standard;
         type.EDIT_ = true;
         type.Numbering = digitOf(NumberingMode::YYMM);

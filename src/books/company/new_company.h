@@ -16,6 +16,10 @@ struct NewCompany {
     QString supervisor;
 };
 
+/// The journal type and the batch that a new company's first journals take.
+inline const QString generalJournalType = "GJ";
+inline const QString mainBatch = "MAIN";
+
 /// Whether the books have been given a company yet.
 bool hasCompany(db::Database& db);
 

@@ -49,6 +49,8 @@ struct ReportContent {
 
     QString company;
     QString title;
+    /// The period that it was printed in, which its file's name tells.
+    QString period;
     QStringList subtitles;
     /// Who printed it, and when.
     QString imprint;

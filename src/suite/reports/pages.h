@@ -20,6 +20,7 @@ public:
 
     int count() const { return int(pages_.size()); }
     const QString& title() const { return content_.title; }
+    const QString& period() const { return content_.period; }
     /// In points.
     QSizeF paperSize() const;
     bool isLandscape() const { return landscape_; }

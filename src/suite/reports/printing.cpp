@@ -5,6 +5,7 @@
 #include "ui/translator.h"
 #include "ui/widgets/window_stack.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +15,16 @@ namespace suite {
 namespace {
 
 const ui::FailureStyle reportFailure{{}, "Report", ui::Icon::Stop};
+
+/// Where the last PDF went, while the program runs.
+QString pdfFolder;
+
+/// The report's title and period, fit to be a file's name.
+QString fileNameOf(const ReportPages& pages)
+{
+    const QString name = QStringList{pages.title(), pages.period()}.join(' ').simplified();
+    return QString(name).replace(QRegularExpression(R"([\\/:*?"<>|])"), "-") + ".pdf";
+}
 
 class Preview : public Window {
 public:
@@ -77,15 +88,17 @@ private:
 
     void save()
     {
-        QFileDialog dialog(ui::frontWidget(), ui::translated("Save as PDF"), {}, "PDF (*.pdf)");
+        const QDir folder(QDir(pdfFolder).exists() ? pdfFolder : QString());
+        QFileDialog dialog(ui::frontWidget(), ui::translated("Save as PDF"), folder.absolutePath(),
+                           "PDF (*.pdf)");
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix("pdf");
-        dialog.selectFile(QString(pages_.title()).replace(QRegularExpression(R"([\\/:*?"<>|])"), "-") +
-                          ".pdf");
+        dialog.selectFile(folder.absoluteFilePath(fileNameOf(pages_)));
         if (dialog.exec() != QDialog::Accepted)
             return;
         const QString path = dialog.selectedFiles().value(0);
         deliver([&](const ReportProgress& progress) { savePdf(pages_, path, progress); });
+        pdfFolder = QFileInfo(path).absolutePath();
     }
 
     void deliver(const std::function<void(const ReportProgress&)>& output)

@@ -1,6 +1,7 @@
 #include "suite/reports/report.h"
 
 #include "books/records/company.h"
+#include "books/records/periods.h"
 #include "core/clock.h"
 #include "suite/settings.h"
 
@@ -31,6 +32,7 @@ Report::Report(db::Database& db, const Login& login, const QString& title,
       progress_(std::move(progress))
 {
     content_.title = title;
+    content_.period = db.find<books::KXPeriod>(login.CurrentPeriod).value_or(books::KXPeriod{}).Description;
     content_.imprint = "Printed by " + login.CurrentLogin + " on " + core::now().toString("dd-MM-yyyy HH:mm");
     setCompanyOf(login.CurrentEntityID);
 }
