@@ -1,9 +1,12 @@
+#include "driver/widgets.h"
 #include "driver/window_test.h"
 #include "scenarios/busy_books.h"
 #include "scenarios/monkey.h"
 #include "suite/reports/printing.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QTableView>
 
 namespace scenarios {
 namespace {
@@ -29,6 +32,37 @@ TEST_F(EveryWindow, OpensThroughItsProcedure)
         EXPECT_THAT(seen.messages, testing::Each(testing::Not(testing::Truly(tellsOfDefect))))
             << qPrintable(procedure.name);
     }
+}
+
+// Opened to select, a window takes its highlighted row on Enter, as on a double click and its Select button.
+TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
+{
+    QStringList lookups;
+    QStringList faults;
+    for (const Procedure& procedure : allProcedures()) {
+        if (procedure.isForm)
+            continue;
+        user.open([&] { call(procedure, Request::Select, [](int) { return 0; }); });
+        const bool selects = driver::onWindowThread([] {
+            QWidget* window = driver::front();
+            const auto* select = window ? window->findChild<QAbstractButton*>("Select") : nullptr;
+            auto* list = window ? window->findChild<QTableView*>() : nullptr;
+            if (!select || !driver::isUsable(*select) || !list || !driver::isUsable(*list))
+                return false;
+            list->setFocus(Qt::OtherFocusReason);
+            return true;
+        });
+        if (selects) {
+            lookups << procedure.name;
+            const QString title = user.title();
+            user.key("Return");
+            if (!user.title().isEmpty() || !frontMessage().isEmpty())
+                faults << procedure.name + ": " + title + " left for " + user.title() + frontMessage();
+        }
+        closeEverything();
+    }
+    EXPECT_THAT(lookups, testing::Contains("TGLBUDGETTYPE"));
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
 TEST_F(EveryWindow, EveryReportIdPrints)
