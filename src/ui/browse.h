@@ -35,6 +35,9 @@ public:
     /// The row that was selected; nothing when the window was left in another way.
     std::optional<R> run()
     {
+        // Whatever else the window lets a double click and Enter do, opened to select they select.
+        if (selects())
+            list_.opens(select_);
         Window::run();
         return selected_;
     }

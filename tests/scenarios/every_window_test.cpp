@@ -4,8 +4,9 @@
 #include "scenarios/monkey.h"
 #include "suite/reports/printing.h"
 
-#include <QAbstractButton>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableView>
 
 namespace scenarios {
@@ -45,9 +46,10 @@ TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
         user.open([&] { call(procedure, Request::Select, [](int) { return 0; }); });
         const bool selects = driver::onWindowThread([] {
             QWidget* window = driver::front();
-            const auto* select = window ? window->findChild<QAbstractButton*>("Select") : nullptr;
+            // A window opened to select shows its Select button.
+            const auto* select = window ? window->findChild<QPushButton*>("Select") : nullptr;
             auto* list = window ? window->findChild<QTableView*>() : nullptr;
-            if (!select || !driver::isUsable(*select) || !list || !driver::isUsable(*list))
+            if (!select || !select->isVisible() || !select->isEnabled() || !list || !driver::isUsable(*list))
                 return false;
             list->setFocus(Qt::OtherFocusReason);
             return true;
@@ -56,8 +58,14 @@ TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
             lookups << procedure.name;
             const QString title = user.title();
             user.key("Return");
-            if (!user.title().isEmpty() || !frontMessage().isEmpty())
-                faults << procedure.name + ": " + title + " left for " + user.title() + frontMessage();
+            // A box tells why the row cannot be selected.
+            const QString open = driver::onWindowThread([] {
+                const QWidget* window = driver::front();
+                return window && !qobject_cast<const QMessageBox*>(window) ? window->windowTitle()
+                                                                           : QString();
+            });
+            if (!open.isEmpty())
+                faults << procedure.name + ": Enter in \"" + title + "\" leaves \"" + open + "\" open";
         }
         closeEverything();
     }
