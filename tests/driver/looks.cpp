@@ -346,16 +346,17 @@ QStringList faultsOfEveryLook(const QString& name)
         QStringList faults;
         int look = 0;
         const auto see = [&](const QString& where) {
-            QStringList seen = layoutFaults(*window);
-            tabOrder(*window, seen);
-            appearingPanes(*window, seen);
-            for (const QString& fault : seen)
-                faults << where + fault;
+            // The picture first, before Tab has moved the focus about.
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
                 window->grab().save(folder + '/' + name + (look > 0 ? '-' + QString::number(look + 1) : "") +
                                     ".png");
             }
+            QStringList seen = layoutFaults(*window);
+            tabOrder(*window, seen);
+            appearingPanes(*window, seen);
+            for (const QString& fault : seen)
+                faults << where + fault;
             ++look;
         };
         see({});
