@@ -35,6 +35,9 @@ public:
     /// The row that was selected; nothing when the window was left in another way.
     std::optional<R> run()
     {
+        // Whatever else the window lets a double click and Enter do, opened to select they select.
+        if (selects())
+            list_.opens(select_);
         Window::run();
         return selected_;
     }
@@ -56,15 +59,15 @@ public:
         setButtons(std::move(commands), Row{select_, exit_.text("Close"), helpButton()});
     }
 
-    /// As List::editedBy(). In a lookup a double click still selects, and Enter changes. A browse opened
-    /// for viewing edits nothing.
+    /// As List::editedBy(). In a lookup a double click and Enter still select. A browse opened for viewing
+    /// edits nothing.
     template <class Edit>
     Edits editedBy(Edit edit)
     {
         const Edits edits = list_.editedBy(std::move(edit));
         edits.enabledWhen([this] { return request_ != Request::View; });
         if (selects())
-            list_.opens(select_).onKey("Return", edits.change);
+            list_.opens(select_);
         return edits;
     }
 

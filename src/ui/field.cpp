@@ -2,6 +2,8 @@
 
 #include "ui/window.h"
 
+#include <QScopedValueRollback>
+
 namespace ui {
 namespace {
 
@@ -154,6 +156,7 @@ void Field::enter(const Value& value)
     const Value before = variable_.get();
     variable_.set(value);
     previous_ = before;
+    const QScopedValueRollback<const Field*> accepting(window().accepting_, this);
     try {
         runChecks();
         runHandlers();

@@ -117,6 +117,8 @@ Pane::Pane(Window& window, Kind kind, Text title, Item content)
 QWidget* Pane::createWidget(QWidget* parent)
 {
     QWidget* box = kind_ == Kind::Group ? new QGroupBox(parent) : new QWidget(parent);
+    // What the layout check shows and hides in turn.
+    box->setProperty("pane", kind_ != Kind::Tab);
     growth_ = LayoutBuilder(window(), box, this).fill(content_, kind_ == Kind::Plain ? 0 : spacing + 2);
     growth_.across |= kind_ == Kind::Group;
     box->setSizePolicy(QSizePolicy::Preferred,

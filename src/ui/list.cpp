@@ -295,14 +295,24 @@ bool ListBase::follow(bool reloads)
         table_ && !isEmpty() ? table_->keyOf(currentRow()) : std::vector<Value>();
     const int position = std::exchange(state.position, -1);
     const auto wantedKey = std::exchange(state.wantedKey, std::nullopt);
+    const bool wantsFirst = std::exchange(state.wantsFirst, false);
     source.setQuery(std::move(query));
-    state.wasRead = state.wantsFirst = false;
+    state.wasRead = false;
 
     const ListView::Reset reset(state.view);
-    int found = startsOver ? source.readStart() : position;
-    if (wantedKey || !startsOver)
-        found = source.readAround(wantedKey.value_or(currentKey), std::max(found, 0));
-    state.position = std::min(found, static_cast<int>(source.rows().size()) - 1);
+    try {
+        int found = startsOver ? source.readStart() : position;
+        if (wantedKey || !startsOver)
+            found = source.readAround(wantedKey.value_or(currentKey), std::max(found, 0));
+        state.position = std::min(found, static_cast<int>(source.rows().size()) - 1);
+    } catch (...) {
+        // The rows that were read stay, with the highlight on its row, and are read anew next time.
+        state.position = position;
+        state.wantsFirst = wantsFirst;
+        if (wantedKey || !currentKey.empty())
+            state.wantedKey = wantedKey.value_or(currentKey);
+        throw;
+    }
     state.wasRead = true;
     return true;
 }

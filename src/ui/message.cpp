@@ -2,9 +2,11 @@
 
 #include "ui/look.h"
 #include "ui/translator.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/window_stack.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -26,6 +28,17 @@ QString iconName(Icon icon)
     return {};
 }
 
+/// A box is as wide as its title, which the box itself does not see to.
+void makeRoomForTitle(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int width = titleBarWidth(box.windowTitle()) - grid->contentsMargins().left() -
+                          grid->contentsMargins().right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+}
+
 /// Returns the position of the button pressed. Esc presses the last one.
 int showBox(const Message& message, const QStringList& buttons, int byDefault)
 {
@@ -37,8 +50,10 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
     box.setText(translated(message.text).replace('|', '\n'));
     box.setDetailedText(message.detail);
     box.setProperty("caption", message.caption);
-    if (message.icon != Icon::None)
-        box.setIconPixmap(icon(iconName(message.icon)).pixmap(QSize(36, 36), box.devicePixelRatio()));
+    const Icon shown = iconOf(message);
+    box.setProperty("iconName", iconName(shown));
+    if (shown != Icon::None)
+        box.setIconPixmap(icon(iconName(shown)).pixmap(QSize(36, 36), box.devicePixelRatio()));
 
     QList<QPushButton*> added;
     for (const QString& text : buttons) {
@@ -47,6 +62,7 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
     }
     box.setDefaultButton(added[byDefault]);
     box.setEscapeButton(added.back());
+    makeRoomForTitle(box);
     box.exec();
     returnTo(box.parentWidget());
     const auto pressed = added.indexOf(box.clickedButton());
@@ -54,6 +70,11 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
 }
 
 } // namespace
+
+Icon iconOf(const Message& message)
+{
+    return message.caption == "Warning" ? Icon::Exclamation : message.icon;
+}
 
 Message warning(const QString& text, Icon icon)
 {

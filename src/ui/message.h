@@ -17,6 +17,10 @@ struct Message {
     QString detail;
 };
 
+/// The icon that the box shows: a box captioned "Warning" always has the exclamation mark, whatever the
+/// message names.
+Icon iconOf(const Message& message);
+
 /// The commonest boxes: captioned "Warning" and "Information".
 Message warning(const QString& text, Icon icon = Icon::Exclamation);
 Message information(const QString& text);

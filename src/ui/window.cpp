@@ -174,7 +174,12 @@ bool Window::perform(const Handler& action)
     const QScopedValueRollback busy(runningActions_, 1);
     mark(nullptr);
     showNotice({});
-    const bool done = guarded(action);
+    const bool done = guarded([&] {
+        // What the action may do is judged on the state as it is now, also after a failed refresh.
+        if (isStale_)
+            refresh();
+        action();
+    });
     if (response_ != Response::None) {
         dialog_->done(QDialog::Accepted);
     } else {
@@ -276,6 +281,18 @@ void Window::refuse(Control& control, std::optional<Message> message)
     refuse(std::move(message));
 }
 
+void Window::focus(Control& control)
+{
+    if (accepting_ && !inOkPass_) {
+        const auto placeOf = [this](const Control* wanted) {
+            return std::find(placed_.begin(), placed_.end(), wanted);
+        };
+        if (placeOf(&control) > placeOf(accepting_) && placeOf(&control) != placed_.end())
+            return;
+    }
+    wantedFocus_ = &control;
+}
+
 void Window::markUnlessMarked(Control& control)
 {
     if (!marked_)
@@ -292,7 +309,7 @@ void Window::mark(Control* control)
         }
     }
     if (control)
-        focus(*control);
+        wantedFocus_ = control;
 }
 
 void Window::showNotice(const QString& text)
@@ -329,17 +346,22 @@ void Window::refreshQuietly(bool reloads)
         readAll(reloads);
         showAll();
         dialog_->fitToContent();
+        isStale_ = isStale_ && !reloads;
     } catch (const Refusal& refusal) {
+        isStale_ = true;
         showNotice(refusal.message ? refusal.message->text : QString());
     } catch (const std::exception& error) {
+        isStale_ = true;
         showNotice(QString::fromUtf8(error.what()));
     }
 }
 
 void Window::refresh()
 {
+    isStale_ = true;
     readAll(true);
     showAll();
+    isStale_ = false;
 }
 
 void Window::readAll(bool reloads)

@@ -119,8 +119,10 @@ public:
 
     /// The field over this variable.
     Field& field(const Variable& variable) const;
-    /// The focus moves there, turning to its tab, when the running action has ended.
-    void focus(Control& control) { wantedFocus_ = &control; }
+    /// The focus moves there, turning to its tab, when the running action has ended. While a field is being
+    /// accepted, outside the OK pass, it does not leap ahead over other controls: the user's Tab goes on
+    /// from the field in the window's order.
+    void focus(Control& control);
     void focus(const Variable& variable) { focus(field(variable)); }
     /// Ends the running action, rolling back an open transaction. The message is shown, and the focus goes
     /// to the control or the variable's field, which is marked.
@@ -244,6 +246,8 @@ private:
 
     std::unique_ptr<WindowDialog> dialog_;
     Field* pendingEdit_ = nullptr;
+    /// The field whose new value is being taken.
+    const Field* accepting_ = nullptr;
     Control* wantedFocus_ = nullptr;
     Control* marked_ = nullptr;
     Response response_ = Response::None;
@@ -253,6 +257,8 @@ private:
     bool isViewing_ = false;
     bool inOkPass_ = false;
     bool wasShown_ = false;
+    /// The last refresh failed, so the state that the rules read may be out of date.
+    bool isStale_ = false;
 };
 
 /// A window that asks for a few values and then does one thing: OK and Cancel are there from the start.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <thread>
 
@@ -21,7 +22,14 @@ void printUnlessOffscreenNoise(QtMsgType, const QMessageLogContext&, const QStri
 
 int runBesideWindows(int argc, char** argv, const std::function<int()>& work)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The smallest screen that the windows are made for.
+    QTemporaryFile screen;
+    if (!screen.open())
+        throw std::runtime_error("No file for the screen can be made.");
+    screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,
+                                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     qInstallMessageHandler(printUnlessOffscreenNoise);
     const QApplication application(argc, argv);
     QApplication::setApplicationDisplayName("Tarne");

@@ -4,9 +4,12 @@
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
 #include "ui/translator.h"
+#include "ui/widgets/metrics.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -18,11 +21,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextEdit>
 
 namespace driver {
@@ -184,13 +189,145 @@ void sharedAltKeys(const QWidget& window, QStringList& faults)
     }
 }
 
+void cutTitle(const QWidget& window, QStringList& faults)
+{
+    if (window.isWindow() && window.width() < ui::titleBarWidth(window.windowTitle()))
+        faults << "The title \"" + window.windowTitle() + "\" is cut off";
+}
+
+/// Of a group of radio buttons with one chosen, Tab stops only at that one; the arrow keys choose another.
+bool isPassedOver(const QWidget& widget)
+{
+    const auto* radio = qobject_cast<const QRadioButton*>(&widget);
+    if (!radio || radio->isChecked())
+        return false;
+    const QList<QAbstractButton*> group =
+        radio->group() ? radio->group()->buttons()
+                       : radio->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    return std::any_of(group.begin(), group.end(), [](const QAbstractButton* other) {
+        return qobject_cast<const QRadioButton*>(other) && other->isChecked();
+    });
+}
+
+/// Whether Tab stops there.
+bool takesTab(const QWidget& widget, const QWidget& window)
+{
+    return isShown(widget, window) && widget.isEnabled() && !widget.focusProxy() &&
+           (widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !isPassedOver(widget);
+}
+
+/// The order in which the window's controls were made, which is the order of its declaration. The tabs of a
+/// sheet come before their pages.
+void inReadingOrder(const QWidget& parent, const QWidget& window, QList<QWidget*>& order)
+{
+    QList<QWidget*> children;
+    for (QObject* child : parent.children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+            children << widget;
+    }
+    if (const auto* sheet = qobject_cast<const QTabWidget*>(&parent)) {
+        children.removeOne(sheet->tabBar());
+        children.prepend(sheet->tabBar());
+    }
+    for (QWidget* child : children) {
+        if (takesTab(*child, window))
+            order << child;
+        inReadingOrder(*child, window, order);
+    }
+}
+
+/// Presses Tab from the first control on, and sees each usable control come once, in reading order.
+void tabOrder(QWidget& window, QStringList& faults)
+{
+    QList<QWidget*> order;
+    inReadingOrder(window, window, order);
+    if (order.size() < 2)
+        return;
+    QWidget* focused = window.focusWidget();
+    order.front()->setFocus(Qt::TabFocusReason);
+    for (qsizetype next = 1; next <= order.size(); ++next) {
+        QWidget* from = window.focusWidget();
+        QTest::sendKeyEvent(QTest::Press, from, Qt::Key_Tab, QString(), Qt::NoModifier);
+        QWidget* reached = window.focusWidget();
+        if (QWidget* wanted = order[next % order.size()]; reached != wanted) {
+            faults << "Tab goes from " + nameOf(*from) + " to " + (reached ? nameOf(*reached) : "nothing") +
+                          ", not to " + nameOf(*wanted);
+            break;
+        }
+    }
+    if (focused)
+        focused->setFocus(Qt::TabFocusReason);
+}
+
+/// The buttons at the foot, where they are on the screen.
+QList<std::pair<const QAbstractButton*, QRect>> placesOfButtons(const QWidget& window)
+{
+    QList<std::pair<const QAbstractButton*, QRect>> places;
+    if (const auto* bar = window.findChild<QWidget*>("buttonBar")) {
+        for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+            if (isShown(*button, window))
+                places.push_back({button, QRect(button->mapToGlobal(QPoint()), button->size())});
+        }
+    }
+    return places;
+}
+
+void settle()
+{
+    for (int round = 0; round < 4; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+/// Shows each hidden pane in turn, and hides it again. The buttons stay where they were and on the screen,
+/// and the window gets its size back.
+void appearingPanes(QWidget& window, QStringList& faults)
+{
+    const QRect screen = window.screen()->availableGeometry();
+    for (QWidget* pane : window.findChildren<QWidget*>()) {
+        if (!pane->property("pane").toBool() || !pane->isHidden() || pane->window() != &window ||
+            !pane->parentWidget()->isVisibleTo(&window))
+            continue;
+        const QString name = "With " + nameOf(*pane) + " shown, ";
+        const auto places = placesOfButtons(window);
+        const QSize size = window.size();
+        pane->show();
+        settle();
+        for (const auto& [button, place] : places) {
+            const QRect now(button->mapToGlobal(QPoint()), button->size());
+            if (now != place)
+                faults << name + nameOf(*button) + " moves from " +
+                              QString("%1,%2").arg(place.x()).arg(place.y()) + " to " +
+                              QString("%1,%2").arg(now.x()).arg(now.y());
+            if (!screen.contains(now))
+                faults << name + nameOf(*button) + " lies off the screen";
+        }
+        pane->hide();
+        settle();
+        if (window.size() != size)
+            faults << name + QString("the window does not go back to %1 by %2")
+                                 .arg(size.width())
+                                 .arg(size.height());
+    }
+}
+
 } // namespace
+
+QStringList messageFaults(const QWidget& box)
+{
+    QStringList faults;
+    cutTitle(box, faults);
+    const QString caption = box.property("caption").toString();
+    if (caption == "Warning" && box.property("iconName").toString() != "exclamation")
+        faults << "A warning shows the icon \"" + box.property("iconName").toString() + '"';
+    return faults;
+}
 
 QStringList layoutFaults(const QWidget& window)
 {
     QStringList faults;
     if (window.width() > smallestScreen.width() || window.height() > smallestScreen.height())
         faults << QString("The window is %1 by %2").arg(window.width()).arg(window.height());
+    cutTitle(window, faults);
     clippedTexts(window, faults);
     coveredControls(window, faults);
     outsideTheWindow(window, faults);
@@ -209,13 +346,17 @@ QStringList faultsOfEveryLook(const QString& name)
         QStringList faults;
         int look = 0;
         const auto see = [&](const QString& where) {
-            for (const QString& fault : layoutFaults(*window))
-                faults << where + fault;
+            // The picture first, before Tab has moved the focus about.
             if (!folder.isEmpty()) {
                 QDir().mkpath(folder);
                 window->grab().save(folder + '/' + name + (look > 0 ? '-' + QString::number(look + 1) : "") +
                                     ".png");
             }
+            QStringList seen = layoutFaults(*window);
+            tabOrder(*window, seen);
+            appearingPanes(*window, seen);
+            for (const QString& fault : seen)
+                faults << where + fault;
             ++look;
         };
         see({});

@@ -14,8 +14,14 @@ namespace driver {
 /// Runs on the windows' thread.
 QStringList layoutFaults(const QWidget& window);
 
+/// The faults of a message box: a title that is cut off, and a "Warning" without the exclamation mark.
+QStringList messageFaults(const QWidget& box);
+
 /// Turns to every tab of the front window in turn, and gives the faults of each look, each behind the tab's
-/// name. With TARNE_SCREENSHOTS set, it leaves a picture of each look there, as `name`, `name-2`, and so on.
+/// name. In each look, Tab must visit every usable control once in reading order, and showing any hidden
+/// pane must leave the buttons where they were, on the screen, and the window's size as it was once the
+/// pane hides again. With TARNE_SCREENSHOTS set, it leaves a picture of each look there, as `name`, `name-2`,
+/// and so on.
 QStringList faultsOfEveryLook(const QString& name);
 
 } // namespace driver

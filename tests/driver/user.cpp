@@ -1,6 +1,7 @@
 #include "driver/user.h"
 
 #include "books/schema/schema.h"
+#include "driver/looks.h"
 #include "driver/widgets.h"
 #include "suite/calling.h"
 #include "suite/sign_on.h"
@@ -299,6 +300,8 @@ User& User::answer(const QString& button, const QString& text)
         if (!box->text().replace('\n', '|').contains(text) || !pressed)
             fail("Expected \"" + text + "\" with " + button + " but saw \"" + box->text() + "\" " +
                  box->detailedText());
+        if (const QStringList faults = messageFaults(*box); !faults.isEmpty())
+            fail("The message \"" + box->text() + "\": " + faults.join("; "));
         pressed->click();
     });
 }

@@ -3,6 +3,7 @@
 #include "ui/shop.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTabBar>
 
 namespace {
@@ -261,3 +262,113 @@ TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
 }
 
 } // namespace
+
+// A part that comes or goes moves no button: the window grows to the left and upwards as far as the screen
+// allows, and gets its place and size back when the part hides.
+TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
+{
+    for (const bool resizable : {false, true}) {
+        SCOPED_TRACE(resizable ? "resizable" : "fixed");
+        user.open([this, resizable] {
+            bool wide = false;
+            bool tall = false;
+            QString extra;
+            Dialog dialog(*host, "Parts", "Parts");
+            Stack body{
+                Row{dialog.checkBox("Wide", wide),
+                    dialog.pane(Fields{{"Extra:", dialog.entry(extra).width(60)}}).visibleWhen([&] {
+                        return wide;
+                    })},
+                dialog.checkBox("Tall", tall),
+                dialog.pane(dialog.paragraph(QString("A line|").repeated(30))).visibleWhen([&] {
+                    return tall;
+                }),
+            };
+            if (resizable)
+                body.add(dialog.custom([] { return new QWidget; }));
+            dialog.setBody(body);
+            dialog.run();
+        });
+        const auto place = [] {
+            return onWindowThread([] {
+                const QWidget& ok = find("OK");
+                return std::pair(QRect(ok.mapToGlobal(QPoint()), ok.size()), frontWindow().size());
+            });
+        };
+        const QRect screen = onWindowThread([] { return frontWindow().screen()->availableGeometry(); });
+        const auto [ok, size] = place();
+        user.tick("Wide");
+        EXPECT_EQ(place().first, ok);
+        EXPECT_GT(place().second.width(), size.width());
+        user.tick("Wide", false);
+        EXPECT_EQ(place(), std::pair(ok, size));
+        user.tick("Tall");
+        EXPECT_TRUE(screen.contains(place().first)) << place().first.y();
+        user.tick("Tall", false);
+        EXPECT_EQ(place(), std::pair(ok, size));
+        user.press("Cancel");
+    }
+}
+
+// Accepting a field does not send the focus ahead over other controls, so that Tab goes on in the window's
+// order; a refusal and the OK pass still take the focus where they need it.
+TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
+{
+    user.open([this] {
+        QString kind, first, second, last;
+        Dialog dialog(*host, "Order", "Order");
+        Field& lastField = dialog.entry(last).required();
+        Field& kindField = dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}});
+        kindField.onAccept([&] { dialog.focus(lastField); });
+        Field& secondField = dialog.entry(second).onAccept([&] {
+            if (second == "?")
+                dialog.refuse(kindField);
+        });
+        dialog.setBody(Fields{{"Kind:", kindField},
+                              {"First:", dialog.entry(first)},
+                              {"Second:", secondField},
+                              {"Last:", lastField}});
+        dialog.run();
+    });
+    user.choose("Kind:", "Service");
+    EXPECT_EQ(user.focused(), "Kind:");
+    user.key("Tab");
+    EXPECT_EQ(user.focused(), "First:");
+    user.type("Second:", "?");
+    EXPECT_EQ(user.focused(), "Kind:");
+    user.type("Second:", "x").press("OK");
+    EXPECT_EQ(user.focused(), "Last:");
+    user.press("Cancel");
+}
+
+// A server that stops and starts again: the action that meets the stop is refused once, and once the server
+// is back the next action works, judged on the window's state read afresh.
+TEST_P(Forms, GoOnOnceTheServerIsBack)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "Only a server stops.";
+    scratch->put(Article{.Id = 1, .Code = "A"});
+    user.open([this] {
+        Window window(*host, "Stock", "Stock");
+        List<Article>& rows = window.list<Article>();
+        rows.column("Code", &Article::Code);
+        window.setBody(rows);
+        Action& add = window.action("&Add").enabledWhen(rows.hasRow()).does([&] {
+            const Article last = rows.highlighted();
+            window.db().put(Article{.Id = last.Id + 1, .Code = last.Code + "+"});
+        });
+        window.setButtons(add, window.closeButton());
+        window.run();
+    });
+    const QString books = '"' + scratch->value<QString>("SELECT current_database()") + '"';
+    const int process = onWindowThread([this] { return host->db().value<int>("SELECT pg_backend_pid()"); });
+    // The server stops for these books alone: no connection is let in, and the window's is cut.
+    db::Database server({qEnvironmentVariable("TARNE_TEST_POSTGRES")});
+    server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS false");
+    server.execute(db::Sql("SELECT pg_terminate_backend(?, 10000)", process));
+    user.press("Add").expectMessage("The database cannot be reached.");
+    server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS true");
+    user.press("Add");
+    EXPECT_THAT(user.rows(), ElementsAre("A", "A+"));
+    user.press("Exit");
+}

@@ -125,6 +125,31 @@ TEST_P(Lists, DoNotOpenARowThatASearchHasJustPutUnderThePointer)
     EXPECT_EQ(scratch->get<Article>(20).Code, "ZA1000020");
 }
 
+// A lookup whose rows can also be edited selects on Enter and on a double click, as its Select button does.
+TEST_P(Lists, InALookupSelectOnEnterAndOnADoubleClick)
+{
+    fill(3);
+    for (const bool doubleClicks : {false, true}) {
+        std::optional<Article> selected;
+        user.open([&] {
+            Browse<Article> window(*host, "Articles", "Articles", Request::Select);
+            window.rows().column("Code", &Article::Code);
+            window.rows().orderBy(&Article::Code);
+            window.setCommands(window.editedBy([](Request, Article row) {
+                tell({"Editing " + row.Code});
+                return std::optional(row);
+            }));
+            selected = window.run();
+        });
+        if (doubleClicks)
+            user.doubleClick("A1000002");
+        else
+            user.highlight("A1000002").key("Return");
+        EXPECT_EQ(user.title(), "");
+        EXPECT_EQ(selected.value_or(Article{}).Code, "A1000002");
+    }
+}
+
 TEST_P(Lists, SearchTheSortColumn)
 {
     fill(30);

@@ -1,5 +1,8 @@
 #include "driver/looks.h"
+#include "driver/user.h"
+#include "driver/widgets.h"
 #include "driver/window_thread.h"
+#include "ui/message.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +69,29 @@ TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
                     sheet->show();
                 }),
                 IsEmpty());
+}
+
+// Every box is as wide as its title, and one captioned "Warning" has the exclamation mark whatever its caller
+// named.
+TEST(Looks, OfMessageBoxes)
+{
+    const std::vector<std::pair<ui::Message, QString>> boxes{
+        {ui::warning("Maximum Counter Length = 4", ui::Icon::Stop), "exclamation"},
+        {{"Warning", "Warning", ui::Icon::Information}, "exclamation"},
+        {{"Process done", "Information - The Books of a Company With a Long Name", ui::Icon::Information},
+         "information"},
+        {{"Duplicate number exists", "Change the Journal Number of Every Line Below", ui::Icon::Question},
+         "question"},
+    };
+    driver::User user;
+    for (const auto& [message, icon] : boxes) {
+        user.open([message] { ui::tell(message); });
+        driver::step([icon] {
+            EXPECT_THAT(driver::messageFaults(*driver::front()), IsEmpty());
+            EXPECT_EQ(driver::front()->property("iconName").toString(), icon);
+        });
+        user.answer("OK");
+    }
 }
 
 } // namespace

@@ -166,7 +166,11 @@ private:
         group_->setExclusive(true);
         for (const auto& [key, offered] : offerRules_)
             group_->button(positionOf(choices_, key))->setEnabled(offered());
-        widget()->setFocusProxy(group_->button(std::max(chosen, 0)));
+        // Tab stops at the chosen button alone, and the arrow keys choose another.
+        QAbstractButton* stop = group_->button(std::max(chosen, 0));
+        for (QAbstractButton* button : group_->buttons())
+            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        widget()->setFocusProxy(stop);
         widget()->setEnabled(isEnabled() && !readOnly);
     }
 

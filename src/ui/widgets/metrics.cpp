@@ -1,5 +1,6 @@
 #include "ui/widgets/metrics.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 
 namespace ui {
@@ -21,6 +22,19 @@ int usualWidth(const core::Picture& picture, const QFontMetrics& metrics)
     // Codes are mostly capitals, which are wider than the letters of a description.
     return characters <= 15 ? (digit + 2) * std::max(characters, 2) + 4
                             : digit * std::clamp(characters, 20, 34);
+}
+
+int titleBarWidth(const QString& title)
+{
+    // Title bars mostly set their text in bold, a little larger than the windows' own.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.1);
+    else
+        font.setPixelSize(font.pixelSize() * 11 / 10);
+    constexpr int iconAndButtons = 150;
+    return QFontMetrics(font).horizontalAdvance(title) + iconAndButtons;
 }
 
 bool isLongText(const core::Picture& picture)

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QScreen>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,6 +21,7 @@ namespace {
 
 /// What fits on the smallest screen we design for, 1366 by 768, beside its task bar and the title bar.
 constexpr QSize largestAtOpening{1320, 690};
+constexpr int narrowest = 360;
 
 /// What the pointer is on. Accepting an edit can move a control, or put other rows into a list.
 struct Aim {
@@ -59,7 +62,8 @@ bool leadsAwayFrom(const QWidget* edited, const QWidget* clicked)
 } // namespace
 
 WindowDialog::WindowDialog(Window& window)
-    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this))
+    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)),
+      titleRoom_(new QSpacerItem(narrowest, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     setObjectName(window.name());
     setProperty("accessName", window.accessName_);
@@ -86,7 +90,7 @@ WindowDialog::WindowDialog(Window& window)
     layout->addWidget(body, 1);
     layout->addWidget(notice_);
     layout->addWidget(bar);
-    layout->addStrut(360);
+    layout->addItem(titleRoom_);
     if (isResizable_)
         setWindowFlag(Qt::WindowMaximizeButtonHint);
     else
@@ -122,14 +126,73 @@ void WindowDialog::fitToContent()
         return;
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
-    const QSize hint = sizeHint().boundedTo(largestAtOpening);
+    followHint();
+}
+
+void WindowDialog::followHint()
+{
+    if (!isResizable_ || isMaximized())
+        return;
+    const QSize hint = sizeHint();
     if (!fittedHint_.isValid()) {
-        resize(hint);
-    } else if (hint.height() != fittedHint_.height() || hint.width() > width()) {
+        wantedSize_ = hint.boundedTo(largestAtOpening);
+        resize(wantedSize_);
+    } else if (hint != fittedHint_) {
+        // By as much as the content has changed, so that hiding a part again gives back the size that the
+        // user had.
         layout()->activate();
-        resize(std::max(width(), hint.width()), hint.height());
+        wantedSize_ += hint - fittedHint_;
+        resize(wantedSize_.expandedTo(minimumSize()).boundedTo(room().size()));
     }
     fittedHint_ = hint;
+}
+
+QRect WindowDialog::room() const
+{
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return shown->availableGeometry().adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
+                                               inner.right() - frame.right(),
+                                               inner.bottom() - frame.bottom());
+}
+
+/// The buttons stand in the lower right corner, and stay under the pointer while the window changes its size
+/// there: it grows to the left and upwards, as far as the screen allows.
+void WindowDialog::keepInPlace()
+{
+    QRect place = geometry();
+    place.moveBottomRight(*anchor_);
+    const QRect screen = room();
+    place.moveRight(std::min(place.right(), screen.right()));
+    place.moveLeft(std::max(place.left(), screen.left()));
+    place.moveBottom(std::min(place.bottom(), screen.bottom()));
+    place.moveTop(std::max(place.top(), screen.top()));
+    if (place.topLeft() != geometry().topLeft()) {
+        const QScopedValueRollback placing(isPlacing_, true);
+        move(pos() + place.topLeft() - geometry().topLeft());
+    }
+}
+
+void WindowDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!isVisible() || isMaximized() || !anchor_)
+        return;
+    // The user's own resizing comes from the desktop, and moves nothing.
+    if (event->spontaneous()) {
+        anchor_ = geometry().bottomRight();
+        wantedSize_ = size();
+    } else {
+        keepInPlace();
+    }
+}
+
+void WindowDialog::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (isVisible() && !isPlacing_)
+        anchor_ = geometry().bottomRight();
 }
 
 void WindowDialog::reject()
@@ -141,12 +204,21 @@ void WindowDialog::reject()
 bool WindowDialog::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowTitleChange) {
+        titleRoom_->changeSize(std::max(narrowest, titleBarWidth(windowTitle())), 0, QSizePolicy::Minimum,
+                               QSizePolicy::Fixed);
+        layout()->invalidate();
+    } else if (event->type() == QEvent::WindowActivate)
         window_.activated();
     else if (event->type() == QEvent::WindowBlocked)
         wasInterrupted_ = true;
-    else if (event->type() == QEvent::Show)
+    else if (event->type() == QEvent::Show) {
         windowHandle()->installEventFilter(this);
+        anchor_ = geometry().bottomRight();
+    } else if (event->type() == QEvent::LayoutRequest) {
+        // A part was shown or hidden.
+        followHint();
+    }
     return handled;
 }
 

@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
+class QSpacerItem;
 
 namespace ui {
 
@@ -23,16 +26,29 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     bool acceptBeforeClick(QPoint point);
+    void followHint();
+    /// Where the window may lie: the screen less the task bar and the window's frame.
+    QRect room() const;
+    void keepInPlace();
 
     Window& window_;
     QLabel* notice_;
+    /// Keeps the window as wide as its title.
+    QSpacerItem* titleRoom_;
     QSize fittedHint_;
     quint64 dropsClicksUntil_ = 0;
     bool isResizable_ = false;
+    /// The lower right corner, which stays where it is when the content changes the window's size.
+    std::optional<QPoint> anchor_;
+    /// The size that the user gave the window, or that it had at opening, with what has been shown since.
+    QSize wantedSize_;
+    bool isPlacing_ = false;
     /// A box or another window has come in front.
     bool wasInterrupted_ = false;
 };
