@@ -288,6 +288,12 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("Income Statement March 2017.pdf"));
+    user.press("Close").press("Exit");
+
+    // The figures stay those of the period they were computed for, whichever the login is in now.
+    menu("Change Period").doubleClick("February 2017");
+    menu("Financial Report Formatter").highlight("Income Statement").press("Print").answer("No");
+    EXPECT_EQ(QFileInfo(proposal()).fileName(), "Income Statement March 2017.pdf");
 }
 
 TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
