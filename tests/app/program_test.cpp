@@ -211,7 +211,6 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     core::setClock(QDate(2017, 3, 15).startOfDay());
     fillFirstStart();
     user.press("OK");
-    // Its first journal takes its journal type and batch without a visit to the defaults.
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
@@ -219,10 +218,9 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
         user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
     user.press("Exit");
 
-    menu("Journals")
-        .press("Insert")
-        .choose("Journal Type:", "General Journal")
-        .choose("Batch ID:", "Main Batch");
+    // Its first journal takes its journal type and batch without a visit to the defaults.
+    menu("Journals").press("Insert");
+    EXPECT_EQ(user.value("Journal Type:") + " / " + user.value("Batch ID:"), "General Journal / Main Batch");
     for (const auto& [account, side] : {std::pair{"01.1200", "Debit"}, {"01.1100", "Credit"}}) {
         user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
         user.type("Amount:", "133000").press("OK");
