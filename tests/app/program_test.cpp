@@ -433,15 +433,18 @@ TEST_P(Program, ThePeriodAndTheGroupsShowAsTheyAreNowWhenAWindowCloses)
     const auto elsewhere = books::open(place.location());
     elsewhere->execute(db::Sql("UPDATE KXPeriod SET GLStatus = 1 WHERE PeriodID = 1"));
     elsewhere->insert(books::GLCostCenterNames{1, "R&D"});
-    elsewhere->insert(books::GLCostCenterNames{2, ""});
+    elsewhere->insert(books::GLCostCenterNames{2, "  "});
+    elsewhere->insert(books::GLCostCenterNames{3, "Region"});
     activate("TKXEntitiesSetup").press("Cancel");
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Closed)"));
     EXPECT_THAT(user.texts(), Contains(Says("March 2017 (Closed)   ")));
-    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    // Each name keeps an Alt key of its own.
+    EXPECT_EQ(menuText("Group 1"), "&R&&D");
     EXPECT_EQ(menuText("Group 2"), "Group &2");
+    EXPECT_EQ(menuText("Group 3"), "R&egion");
 
     menu("Set Language").tick("Bahasa Indonesia").press("OK");
-    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    EXPECT_EQ(menuText("Group 1"), "&R&&D");
     EXPECT_EQ(menuText("Group 2"), "Grup &2");
     EXPECT_EQ(menuText("Setup Record"), "&Data Pengaturan");
     EXPECT_EQ(menuText("Approval Set"), "&Susunan Pengesahan");
