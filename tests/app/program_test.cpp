@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/translation_block.h"
 #include "books/records/cost_centers.h"
 #include "books/records/journal_types.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
+#include "db/migration.h"
+#include "db/sqlite.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "suite/module_defaults.h"
@@ -11,6 +14,7 @@
 #include "suite/users.h"
 #include "support/matchers.h"
 #include "support/scratch_database.h"
+#include "ui/translator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +65,18 @@ TEST(Opening, BooksThatCannotBeOpenedAreToldAndLeftAlone)
     EXPECT_THAT(errorOf(letter.fileName()), Says("not a Tarne"));
     letter.seek(0);
     EXPECT_EQ(letter.readAll(), "Dear Sirs,");
+}
+
+TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
+{
+    QStringList reasons;
+    for (const int code : {11, 1544, 4874})
+        reasons << db::sqliteError(code, "disk trouble", "/books/pt.tarne").message();
+    reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
+    ui::addTranslations(translationBlock());
+    for (const QString& reason : reasons)
+        EXPECT_NE(ui::translated(reason), reason);
+    ui::clearTranslations();
 }
 
 class Program : public support::OnBothEngines {
