@@ -341,22 +341,29 @@ TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
 {
     const QString& path = place.location().address;
     const bool isFile = engine() == db::Engine::SQLite;
-    // A path that leads nowhere yet, then an empty file.
-    for (const bool fileIsThere : isFile ? std::vector{false, true} : std::vector{false}) {
-        SCOPED_TRACE(fileIsThere);
-        if (fileIsThere) {
-            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    // A path that leads nowhere yet, then an empty file; each at once, and after a company that is refused.
+    for (const bool fileIsThere : isFile ? std::vector{false, true} : std::vector{false})
+        for (const bool refusedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fileIsThere << refusedFirst);
+            if (fileIsThere) {
+                ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            }
+            if (refusedFirst) {
+                fillFirstStart();
+                user.type("Currency 1:", "IDR").type("Currency 2:", "IDR").press("OK");
+                user.expectMessage("two different working currencies");
+            } else {
+                start();
+            }
+            user.press("Cancel");
+            EXPECT_FALSE(workplace);
+            EXPECT_TRUE(db::isBlank(place.location()));
+            if (isFile) {
+                EXPECT_EQ(QFile::exists(path), fileIsThere);
+                EXPECT_EQ(QFileInfo(path).size(), 0);
+                EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
+            }
         }
-        start();
-        user.press("Cancel");
-        EXPECT_FALSE(workplace);
-        EXPECT_TRUE(db::isBlank(place.location()));
-        if (isFile) {
-            EXPECT_EQ(QFile::exists(path), fileIsThere);
-            EXPECT_EQ(QFileInfo(path).size(), 0);
-            EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
-        }
-    }
 }
 
 TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
