@@ -357,15 +357,16 @@ TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
 
 TEST_F(CashVouchers, UnapprovingKeepsWhatWasTypedAndSomeKindsStoreItAtOnce)
 {
-    // The cancellation takes up a check issued before.
+    // The cancellation takes up a check issued before, the deposit one received before.
     cash.approved("IS", {{"RENT", "5", {{"X1", "5"}}}});
-    const std::tuple<QString, QString, bool> kinds[] = {{"BO", "", true},   {"RC", "R1", true},
-                                                        {"IS", "I1", true}, {"CC", "X1", false},
-                                                        {"CI", "", false},  {"BI", "", false}};
+    cash.approved("RC", {{"RENT", "5", {{"X2", "5"}}}});
+    const std::tuple<QString, QString, bool> kinds[] = {
+        {"BO", "", true},    {"RC", "R1", true}, {"IS", "I1", true}, {"CC", "X1", false},
+        {"DP", "X2", false}, {"CI", "", false},  {"BI", "", false}};
     for (const auto& [type, check, storesAtOnce] : kinds) {
         std::vector<support::Check> checks;
         if (!check.isEmpty())
-            checks.push_back({check, type == "CC" ? "" : "5"});
+            checks.push_back({check, type == "CC" || type == "DP" ? "" : "5"});
         const CATRHdr voucher = cash.approved(type, {{"RENT", "5", checks}});
         open(voucher).type("Couple TrNo:", "CPL-9").press("Unapprove");
         EXPECT_EQ(user.value("Couple TrNo:"), "CPL-9") << qPrintable(type);

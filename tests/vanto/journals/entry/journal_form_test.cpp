@@ -129,6 +129,14 @@ TEST_F(JournalForm, TheDateStaysInTheJournalsOwnPeriod)
     EXPECT_EQ(user.value("Rate ID:"), "4");
     user.type("Journal Date:", "020417");
     EXPECT_EQ(user.value("Rate ID:"), "4");
+
+    // Quick re-entry proposes the next journal's date by the same rule.
+    user.press("Cancel");
+    suite::SETCONFIG(db(), "GL_QuickFormJ", "1");
+    user.open(TJOURNALHDR).press("Insert");
+    addLine("Rent", "Debit", "500").press("Cancel");
+    addLine("Bank", "Credit", "500").press("Cancel").press("OK");
+    EXPECT_EQ(user.value("Journal Date:"), "01-04-2017");
 }
 
 TEST_F(JournalForm, ANumberThatWouldPassItsFieldIsRefused)
