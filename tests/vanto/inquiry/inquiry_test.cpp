@@ -1,6 +1,8 @@
 #include "books/periods/transfer.h"
 #include "books/records/other_modules.h"
+#include "books/records/suite.h"
 #include "driver/ledger_test.h"
+#include "suite/settings.h"
 #include "vanto/inquiry/exports.h"
 
 namespace {
@@ -288,6 +290,24 @@ TEST_F(Inquiry, TheJournalSummaryListsOneBatchAndPostsFromIt)
     EXPECT_THAT(user.rows("Lines"), IsEmpty());
     user.choose("Batch ID:", batch("MAIN"));
     EXPECT_THAT(usable({"Journal", "Unpost"}), ElementsAre("Journal"));
+}
+
+TEST_F(Inquiry, PostingFromTheLedgerOrTheSummaryStoresTheTransferSwitchBack)
+{
+    suite::SETCONFIG(db(), "RUV_UserLimited", "1");
+    const auto stored = [this] {
+        return db().all<KXPreserved>(db::is(&KXPreserved::Name, QString("GL:Trf_after_Post"))).size();
+    };
+    const auto journal = company.approved(transfer("Rent", "Bank", "5"));
+    openLedger("Rent").press("Post").press("Exit");
+    EXPECT_EQ(stored(), 1u);
+    db().removeAll<KXPreserved>({});
+
+    user.changeLogin([](suite::Login& login) { login.defaults.DefaultBatchID = "MAIN"; })
+        .open(TJOURNALSUMMARY)
+        .press("Unpost");
+    EXPECT_FALSE(company.reread(journal).Posted);
+    EXPECT_EQ(stored(), 1u);
 }
 
 TEST_F(Inquiry, AJournalIsViewedWithItsTotalsAndApprovers)
