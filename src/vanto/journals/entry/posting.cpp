@@ -18,9 +18,9 @@ Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaul
     }
     const JournalState state = journalState(db, journal);
     if (state.header.BatchID.isEmpty())
-        return warning("BatchID is empty. Cannot post this journal.", Icon::Stop);
+        return warning("BatchID is empty. Cannot post this journal.");
     if (!state.datedInPeriod())
-        return warning("Period is not equal with transaction date. Cannot post this journal.", Icon::Stop);
+        return warning("Period is not equal with transaction date. Cannot post this journal.");
     return {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal",
             Icon::Stop};
 }
