@@ -326,6 +326,14 @@ TEST_F(Inquiry, AJournalIsViewedWithItsTotalsAndApprovers)
     EXPECT_FALSE(user.highlight("Bank", "Lines").canUse("Cost Center"));
     EXPECT_FALSE(user.turnTo("Status").canUse("Posted"));
     EXPECT_THAT(user.turnTo("Approval").texts(), IsSupersetOf({"Sequential", "Partial, Minimal = 2"}));
+
+    // Under one working currency the view shows that currency's totals alone.
+    user.press("Exit").changeLogin([](suite::Login& login) { login.Ccy2 = login.Ccy1; }).open([&] {
+        suite::buffer<GLTRHdr>() = journal;
+        BROWSEJOURNAL();
+    });
+    EXPECT_EQ(user.value("Balance IDR"), "(600.00)");
+    EXPECT_FALSE(user.canSee("Balance IDR (2)"));
 }
 
 } // namespace
