@@ -157,6 +157,14 @@ TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
     EXPECT_EQ(user.value("Credit IDR"), "500.00");
     EXPECT_EQ(user.value("Credit IDR (2)"), "0.05");
     user.screenshot("one_currency");
+
+    // The budget and system forms show the first currency's totals alone.
+    for (const char* type : {"BJ", "SJ"}) {
+        user.press("Cancel").open(
+            [&](Context& context) { openJournal(context, company.journal(rent, {.type = type})); });
+        EXPECT_EQ(user.value("Credit IDR"), "500.00") << type;
+        EXPECT_THAT(user.texts(), Not(Contains("0.05"))) << type;
+    }
 }
 
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
