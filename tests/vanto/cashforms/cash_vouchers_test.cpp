@@ -409,14 +409,20 @@ TEST_F(CashVouchers, WithoutAnApprovalRuleTheCharacteristicShowsDashes)
 TEST_F(CashVouchers, OnlyADisbursementHidesTheEmployeesNameWithTheEmployee)
 {
     const QString name = db().get<KXEmployee>("EKA").Name;
-    for (const char* type : {"CI", "BI", "CO", "BO"}) {
-        open(cash.voucher(type, {{"RENT", "5"}}, {.EmployeeID = "EKA"}));
-        const bool pays = type[1] == 'O';
-        EXPECT_EQ(user.texts().contains(name), !pays) << type;
-        // A disbursement's lines say that it is no advance, which is not stored yet.
-        user.press("Cancel");
-        if (pays)
-            user.answer("Yes");
+    for (const char* type : {"CI", "BI"}) {
+        open(cash.voucher(type, {{"RENT", "5"}}, {.Advance_ = true, .EmployeeID = "EKA"}));
+        EXPECT_TRUE(user.texts().contains(name)) << type;
+        user.tick("Advance", false);
+        EXPECT_FALSE(user.canSee("Employee ID:")) << type;
+        EXPECT_TRUE(user.texts().contains(name)) << type << " keeps the name in sight";
+        user.press("Cancel").answer("Yes");
+    }
+    for (const char* type : {"CO", "BO"}) {
+        open(cash.voucher(type, {{"RENT", "5"}}, {.Advance_ = true, .EmployeeID = "EKA"}));
+        // The lines say that it is no advance, which is not stored yet.
+        EXPECT_FALSE(user.canSee("Employee ID:")) << type;
+        EXPECT_FALSE(user.texts().contains(name)) << type;
+        user.press("Cancel").answer("Yes");
     }
 }
 
