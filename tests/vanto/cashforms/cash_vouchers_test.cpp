@@ -406,6 +406,21 @@ TEST_F(CashVouchers, WithoutAnApprovalRuleTheCharacteristicShowsDashes)
     EXPECT_EQ(user.texts().count("-"), 2);
 }
 
+TEST_F(CashVouchers, TheRemarkTabRunsFromTheRemarkToTheBankFields)
+{
+    const std::pair<const char*, QStringList> kinds[] = {
+        {"CI", {"Remark:", "Couple TrNo:", "Entity ID:"}},
+        {"BO", {"Remark:", "Bank Date:", "Couple TrNo:", "Entity ID:", "Reconciled"}}};
+    for (const auto& [type, order] : kinds) {
+        open(cash.voucher(type, {})).turnTo("Remark");
+        QStringList tabbed{user.focus("Remark:").focused()};
+        while (tabbed.size() < order.size())
+            tabbed << user.key("Tab").focused();
+        EXPECT_EQ(tabbed, order) << type;
+        user.press("Cancel");
+    }
+}
+
 TEST_F(CashVouchers, OnlyADisbursementHidesTheEmployeesNameWithTheEmployee)
 {
     const QString name = db().get<KXEmployee>("EKA").Name;
