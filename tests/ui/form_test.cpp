@@ -373,8 +373,10 @@ TEST_P(Forms, GoOnOnceTheServerIsBack)
     server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS false");
     server.execute(db::Sql("SELECT pg_terminate_backend(?, 10000)", process));
     user.press("Add").expectMessage("The database cannot be reached.");
+    // Meanwhile another workstation, still connected, changes the row that the window shows.
+    scratch->put(Article{.Id = 1, .Code = "B"});
     server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS true");
     user.press("Add");
-    EXPECT_THAT(user.rows(), ElementsAre("A", "A+"));
+    EXPECT_THAT(user.rows(), ElementsAre("B", "B+"));
     user.press("Exit");
 }
