@@ -283,16 +283,19 @@ void Window::refuse(Control& control, std::optional<Message> message)
 
 void Window::focus(Control& control)
 {
-    if (accepting_ && !inOkPass_) {
-        // Taking the user to the next field is help; leaping over fields that could be typed into is not.
-        const auto from = std::find(placed_.begin(), placed_.end(), accepting_);
-        const auto to = std::find(placed_.begin(), placed_.end(), &control);
-        if (from < to && to != placed_.end() && std::any_of(from + 1, to, [](const Control* between) {
-                return dynamic_cast<const Field*>(between) && between->widget_ && takesFocus(between);
-            }))
-            return;
-    }
     wantedFocus_ = &control;
+    focusFrom_ = inOkPass_ ? nullptr : accepting_;
+}
+
+bool Window::leapsOver(const Control* from, const Control* to) const
+{
+    // Taking the user to the next field is help; leaping over fields that could be typed into is not. Which
+    // fields are open is seen once the action has been shown.
+    const auto start = std::find(placed_.begin(), placed_.end(), from);
+    const auto end = std::find(placed_.begin(), placed_.end(), to);
+    return start < end && end != placed_.end() && std::any_of(start + 1, end, [](const Control* between) {
+               return dynamic_cast<const Field*>(between) && between->widget_ && takesFocus(between);
+           });
 }
 
 void Window::markUnlessMarked(Control& control)
@@ -310,8 +313,10 @@ void Window::mark(Control* control)
             widget->style()->polish(widget);
         }
     }
-    if (control)
+    if (control) {
         wantedFocus_ = control;
+        focusFrom_ = nullptr;
+    }
 }
 
 void Window::showNotice(const QString& text)
@@ -405,6 +410,8 @@ void Window::showAll()
 void Window::moveFocus()
 {
     Control* target = std::exchange(wantedFocus_, nullptr);
+    if (const Control* from = std::exchange(focusFrom_, nullptr); target && leapsOver(from, target))
+        return;
     if (target && target->widget_) {
         for (Control* inner = target; inner->holder_; inner = inner->holder_)
             inner->holder_->reveal(*inner);

@@ -218,6 +218,8 @@ private:
     Field* focusedField() const;
     /// Whether the control's widget would take the focus now, by Tab or by code.
     static bool takesFocus(const Control* control);
+    /// Whether going from one control to the other passes over fields that take the focus.
+    bool leapsOver(const Control* from, const Control* to) const;
     static QWidget* focusWidgetOf(const Control& control);
     int widthOf(const void* address) const;
 
@@ -251,6 +253,8 @@ private:
     /// The field whose new value is being taken.
     const Field* accepting_ = nullptr;
     Control* wantedFocus_ = nullptr;
+    /// The field being accepted when the focus was sent on, which it must not leap far from.
+    const Control* focusFrom_ = nullptr;
     Control* marked_ = nullptr;
     Response response_ = Response::None;
     Response dismissal_ = Response::Cancelled;

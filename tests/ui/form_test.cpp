@@ -310,26 +310,32 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
     }
 }
 
-// Accepting a field does not send the focus ahead over other controls, so that Tab goes on in the window's
-// order; a refusal and the OK pass still take the focus where they need it.
+// Accepting a field does not send the focus ahead over other fields that take it, so that Tab goes on in
+// the window's order, though it may send it on to the next field that does; a refusal and the OK pass still
+// take the focus where they need it.
 TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
 {
     user.open([this] {
         QString kind, first, second, last;
         Dialog dialog(*host, "Order", "Order");
+        const auto open = [&] { return kind != "N"; };
         Field& lastField = dialog.entry(last).required();
-        Field& kindField = dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}});
-        kindField.onAccept([&] { dialog.focus(lastField); });
-        Field& secondField = dialog.entry(second).onAccept([&] {
+        Field& firstField = dialog.entry(first).enabledWhen(open);
+        Field& kindField = dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}, {"N", "None"}});
+        kindField.onAccept([&] { dialog.focus(kind == "G" ? firstField : lastField); });
+        Field& secondField = dialog.entry(second).enabledWhen(open).onAccept([&] {
             if (second == "?")
                 dialog.refuse(kindField);
         });
-        dialog.setBody(Fields{{"Kind:", kindField},
-                              {"First:", dialog.entry(first)},
-                              {"Second:", secondField},
-                              {"Last:", lastField}});
+        dialog.setBody(Fields{
+            {"Kind:", kindField}, {"First:", firstField}, {"Second:", secondField}, {"Last:", lastField}});
         dialog.run();
     });
+    // The next field, and the next over fields that are shut, are where the user would go anyway.
+    user.choose("Kind:", "Goods");
+    EXPECT_EQ(user.focused(), "First:");
+    user.choose("Kind:", "None");
+    EXPECT_EQ(user.focused(), "Last:");
     user.choose("Kind:", "Service");
     EXPECT_EQ(user.focused(), "Kind:");
     user.key("Tab");
@@ -367,8 +373,10 @@ TEST_P(Forms, GoOnOnceTheServerIsBack)
     server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS false");
     server.execute(db::Sql("SELECT pg_terminate_backend(?, 10000)", process));
     user.press("Add").expectMessage("The database cannot be reached.");
+    // Meanwhile another workstation, still connected, changes the row that the window shows.
+    scratch->put(Article{.Id = 1, .Code = "B"});
     server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS true");
     user.press("Add");
-    EXPECT_THAT(user.rows(), ElementsAre("A", "A+"));
+    EXPECT_THAT(user.rows(), ElementsAre("B", "B+"));
     user.press("Exit");
 }
