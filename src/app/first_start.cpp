@@ -95,6 +95,8 @@ private:
     void createOwn()
     {
         company_.firstMonth = QDate(year_, month_, 1);
+        // Before the books are made, so that a company that is refused leaves no books behind.
+        books::checkCompany(company_);
         db::Database& books = books_();
         books.transact([&] {
             company_.supervisor = suite::addUser(books, supervisor_, password_.text()).LoginID;

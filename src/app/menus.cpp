@@ -48,7 +48,9 @@ std::vector<Command> groupCommands()
         const QString text = QString(group < 10 ? "Group &%1" : "Group %1").arg(group);
         commands.push_back(Command(text, browses[group - 1]).namedBy([group](db::Database& db) {
             const auto names = db.find<books::GLCostCenterNames>(group);
-            return names ? QString(names->Description).replace('&', "&&") : QString();
+            const QString name = names ? names->Description.trimmed() : QString();
+            // Its first letter is its Alt key, unless an entry above has taken that letter already.
+            return name.isEmpty() ? name : '&' + QString(name).replace('&', "&&");
         }));
     }
     return commands;

@@ -289,10 +289,12 @@ void Window::refuse(Control& control, std::optional<Message> message)
 void Window::focus(Control& control)
 {
     if (accepting_ && !inOkPass_) {
-        const auto placeOf = [this](const Control* wanted) {
-            return std::find(placed_.begin(), placed_.end(), wanted);
-        };
-        if (placeOf(&control) > placeOf(accepting_) && placeOf(&control) != placed_.end())
+        // Taking the user to the next field is help; leaping over fields that could be typed into is not.
+        const auto from = std::find(placed_.begin(), placed_.end(), accepting_);
+        const auto to = std::find(placed_.begin(), placed_.end(), &control);
+        if (from < to && to != placed_.end() && std::any_of(from + 1, to, [](const Control* between) {
+                return dynamic_cast<const Field*>(between) && between->widget_ && takesFocus(between);
+            }))
             return;
     }
     wantedFocus_ = &control;
@@ -407,12 +409,6 @@ void Window::showAll()
 
 void Window::moveFocus()
 {
-    const auto takesFocus = [](const Control* control) {
-        const QWidget* widget = control->focusWidget();
-        const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
-        return taker->isEnabled() && taker->isVisibleTo(taker->window()) &&
-               (taker->focusPolicy() & Qt::TabFocus) != 0;
-    };
     Control* target = std::exchange(wantedFocus_, nullptr);
     if (target && target->widget_) {
         for (Control* inner = target; inner->holder_; inner = inner->holder_)
@@ -429,6 +425,14 @@ void Window::moveFocus()
     });
     if (first != placed_.end())
         (*first)->focusWidget()->setFocus(Qt::TabFocusReason);
+}
+
+bool Window::takesFocus(const Control* control)
+{
+    const QWidget* widget = control->focusWidget();
+    const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
+    return taker->isEnabled() && taker->isVisibleTo(taker->window()) &&
+           (taker->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 QWidget* Window::focusWidgetOf(const Control& control)

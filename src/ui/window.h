@@ -123,8 +123,8 @@ public:
     /// The field over this variable.
     Field& field(const Variable& variable) const;
     /// The focus moves there, turning to its tab, when the running action has ended. While a field is being
-    /// accepted, outside the OK pass, it does not leap ahead over other controls: the user's Tab goes on
-    /// from the field in the window's order.
+    /// accepted, outside the OK pass, it may go on to the next field, but does not leap ahead over fields
+    /// that take the focus: the user's Tab then goes on from the field in the window's order.
     void focus(Control& control);
     void focus(const Variable& variable) { focus(field(variable)); }
     /// Ends the running action, rolling back an open transaction. The message is shown, and the focus goes
@@ -222,6 +222,8 @@ private:
     void mark(Control* control);
     void markUnlessMarked(Control& control);
     Field* focusedField() const;
+    /// Whether the control's widget would take the focus now, by Tab or by code.
+    static bool takesFocus(const Control* control);
     static QWidget* focusWidgetOf(const Control& control);
     int widthOf(const void* address) const;
 

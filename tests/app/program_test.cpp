@@ -1,9 +1,12 @@
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/translation_block.h"
 #include "books/records/cost_centers.h"
 #include "books/records/journal_types.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
+#include "db/migration.h"
+#include "db/sqlite.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "suite/module_defaults.h"
@@ -11,6 +14,7 @@
 #include "suite/users.h"
 #include "support/matchers.h"
 #include "support/scratch_database.h"
+#include "ui/translator.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +65,18 @@ TEST(Opening, BooksThatCannotBeOpenedAreToldAndLeftAlone)
     EXPECT_THAT(errorOf(letter.fileName()), Says("not a Tarne"));
     letter.seek(0);
     EXPECT_EQ(letter.readAll(), "Dear Sirs,");
+}
+
+TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
+{
+    QStringList reasons;
+    for (const int code : {11, 1544, 4874})
+        reasons << db::sqliteError(code, "disk trouble", "/books/pt.tarne").message();
+    reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
+    ui::addTranslations(translationBlock());
+    for (const QString& reason : reasons)
+        EXPECT_NE(ui::translated(reason), reason);
+    ui::clearTranslations();
 }
 
 class Program : public support::OnBothEngines {
@@ -211,7 +227,6 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     core::setClock(QDate(2017, 3, 15).startOfDay());
     fillFirstStart();
     user.press("OK");
-    // Its first journal takes its journal type and batch without a visit to the defaults.
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
@@ -219,10 +234,9 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
         user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
     user.press("Exit");
 
-    menu("Journals")
-        .press("Insert")
-        .choose("Journal Type:", "General Journal")
-        .choose("Batch ID:", "Main Batch");
+    // Its first journal takes its journal type and batch without a visit to the defaults.
+    menu("Journals").press("Insert");
+    EXPECT_EQ(user.value("Journal Type:") + " / " + user.value("Batch ID:"), "General Journal / Main Batch");
     for (const auto& [account, side] : {std::pair{"01.1200", "Debit"}, {"01.1100", "Credit"}}) {
         user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
         user.type("Amount:", "133000").press("OK");
@@ -288,6 +302,12 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("Income Statement March 2017.pdf"));
+    user.press("Close").press("Exit");
+
+    // The figures stay those of the period they were computed for, whichever the login is in now.
+    menu("Change Period").doubleClick("February 2017");
+    menu("Financial Report Formatter").highlight("Income Statement").press("Print").answer("No");
+    EXPECT_EQ(QFileInfo(proposal()).fileName(), "Income Statement March 2017.pdf");
 }
 
 TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
@@ -321,22 +341,29 @@ TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
 {
     const QString& path = place.location().address;
     const bool isFile = engine() == db::Engine::SQLite;
-    // A path that leads nowhere yet, then an empty file.
-    for (const bool fileIsThere : isFile ? std::vector{false, true} : std::vector{false}) {
-        SCOPED_TRACE(fileIsThere);
-        if (fileIsThere) {
-            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    // A path that leads nowhere yet, then an empty file; each at once, and after a company that is refused.
+    for (const bool fileIsThere : isFile ? std::vector{false, true} : std::vector{false})
+        for (const bool refusedFirst : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fileIsThere << refusedFirst);
+            if (fileIsThere) {
+                ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            }
+            if (refusedFirst) {
+                fillFirstStart();
+                user.type("Currency 1:", "IDR").type("Currency 2:", "IDR").press("OK");
+                user.expectMessage("two different working currencies");
+            } else {
+                start();
+            }
+            user.press("Cancel");
+            EXPECT_FALSE(workplace);
+            EXPECT_TRUE(db::isBlank(place.location()));
+            if (isFile) {
+                EXPECT_EQ(QFile::exists(path), fileIsThere);
+                EXPECT_EQ(QFileInfo(path).size(), 0);
+                EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
+            }
         }
-        start();
-        user.press("Cancel");
-        EXPECT_FALSE(workplace);
-        EXPECT_TRUE(db::isBlank(place.location()));
-        if (isFile) {
-            EXPECT_EQ(QFile::exists(path), fileIsThere);
-            EXPECT_EQ(QFileInfo(path).size(), 0);
-            EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
-        }
-    }
 }
 
 TEST_P(Program, AUserComesBackWithTheirPasswordPeriodAndLanguage)
@@ -429,15 +456,18 @@ TEST_P(Program, ThePeriodAndTheGroupsShowAsTheyAreNowWhenAWindowCloses)
     const auto elsewhere = books::open(place.location());
     elsewhere->execute(db::Sql("UPDATE KXPeriod SET GLStatus = 1 WHERE PeriodID = 1"));
     elsewhere->insert(books::GLCostCenterNames{1, "R&D"});
-    elsewhere->insert(books::GLCostCenterNames{2, ""});
+    elsewhere->insert(books::GLCostCenterNames{2, "  "});
+    elsewhere->insert(books::GLCostCenterNames{3, "Region"});
     activate("TKXEntitiesSetup").press("Cancel");
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Closed)"));
     EXPECT_THAT(user.texts(), Contains(Says("March 2017 (Closed)   ")));
-    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    // Each name keeps an Alt key of its own.
+    EXPECT_EQ(menuText("Group 1"), "&R&&D");
     EXPECT_EQ(menuText("Group 2"), "Group &2");
+    EXPECT_EQ(menuText("Group 3"), "R&egion");
 
     menu("Set Language").tick("Bahasa Indonesia").press("OK");
-    EXPECT_EQ(menuText("Group 1"), "R&&D");
+    EXPECT_EQ(menuText("Group 1"), "&R&&D");
     EXPECT_EQ(menuText("Group 2"), "Grup &2");
     EXPECT_EQ(menuText("Setup Record"), "&Data Pengaturan");
     EXPECT_EQ(menuText("Approval Set"), "&Susunan Pengesahan");

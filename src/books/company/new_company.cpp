@@ -126,13 +126,18 @@ bool hasCompany(db::Database& db)
     return db.any<KXSetup>();
 }
 
-void createCompany(db::Database& db, const NewCompany& company)
+void checkCompany(const NewCompany& company)
 {
     if (company.name.trimmed().isEmpty() || !company.firstMonth.isValid())
         throw core::Error("A company needs its name and its first month.");
     if (company.firstCurrency.isEmpty() || company.secondCurrency.isEmpty() ||
         company.firstCurrency == company.secondCurrency)
         throw core::Error("A company needs two different working currencies.");
+}
+
+void createCompany(db::Database& db, const NewCompany& company)
+{
+    checkCompany(company);
     db.transact([&] {
         if (hasCompany(db))
             throw core::Error("These books already have a company.");

@@ -23,6 +23,9 @@ inline const QString mainBatch = "MAIN";
 /// Whether the books have been given a company yet.
 bool hasCompany(db::Database& db);
 
+/// Refuses, by throwing core::Error, what createCompany() would refuse before it looks at any books.
+void checkCompany(const NewCompany& company);
+
 /// Fills empty books with all that a journal needs on its way to a closed period: the site HQ; entity 01 with
 /// its special accounts; periods and STD rates through the following year; the approval set STD; the batch
 /// MAIN; and the journal types GJ, OB and FX. Refuses by throwing core::Error, and then writes nothing.

@@ -42,28 +42,25 @@ Sql budgetPeriods(const GLTplHdr& header, int period)
                header.GetFromBegin_ == FromBeginning ? period - 1 : period, period);
 }
 
+/// The source cost center's part of the budget lines of the consolidation account.
 Amounts budgetFigure(db::Database& db, const GLTplHdr& header, int period)
 {
-    const bool bySplit = takesCostCenter(header);
-    const QString total =
-        QString("sum(CASE l.DC WHEN 'D' THEN %1.Amount%2 ELSE -%1.Amount%2 END)").arg(bySplit ? "c" : "l");
-    const QString splits =
-        bySplit
-            ? " JOIN GLTRCCDtl c ON c.SiteID = l.SiteID AND c.GLTRSys = l.GLTRSys AND c.GLDetSys = l.GLDetSys"
-            : "";
+    const QString total = "sum(CASE l.DC WHEN 'D' THEN c.Amount%1 ELSE -c.Amount%1 END)";
     const Sql budget("l.COAID = ? AND h.JournalType = ? AND h.Approved = 1 AND h.Void_ = 0", header.COAID1,
                      header.JournalBudget);
     return readFigure(
-        db, Sql("SELECT " + total.arg(1) + ", " + total.arg(2) +
-                    " FROM GLTRDtl l JOIN GLTRHdr h ON h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys" +
-                    splits + " WHERE ?",
-                budget && budgetPeriods(header, period) && ofSourceCostCenter(header)));
+        db,
+        Sql("SELECT " + total.arg(1) + ", " + total.arg(2) +
+                " FROM GLTRDtl l JOIN GLTRHdr h ON h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys"
+                " JOIN GLTRCCDtl c ON c.SiteID = l.SiteID AND c.GLTRSys = l.GLTRSys AND c.GLDetSys = l.GLDetSys"
+                " WHERE ?",
+            budget && budgetPeriods(header, period) && ofSourceCostCenter(header)));
 }
 
 Amounts consolidatedFigure(db::Database& db, const GLTplHdr& header, int period)
 {
-    return header.UseBudget_ ? budgetFigure(db, header, period)
-                             : postedFigure(db, header, period, Sql("COAID = ?", header.COAID1));
+    return takesBudget(header) ? budgetFigure(db, header, period)
+                               : postedFigure(db, header, period, Sql("COAID = ?", header.COAID1));
 }
 
 Sql inAccountRange(const GLTplHdr& header, const QString& entity)
@@ -94,6 +91,11 @@ Decimal baseOf(db::Database& db, const GLTplHdr& header, int period, const QStri
 bool takesCostCenter(const GLTplHdr& header)
 {
     return !header.UseAmtDtl_ && header.Option_ == FromConsolidation && header.Auto_ && header.COAID1 != 0;
+}
+
+bool takesBudget(const GLTplHdr& header)
+{
+    return takesCostCenter(header) && header.UseBudget_;
 }
 
 bool hasRateForAmount(const GLTplHdr& header, const RateTable& rates)

@@ -14,6 +14,9 @@ enum ValueOrigin { FromEnding = 0, FromBeginning = 1, FromMovement = 2 };
 
 /// Whether it takes one cost center's part of its consolidation account.
 bool takesCostCenter(const GLTplHdr& header);
+/// Whether that part comes from the budget lines of JournalBudget. The budget is a choice made under the
+/// cost center: while the template takes none, its box is out of sight and the stored choice waits.
+bool takesBudget(const GLTplHdr& header);
 
 /// Whether the figure that a consolidation template reads in this period is a debit. One of 0 counts as
 /// standing on the account's usual side.

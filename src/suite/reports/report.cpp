@@ -32,7 +32,7 @@ Report::Report(db::Database& db, const Login& login, const QString& title,
       progress_(std::move(progress))
 {
     content_.title = title;
-    content_.period = db.find<books::KXPeriod>(login.CurrentPeriod).value_or(books::KXPeriod{}).Description;
+    setPeriodOf(login.CurrentPeriod);
     content_.imprint = "Printed by " + login.CurrentLogin + " on " + core::now().toString("dd-MM-yyyy HH:mm");
     setCompanyOf(login.CurrentEntityID);
 }
@@ -47,6 +47,11 @@ void Report::setCompanyOf(const QString& entity)
     content_.company = db.find<books::KXCompanyInfo>(entity).value_or(books::KXCompanyInfo{}).COMPANYNAME;
     if (content_.company.isEmpty())
         content_.company = db.find<books::KXEntity>(entity).value_or(books::KXEntity{}).Description;
+}
+
+void Report::setPeriodOf(int period)
+{
+    content_.period = db.find<books::KXPeriod>(period).value_or(books::KXPeriod{}).Description;
 }
 
 void Report::subtitle(const QString& text)

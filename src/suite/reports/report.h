@@ -50,6 +50,8 @@ public:
     // The head of every page. It starts with the current entity's company and the window's title.
 
     void setCompanyOf(const QString& entity);
+    /// The period that the report is of, which its file's name tells: the login's, unless it says otherwise.
+    void setPeriodOf(int period);
     /// Adds a line under the title, unless the text is empty.
     void subtitle(const QString& text);
 

@@ -38,12 +38,12 @@ Item JournalPanel::heading(const QString& ratePeriodPrompt)
                       {ratePeriodPrompt, Row{window_.display(header_.XRPeriod, "@n_5"), rateDates}}}};
 }
 
-Item JournalPanel::footing()
+Item JournalPanel::footing(OneCurrency oneCurrency)
 {
     const auto description = [this] { return lines_.isEmpty() ? QString() : lines_.current()->Description; };
     return Row{Stack{window_.label("Line Description"),
                      window_.display(description).lines(2).named("Line Description")},
-               totalsGrid(window_, window_.login(), totals_)};
+               totalsGrid(window_, window_.login(), totals_, oneCurrency)};
 }
 
 Action& JournalPanel::costCenterButton()

@@ -21,7 +21,7 @@ public:
     Item heading(const QString& ratePeriodPrompt);
     List<ListedLine>& lines() const { return lines_; }
     /// The highlighted line's description and the totals.
-    Item footing();
+    Item footing(OneCurrency oneCurrency);
     /// Opens the allocation of the highlighted line.
     Action& costCenterButton();
 

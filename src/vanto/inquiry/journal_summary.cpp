@@ -69,7 +69,8 @@ private:
             .enabledWhen([this, holds] { return holds(&GLTRHdr::Approved) && !isClosed_; })
             .does([this] {
                 const GLTRHdr journal = journals_.highlighted();
-                postOrUnpost(context(), journal, journal.Posted, CostCenterFaults::NotTold);
+                postOrUnpost(context(), journal, journal.Posted, CostCenterFaults::NotTold,
+                             TransferSwitch::StoredBack);
             });
     }
 

@@ -24,7 +24,7 @@ public:
                                 {"Post Date:", display([this] { return header_.POSTDATE.date(); }, "@d17")}}};
         setBody(Stack{tabs({tab("Date && No", journal_.heading("XR Rate ID:")), tab("Status", status),
                             approval_.pane()}),
-                      journal_.lines().height(7), journal_.footing()});
+                      journal_.lines().height(7), journal_.footing(OneCurrency::HidesSecondTotals)});
         setButtons(journal_.costCenterButton(), closeButton());
         focus(journal_.lines());
     }

@@ -135,7 +135,8 @@ private:
             .enabledWhen([this] { return !lines_.isEmpty() && lines_.current()->Approved && !isClosed_; })
             .does([this] {
                 const Line line = lines_.highlighted();
-                postOrUnpost(context(), journalOf(line), line.posted, CostCenterFaults::NotTold);
+                postOrUnpost(context(), journalOf(line), line.posted, CostCenterFaults::NotTold,
+                             TransferSwitch::StoredBack);
             });
     }
 

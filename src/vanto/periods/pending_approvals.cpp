@@ -49,7 +49,8 @@ public:
         auto& kind =
             heading([this] { return journal_.type().Budget_ ? "Budget Journal" : "General Journal"; });
         setBody(Stack{Row{Stack{pending_.searchBox(), pending_}, Stack{kind, journal_.heading("XRate ID:")}},
-                      journal_.lines().savesLayout().height(7), journal_.footing()});
+                      journal_.lines().savesLayout().height(7),
+                      journal_.footing(OneCurrency::KeepsSecondTotals)});
         setButtons(Row{one, all, journal_.costCenterButton().needs("Cost Center", WhenMissing::Hide)},
                    closeButton());
         focus(pending_);

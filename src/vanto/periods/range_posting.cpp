@@ -1,7 +1,6 @@
 #include "vanto/periods/range_posting.h"
 
 #include "books/posting/batch.h"
-#include "suite/module_defaults.h"
 #include "suite/sign_on.h"
 #include "ui/translator.h"
 #include "vanto/journals/entry/posting.h"
@@ -119,9 +118,7 @@ private:
 
     void complete() override
     {
-        // These windows store the switch back where they read it, which the posting of one journal does not.
-        const bool transfer = transfersAfterPost(context());
-        suite::storeTransferAfterPost(db(), login(), transfer);
+        const bool transfer = transfersAfterPost(context(), TransferSwitch::StoredBack);
         const BatchResult result =
             step(run_.progress, [&](db::Database& db) { return run_.routine(db, range_, transfer); });
         tell({ui::translated(run_.result).arg(result.done).arg(result.failed), run_.resultCaption,

@@ -81,9 +81,13 @@ void fillStatement(suite::Report& report)
     const StatementDefinition definition = readDefinition(report.db, reportId);
 
     report.subtitle(definition.report.Description2);
+    // The figures are those of the period they were last computed for, which need not be the login's now.
     const auto run = report.db.find<GLRptRun>(reportId, report.login.CurrentLogin);
-    if (run && definition.report.DISPLAYPERIOD_)
-        report.subtitle(report.db.get<KXPeriod>(run->PeriodID).Description);
+    if (run) {
+        report.setPeriodOf(run->PeriodID);
+        if (definition.report.DISPLAYPERIOD_)
+            report.subtitle(report.db.get<KXPeriod>(run->PeriodID).Description);
+    }
     report.note(definition.report.HEADER_);
     printRows(report, definition);
     report.note(definition.report.FOOTER_);

@@ -134,10 +134,13 @@ TEST_P(Templates, TheHeaderSaysWhereTheAmountComesFrom)
     EXPECT_EQ(amount(one), "44000");
     EXPECT_EQ(amount(one, [&](auto& h) { h.COAID1 = company.account("Sales").COAID; }), "154000");
     EXPECT_EQ(amount(one, [](auto& h) { h.Auto_ = true; }), "11000");
-    EXPECT_EQ(amount(one, [](auto& h) { h.UseBudget_ = true; }), "880");
-    EXPECT_EQ(amount(one, [](auto& h) { h.UseBudget_ = true, h.GetFromBegin_ = FromBeginning; }), "800");
+    EXPECT_EQ(amount(one, [](auto& h) { h.UseBudget_ = h.Auto_ = true; }), "220");
+    EXPECT_EQ(amount(one, [](auto& h) { h.UseBudget_ = h.Auto_ = true, h.GetFromBegin_ = FromBeginning; }),
+              "200");
     EXPECT_EQ(amount(one, [](auto& h) { h.UseBudget_ = h.Auto_ = true, h.GetFromBegin_ = FromMovement; }),
               "20");
+    // The budget is chosen under the cost center, and is out of sight without it.
+    EXPECT_EQ(amount(one, [](auto& h) { h.UseBudget_ = true; }), "44000");
 }
 
 TEST_P(Templates, ABalanceIsNotTakenInACurrencyThatHasNoRate)

@@ -357,15 +357,16 @@ TEST_F(CashVouchers, EveryKindIsViewedWithoutAWriteAndDeletedOnlyWhileOpen)
 
 TEST_F(CashVouchers, UnapprovingKeepsWhatWasTypedAndSomeKindsStoreItAtOnce)
 {
-    // The cancellation takes up a check issued before.
+    // The cancellation takes up a check issued before, the deposit one received before.
     cash.approved("IS", {{"RENT", "5", {{"X1", "5"}}}});
-    const std::tuple<QString, QString, bool> kinds[] = {{"BO", "", true},   {"RC", "R1", true},
-                                                        {"IS", "I1", true}, {"CC", "X1", false},
-                                                        {"CI", "", false},  {"BI", "", false}};
+    cash.approved("RC", {{"RENT", "5", {{"X2", "5"}}}});
+    const std::tuple<QString, QString, bool> kinds[] = {
+        {"BO", "", true},    {"RC", "R1", true}, {"IS", "I1", true}, {"CC", "X1", false},
+        {"DP", "X2", false}, {"CI", "", false},  {"BI", "", false}};
     for (const auto& [type, check, storesAtOnce] : kinds) {
         std::vector<support::Check> checks;
         if (!check.isEmpty())
-            checks.push_back({check, type == "CC" ? "" : "5"});
+            checks.push_back({check, type == "CC" || type == "DP" ? "" : "5"});
         const CATRHdr voucher = cash.approved(type, {{"RENT", "5", checks}});
         open(voucher).type("Couple TrNo:", "CPL-9").press("Unapprove");
         EXPECT_EQ(user.value("Couple TrNo:"), "CPL-9") << qPrintable(type);
@@ -410,17 +411,38 @@ TEST_F(CashVouchers, WithoutAnApprovalRuleTheCharacteristicShowsDashes)
     EXPECT_EQ(user.texts().count("-"), 2);
 }
 
+TEST_F(CashVouchers, TheRemarkTabRunsFromTheRemarkToTheBankFields)
+{
+    const std::pair<const char*, QStringList> kinds[] = {
+        {"CI", {"Remark:", "Couple TrNo:", "Entity ID:"}},
+        {"BO", {"Remark:", "Bank Date:", "Couple TrNo:", "Entity ID:", "Reconciled"}}};
+    for (const auto& [type, order] : kinds) {
+        open(cash.voucher(type, {})).turnTo("Remark");
+        QStringList tabbed{user.focus("Remark:").focused()};
+        while (tabbed.size() < order.size())
+            tabbed << user.key("Tab").focused();
+        EXPECT_EQ(tabbed, order) << type;
+        user.press("Cancel");
+    }
+}
+
 TEST_F(CashVouchers, OnlyADisbursementHidesTheEmployeesNameWithTheEmployee)
 {
     const QString name = db().get<KXEmployee>("EKA").Name;
-    for (const char* type : {"CI", "BI", "CO", "BO"}) {
-        open(cash.voucher(type, {{"RENT", "5"}}, {.EmployeeID = "EKA"}));
-        const bool pays = type[1] == 'O';
-        EXPECT_EQ(user.texts().contains(name), !pays) << type;
-        // A disbursement's lines say that it is no advance, which is not stored yet.
-        user.press("Cancel");
-        if (pays)
-            user.answer("Yes");
+    for (const char* type : {"CI", "BI"}) {
+        open(cash.voucher(type, {{"RENT", "5"}}, {.Advance_ = true, .EmployeeID = "EKA"}));
+        EXPECT_TRUE(user.texts().contains(name)) << type;
+        user.tick("Advance", false);
+        EXPECT_FALSE(user.canSee("Employee ID:")) << type;
+        EXPECT_TRUE(user.texts().contains(name)) << type << " keeps the name in sight";
+        user.press("Cancel").answer("Yes");
+    }
+    for (const char* type : {"CO", "BO"}) {
+        open(cash.voucher(type, {{"RENT", "5"}}, {.Advance_ = true, .EmployeeID = "EKA"}));
+        // The lines say that it is no advance, which is not stored yet.
+        EXPECT_FALSE(user.canSee("Employee ID:")) << type;
+        EXPECT_FALSE(user.texts().contains(name)) << type;
+        user.press("Cancel").answer("Yes");
     }
 }
 

@@ -178,6 +178,17 @@ TEST_F(CheckVouchers, OnlyItsLinesMakeAnIssueAnAdvance)
     EXPECT_FALSE(user.isTicked("Advance"));
     user.press("OK");
     EXPECT_FALSE(newest().Advance_);
+
+    // OK reads the lines again, also when they went away behind the window's back.
+    const CATRHdr advance =
+        cash.voucher("IS", {{"ADV", "5", {{"A1", "5"}}}}, {.Advance_ = true, .EmployeeID = "EKA"});
+    open(advance);
+    EXPECT_TRUE(user.isTicked("Advance"));
+    db().removeAll<CACheckDtl>(db::Sql("CATRSys = ?", advance.CATRSys));
+    db().removeAll<CATRDtl>(db::Sql("CATRSys = ?", advance.CATRSys));
+    user.press("OK");
+    const CATRHdr saved = company.reread(advance);
+    EXPECT_EQ(saved.Advance_ ? "advance of " + saved.EmployeeID : QString("none"), "none");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "books/periods/transfer.h"
 #include "books/records/other_modules.h"
+#include "books/records/suite.h"
 #include "driver/ledger_test.h"
+#include "suite/settings.h"
 #include "vanto/inquiry/exports.h"
 
 namespace {
@@ -290,6 +292,24 @@ TEST_F(Inquiry, TheJournalSummaryListsOneBatchAndPostsFromIt)
     EXPECT_THAT(usable({"Journal", "Unpost"}), ElementsAre("Journal"));
 }
 
+TEST_F(Inquiry, PostingFromTheLedgerOrTheSummaryStoresTheTransferSwitchBack)
+{
+    suite::SETCONFIG(db(), "RUV_UserLimited", "1");
+    const auto stored = [this] {
+        return db().all<KXPreserved>(db::is(&KXPreserved::Name, QString("GL:Trf_after_Post"))).size();
+    };
+    const auto journal = company.approved(transfer("Rent", "Bank", "5"));
+    openLedger("Rent").press("Post").press("Exit");
+    EXPECT_EQ(stored(), 1u);
+    db().removeAll<KXPreserved>({});
+
+    user.changeLogin([](suite::Login& login) { login.defaults.DefaultBatchID = "MAIN"; })
+        .open(TJOURNALSUMMARY)
+        .press("Unpost");
+    EXPECT_FALSE(company.reread(journal).Posted);
+    EXPECT_EQ(stored(), 1u);
+}
+
 TEST_F(Inquiry, AJournalIsViewedWithItsTotalsAndApprovers)
 {
     company.setApprovers("GJ", {{"ANI"}, {"BUDI"}, {"SUPER"}}, {.sequential = true, .minimal = 2});
@@ -306,6 +326,14 @@ TEST_F(Inquiry, AJournalIsViewedWithItsTotalsAndApprovers)
     EXPECT_FALSE(user.highlight("Bank", "Lines").canUse("Cost Center"));
     EXPECT_FALSE(user.turnTo("Status").canUse("Posted"));
     EXPECT_THAT(user.turnTo("Approval").texts(), IsSupersetOf({"Sequential", "Partial, Minimal = 2"}));
+
+    // Under one working currency the view shows that currency's totals alone.
+    user.press("Exit").changeLogin([](suite::Login& login) { login.Ccy2 = login.Ccy1; }).open([&] {
+        suite::buffer<GLTRHdr>() = journal;
+        BROWSEJOURNAL();
+    });
+    EXPECT_EQ(user.value("Balance IDR"), "(600.00)");
+    EXPECT_FALSE(user.canSee("Balance IDR (2)"));
 }
 
 } // namespace

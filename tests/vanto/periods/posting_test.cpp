@@ -135,6 +135,15 @@ TEST_F(PendingList, SaysWhyAJournalCannotBeApprovedAndApproveAllSkipsIt)
     EXPECT_EQ(user.rows("Journals").size(), 1);
 }
 
+TEST_F(PendingList, UnderOneWorkingCurrencyTheSecondTotalsStayWithoutTheirLabel)
+{
+    company.journal(transfer("Rent", "Bank", "10000"));
+    user.changeLogin([](suite::Login& login) { login.Ccy2 = login.Ccy1; }).open(TAPPROVAL);
+    EXPECT_EQ(user.value("Debit IDR"), "10,000.00");
+    EXPECT_EQ(user.value("Debit IDR (2)"), "1.00");
+    EXPECT_FALSE(user.texts().join("|").contains("USD"));
+}
+
 TEST_F(PendingList, InAClosedPeriodOnlyABudgetIsApprovedAndOnlyByItself)
 {
     company.journal(transfer("Rent", "Bank", "1"));

@@ -47,7 +47,7 @@ Item JournalForm::linesArea()
     const auto description = [this] { return lines_.current() ? lines_.current()->Description : QString(); };
     return Stack{lines_,
                  Row{Stack{commands, Fields{{"Line Description", display(description, "@s1000").lines(2)}}},
-                     totalsGrid(*this, login(), totals_)}};
+                     totalsGrid(*this, login(), totals_, style_.form.oneCurrency)}};
 }
 
 bool JournalForm::areLinesReady() const

@@ -139,7 +139,8 @@ private:
         return command([this] { return postCaption(journal_ && journal_->header.Posted); },
                        [this](const JournalState& state) { return isPeriodOpen_ && state.header.Approved; },
                        [this](const GLTRHdr& journal) {
-                           postOrUnpost(context(), journal, journal.Posted, CostCenterFaults::Told);
+                           postOrUnpost(context(), journal, journal.Posted, CostCenterFaults::Told,
+                                        TransferSwitch::Read);
                        })
             .needs("Post/Unpost", WhenMissing::Hide);
     }

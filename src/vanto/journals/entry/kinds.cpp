@@ -26,7 +26,8 @@ const JournalStyle& styleOf(JournalKind kind)
             .historyKey = "Ctrl+H",
             .fullStop = ".",
             .approvalFailure = {"Procedure: GLCreate_GLTRHdr_Approval|", "Create Approval Error", Icon::Stop},
-            .savesLayouts = true}};
+            .savesLayouts = true,
+            .oneCurrency = OneCurrency::KeepsSecondTotals}};
 
     static const JournalStyle budget{
         .kind = JournalKind::Budget,

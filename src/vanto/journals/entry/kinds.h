@@ -2,6 +2,7 @@
 
 #include "books/journals/gate.h"
 #include "vanto/frame/frame.h"
+#include "vanto/journals/entry/line_list.h"
 
 // What tells general, budget and system journals apart in their list and their form.
 
@@ -37,6 +38,8 @@ struct JournalFormStyle {
     /// The rate period and the standard rate can be typed.
     bool typesRates = false;
     bool savesLayouts = false;
+    /// The general form keeps the second currency's totals under one currency; the others show one tab.
+    OneCurrency oneCurrency = OneCurrency::HidesSecondTotals;
 };
 
 struct JournalStyle {

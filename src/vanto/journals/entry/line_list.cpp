@@ -64,7 +64,7 @@ VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal)
     return db.first<VSUMGLTRDTL>(journal.rows()).value_or(VSUMGLTRDTL{});
 }
 
-Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals)
+Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals, OneCurrency oneCurrency)
 {
     using Total = Decimal VSUMGLTRDTL::*;
     const auto row = [&](const QString& currency, const QString& label, Total debit, Total credit,
@@ -80,12 +80,14 @@ Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& total
                    shown("Balance", balance, amountPicture(window.db(), "@n(22").neverAsZero())};
     };
     const auto head = [&](const char* title) -> Item { return window.label(title); };
-    // When both working currencies are one, the second's totals stay, without their label.
+    Grid grid{Row{Item{}, head("Debit"), head("Credit"), head("Balance")},
+              row(login.Ccy1, login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1)};
     const bool isOneCurrency = login.Ccy2 == login.Ccy1;
-    return Grid{Row{Item{}, head("Debit"), head("Credit"), head("Balance")},
-                row(login.Ccy1, login.Ccy1, &VSUMGLTRDTL::TDB1, &VSUMGLTRDTL::TCR1, &VSUMGLTRDTL::Balance1),
-                row(isOneCurrency ? login.Ccy2 + " (2)" : login.Ccy2, isOneCurrency ? QString() : login.Ccy2,
-                    &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2)};
+    if (!isOneCurrency || oneCurrency == OneCurrency::KeepsSecondTotals) {
+        grid.add(row(isOneCurrency ? login.Ccy2 + " (2)" : login.Ccy2, isOneCurrency ? QString() : login.Ccy2,
+                     &VSUMGLTRDTL::TDB2, &VSUMGLTRDTL::TCR2, &VSUMGLTRDTL::Balance2));
+    }
+    return grid;
 }
 
 } // namespace vanto

@@ -37,7 +37,11 @@ List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::funct
 /// Zeros for a journal that does not exist.
 VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal);
 
+/// What the totals show when both working currencies are one: the second's totals without their label, or
+/// the first's alone.
+enum class OneCurrency { KeepsSecondTotals, HidesSecondTotals };
+
 /// Debit, credit and balance for each working currency. `totals` is a member that readState() fills.
-Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals);
+Item totalsGrid(ui::Window& window, const Login& login, const VSUMGLTRDTL& totals, OneCurrency oneCurrency);
 
 } // namespace vanto

@@ -18,27 +18,30 @@ Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaul
     }
     const JournalState state = journalState(db, journal);
     if (state.header.BatchID.isEmpty())
-        return warning("BatchID is empty. Cannot post this journal.", Icon::Stop);
+        return warning("BatchID is empty. Cannot post this journal.");
     if (!state.datedInPeriod())
-        return warning("Period is not equal with transaction date. Cannot post this journal.", Icon::Stop);
+        return warning("Period is not equal with transaction date. Cannot post this journal.");
     return {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal",
             Icon::Stop};
 }
 
 } // namespace
 
-bool transfersAfterPost(Context& context)
+bool transfersAfterPost(Context& context, TransferSwitch use)
 {
     Login& login = context.login();
     login.defaults.Trf_after_Post = suite::loadTransferAfterPost(context.db(), login);
+    if (use == TransferSwitch::StoredBack)
+        suite::storeTransferAfterPost(context.db(), login, login.defaults.Trf_after_Post);
     return login.defaults.Trf_after_Post;
 }
 
-void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, CostCenterFaults faults)
+void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, CostCenterFaults faults,
+                  TransferSwitch use)
 {
     const auto direction = wasPosted ? books::Direction::Unpost : books::Direction::Post;
     const PostingResult result = failingAs(FailureStyle::plain(), [&] {
-        const int transferFrom = transfersAfterPost(context) ? context.login().CurrentPeriod : 0;
+        const int transferFrom = transfersAfterPost(context, use) ? context.login().CurrentPeriod : 0;
         return postAndTransfer(context.db(), journal, direction, transferFrom, context.login().CurrentLogin);
     });
     if (!wasPosted && !result.posted)

@@ -23,7 +23,7 @@ QString sourceOf(db::Database& db, const GLTplHdr& header, const Picture& amount
         return words + " to " + codeOf(header.COAID2);
     if (takesCostCenter(header))
         words += ", cost center " + header.CC_ID;
-    return header.UseBudget_ ? words + ", budget " + header.JournalBudget : words;
+    return takesBudget(header) ? words + ", budget " + header.JournalBudget : words;
 }
 
 void printTemplates(suite::Report& report)

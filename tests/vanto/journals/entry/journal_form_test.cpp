@@ -129,6 +129,14 @@ TEST_F(JournalForm, TheDateStaysInTheJournalsOwnPeriod)
     EXPECT_EQ(user.value("Rate ID:"), "4");
     user.type("Journal Date:", "020417");
     EXPECT_EQ(user.value("Rate ID:"), "4");
+
+    // Quick re-entry proposes the next journal's date by the same rule.
+    user.press("Cancel");
+    suite::SETCONFIG(db(), "GL_QuickFormJ", "1");
+    user.open(TJOURNALHDR).press("Insert");
+    addLine("Rent", "Debit", "500").press("Cancel");
+    addLine("Bank", "Credit", "500").press("Cancel").press("OK");
+    EXPECT_EQ(user.value("Journal Date:"), "01-04-2017");
 }
 
 TEST_F(JournalForm, ANumberThatWouldPassItsFieldIsRefused)
@@ -149,6 +157,14 @@ TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
     EXPECT_EQ(user.value("Credit IDR"), "500.00");
     EXPECT_EQ(user.value("Credit IDR (2)"), "0.05");
     user.screenshot("one_currency");
+
+    // The budget and system forms show the first currency's totals alone.
+    for (const char* type : {"BJ", "SJ"}) {
+        user.press("Cancel").open(
+            [&](Context& context) { openJournal(context, company.journal(rent, {.type = type})); });
+        EXPECT_EQ(user.value("Credit IDR"), "500.00") << type;
+        EXPECT_THAT(user.texts(), Not(Contains("0.05"))) << type;
+    }
 }
 
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
