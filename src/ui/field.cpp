@@ -138,16 +138,28 @@ void Field::editFinished()
     });
 }
 
-void Field::takeEdit()
+std::optional<Value> Field::typed() const
 {
     std::optional<Value> value = entered();
+    if (value && upperCase_)
+        value = value->toString().toUpper();
+    return value;
+}
+
+bool Field::isChangedByTyping() const
+{
+    const std::optional<Value> value = typed();
+    return !value || *value != variable_.get();
+}
+
+void Field::takeEdit()
+{
+    const std::optional<Value> value = typed();
     if (!value) {
         window().showNotice(picture_.expectation());
         window().refuse(*this);
     }
     window().pendingEdit_ = nullptr;
-    if (upperCase_)
-        value = value->toString().toUpper();
     enter(*value);
 }
 

@@ -129,6 +129,9 @@ private:
     friend class FormBase;
     void showState() override;
     bool isLockedByViewing() const override { return true; }
+    /// What has been typed, as accepting would take it.
+    std::optional<Value> typed() const;
+    bool isChangedByTyping() const;
     void takeEdit();
     void enter(const Value& value);
     void checkForOk();

@@ -5,6 +5,14 @@
 #include "ui/translator.h"
 
 namespace ui {
+namespace {
+
+QString choiceTitleOf(const ListColumn& column)
+{
+    return column.choiceTitle.isEmpty() ? column.title() : column.choiceTitle;
+}
+
+} // namespace
 
 ListColumn& ListColumn::sortTitle(const QString& text)
 {
@@ -15,6 +23,13 @@ ListColumn& ListColumn::sortTitle(const QString& text)
 ListColumn& ListColumn::noSortChoice()
 {
     inSortChoice = false;
+    return *this;
+}
+
+ListColumn& ListColumn::onlyForSorting()
+{
+    isOnlyForSorting = true;
+    visible = [] { return false; };
     return *this;
 }
 
@@ -129,15 +144,18 @@ Item ListBase::searchBox(const Text& prompt)
 Item ListBase::searchBar(const Text& prompt)
 {
     const auto choices = [this] {
-        Choices result;
-        for (int i = 0; i < std::ssize(state_->columns); ++i) {
-            const ListColumn& column = state_->columns[i];
-            const bool offered = column.inSortChoice && (column.stored || state_->isInMemory);
-            if ((offered && (!column.visible || column.visible())) || i == state_->sortChoice) {
-                const QString title = column.choiceTitle.isEmpty() ? column.title() : column.choiceTitle;
-                result.push_back({i, withoutAltKey(translated(title))});
-            }
+        std::vector<int> offered = choosableColumns();
+        // A column that has been hidden since it was chosen stays, at its place among the columns.
+        const int chosen = state_->sortChoice;
+        if (chosen >= 0 && std::find(offered.begin(), offered.end(), chosen) == offered.end()) {
+            const bool inColumnOrder = state_->choiceTitles.isEmpty();
+            offered.insert(inColumnOrder ? std::upper_bound(offered.begin(), offered.end(), chosen)
+                                         : offered.end(),
+                           chosen);
         }
+        Choices result;
+        for (const int i : offered)
+            result.push_back({i, withoutAltKey(translated(choiceTitleOf(state_->columns[i])))});
         return result;
     };
     Field& choice = window().dropList(state_->sortChoice, choices).evenInView().onAccept([this] {
@@ -150,6 +168,41 @@ Item ListBase::searchBar(const Text& prompt)
             toggleSort(state_->sortChoice);
     });
     return Row{searchBox(prompt), Fields{{"Sort By:", Row{choice, button}}}};
+}
+
+ListBase& ListBase::sortChoices(QStringList titles)
+{
+    state_->choiceTitles = std::move(titles);
+    return *this;
+}
+
+bool ListBase::isChoosable(const ListColumn& column) const
+{
+    return column.inSortChoice && (column.stored || state_->isInMemory) &&
+           (column.isOnlyForSorting || !column.visible || column.visible());
+}
+
+std::vector<int> ListBase::choosableColumns() const
+{
+    const auto& columns = state_->columns;
+    std::vector<int> result;
+    if (state_->choiceTitles.isEmpty()) {
+        for (int i = 0; i < std::ssize(columns); ++i) {
+            if (isChoosable(columns[i]))
+                result.push_back(i);
+        }
+        return result;
+    }
+    for (const QString& title : state_->choiceTitles) {
+        const auto found = std::find_if(columns.begin(), columns.end(), [&](const ListColumn& column) {
+            return choiceTitleOf(column) == title;
+        });
+        if (found == columns.end())
+            throw std::logic_error(("No column for the sort choice " + title).toStdString());
+        if (isChoosable(*found))
+            result.push_back(static_cast<int>(found - columns.begin()));
+    }
+    return result;
 }
 
 void ListBase::search(const QString& text)
@@ -256,10 +309,7 @@ int ListBase::searchedColumn() const
     if (state_->sortedColumn >= 0)
         return state_->sortedColumn;
     const auto& columns = state_->columns;
-    const auto isOffered = [this](const ListColumn& column) {
-        return column.inSortChoice && (column.stored || state_->isInMemory) &&
-               (!column.visible || column.visible());
-    };
+    const auto isOffered = [this](const ListColumn& column) { return isChoosable(column); };
     const auto keys = table_ ? table_->keyColumns() : std::vector<const db::Column*>();
     for (const db::Column* stored :
          state_->order.empty() && !keys.empty() ? std::vector{keys.back()} : state_->order) {

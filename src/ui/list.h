@@ -16,6 +16,8 @@ public:
     ListColumn& sortTitle(const QString& title);
     /// Keeps it out of the sort choice. A click on its header still sorts.
     ListColumn& noSortChoice();
+    /// Never shown, but offered in the sort choice.
+    ListColumn& onlyForSorting();
     /// Neighbours with the same group stand under one common header.
     ListColumn& under(Text group);
     ListColumn& visibleWhen(Rule rule);
@@ -35,6 +37,7 @@ public:
     QString choiceTitle;
     QString tipText;
     bool inSortChoice = true;
+    bool isOnlyForSorting = false;
     bool hidesZero = false;
 };
 
@@ -77,6 +80,9 @@ public:
     Item searchBox(const Text& prompt = "&Search:");
     /// The search box, and "Sort By:" with the choice of columns.
     Item searchBar(const Text& prompt = "&Search:");
+    /// The sort choice offers these columns, named by their titles there, in this order. Without it, it
+    /// offers the shown columns in their order.
+    ListBase& sortChoices(QStringList titles);
     void search(const QString& text);
 
     bool isEmpty() const { return currentRow() == nullptr; }
@@ -118,6 +124,9 @@ private:
     void sortBy(int column, bool descending);
     void toggleSort(int column);
     int searchedColumn() const;
+    bool isChoosable(const ListColumn& column) const;
+    /// The columns of the sort choice, in its order.
+    std::vector<int> choosableColumns() const;
     void saveLayout();
 
     struct State;

@@ -194,6 +194,11 @@ bool Window::acceptPendingEdit()
     return !pendingEdit_ || perform([this] { pendingEdit_->takeEdit(); });
 }
 
+bool Window::isEditPending() const
+{
+    return pendingEdit_ && pendingEdit_->isChangedByTyping();
+}
+
 void Window::startEdit(Field& field)
 {
     if (runningActions_ > 0 || !acceptPendingEdit())

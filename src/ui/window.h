@@ -73,6 +73,9 @@ public:
     Field& dropList(Variable variable, Choices choices);
     /// The choices are read again after every action, so they may depend on other fields.
     Field& dropList(Variable variable, std::function<Choices()> read);
+    /// A drop list whose entry also takes typing: a typed text that it does not offer is the value itself.
+    Field& comboList(Variable variable, Choices choices);
+    Field& comboList(Variable variable, std::function<Choices()> read);
 
     Label& label(Text text);
     Label& heading(Text text);
@@ -160,6 +163,9 @@ public:
     bool perform(const Handler& action);
     /// Says whether there is no edit in progress any more, and none was refused.
     bool acceptPendingEdit();
+    /// Whether a field holds typing that has not been accepted yet and would change its variable. An action
+    /// that leaves the edit pending, such as Cancel, can so learn what closing would drop.
+    bool isEditPending() const;
 
 protected:
     Host& host() const { return host_; }

@@ -123,6 +123,20 @@ void clippedTexts(const QWidget& window, QStringList& faults)
     }
 }
 
+/// A list that scrolls across for its columns, where the window could have grown to show them all.
+void crampedLists(const QWidget& window, QStringList& faults)
+{
+    for (const QTableView* list : window.findChildren<QTableView*>()) {
+        const QHeaderView& header = *list->horizontalHeader();
+        if (!isShown(*list, window) || header.isHidden())
+            continue;
+        const int missing = header.length() - list->viewport()->width();
+        if (missing > 0 && window.width() + missing <= smallestScreen.width())
+            faults << nameOf(*list) + " scrolls across, its columns being " + QString::number(missing) +
+                          " wider than it, though the window has room for them";
+    }
+}
+
 void coveredControls(const QWidget& window, QStringList& faults)
 {
     QList<const QWidget*> parents{&window};
@@ -329,6 +343,7 @@ QStringList layoutFaults(const QWidget& window)
         faults << QString("The window is %1 by %2").arg(window.width()).arg(window.height());
     cutTitle(window, faults);
     clippedTexts(window, faults);
+    crampedLists(window, faults);
     coveredControls(window, faults);
     outsideTheWindow(window, faults);
     sharedAltKeys(window, faults);

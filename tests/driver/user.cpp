@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTabBar>
@@ -147,7 +148,9 @@ User& User::type(const QString& label, const QString& text)
     focus(label);
     step([text] {
         frontWindow();
-        QMetaObject::invokeMethod(&focusedWidget(), "selectAll");
+        QWidget& focused = focusedWidget();
+        const auto* box = qobject_cast<const QComboBox*>(&focused);
+        QMetaObject::invokeMethod(box && box->lineEdit() ? box->lineEdit() : &focused, "selectAll");
         sendKey(Qt::Key_Backspace, Qt::NoModifier, {});
         typeText(text);
     });

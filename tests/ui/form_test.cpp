@@ -95,6 +95,27 @@ TEST_P(Forms, AcceptAFieldOncePerChangeAndNotOnCancel)
     EXPECT_EQ(scratch->count<Article>(), 0);
 }
 
+TEST_P(Forms, TakeWhatIsTypedInADropListThatAllowsIt)
+{
+    QString code = "GJ";
+    QString name;
+    QStringList accepted;
+    user.open([&] {
+        Dialog window(*host, "Codes", "Codes");
+        Field& field = window.comboList(code, {{"GJ", "GJ", true}, {"SJ", "SJ", true}}).width(5).upperCase();
+        field.onAccept([&] { accepted << code; });
+        window.setBody(Fields{{"Code:", field}, {"Name:", window.entry(name).width(10)}});
+        window.run();
+    });
+    user.type("Code:", "gx").focus("Code:").key("Tab");
+    EXPECT_EQ(user.value("Code:"), "GX");
+    EXPECT_THAT(user.choices("Code:"), ElementsAre("GJ", "SJ"));
+    user.choose("Code:", "SJ").focus("Code:").key("Up");
+    EXPECT_EQ(user.value("Code:"), "GJ");
+    user.press("Cancel");
+    EXPECT_THAT(accepted, ElementsAre("GX", "SJ", "GJ"));
+}
+
 TEST_P(Forms, OkAcceptsThePendingEditAndChecksOnlyUsableFields)
 {
     open(Request::Insert).press("OK");

@@ -164,6 +164,23 @@ TEST_P(Lists, SearchTheSortColumn)
     EXPECT_EQ(user.press("Clear Locator").rows().size(), 30);
 }
 
+TEST_P(Lists, OfferTheSortChoicesInTheOrderGivenAlsoByAColumnNotShown)
+{
+    for (const auto& [id, code, kind] : {std::tuple{1, "A", "S"}, {2, "B", "G"}, {3, "C", "T"}})
+        scratch->put(Article{.Id = id, .Code = code, .Name = QString("Article ") + code, .Kind = kind});
+    user.open([this] {
+        Browse<Article> window(*host, "Articles", "Articles");
+        window.rows().column("Code", &Article::Code);
+        window.rows().column("Name", &Article::Name);
+        window.rows().column("Kind", &Article::Kind).onlyForSorting();
+        window.rows().sortChoices({"Name", "Kind", "Code"});
+        window.run();
+    });
+    EXPECT_THAT(user.headers(), ElementsAre("Code", "Name"));
+    EXPECT_THAT(user.choices("Sort By:"), ElementsAre("Name", "Kind", "Code"));
+    EXPECT_THAT(user.choose("Sort By:", "Kind").press("Sort").column("Code"), ElementsAre("B", "A", "C"));
+}
+
 TEST_P(Lists, WithoutASearchBoxStepToWhatIsTyped)
 {
     fill(350);

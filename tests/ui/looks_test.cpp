@@ -4,10 +4,13 @@
 #include "driver/window_thread.h"
 #include "ui/message.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "support/matchers.h"
 
@@ -58,6 +61,20 @@ TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
                 ElementsAre("Alt+A is shared by \"Add\", \"Account Description:\""));
     EXPECT_THAT(faultsOf([](Sketch& s) { s.window.resize(1400, 300); }),
                 ElementsAre("The window is 1400 by 300"));
+    // A list that scrolls across is at fault only where the window could grow to show its columns.
+    for (const int width : {600, 1366}) {
+        const QStringList faults = faultsOf([width](Sketch& s) {
+            s.window.resize(width, 300);
+            auto* list = new QTableView(&s.window);
+            list->setModel(new QStandardItemModel(1, 3, list));
+            list->horizontalHeader()->setDefaultSectionSize(200);
+            list->setGeometry(10, 100, 300, 150);
+            list->show();
+        });
+        EXPECT_THAT(faults,
+                    testing::Conditional(width < 1366, ElementsAre(Says("scrolls across")), IsEmpty()))
+            << width;
+    }
     // What stands on another tab is not shown, and so shares no key with what is.
     EXPECT_THAT(faultsOf([](Sketch& s) {
                     auto* sheet = new QTabWidget(&s.window);

@@ -27,6 +27,8 @@ struct ListBase::State {
     /// The column in the sort choice, and whether it has been chosen there but the button not pressed since.
     int sortChoice = -1;
     bool isChoiceFresh = false;
+    /// The titles of the sort choice in its order, where the window gives them.
+    QStringList choiceTitles;
     QString search;
     Field* searchField = nullptr;
 

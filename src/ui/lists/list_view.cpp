@@ -98,7 +98,11 @@ void ListView::showState()
     horizontalHeader()->viewport()->update();
     viewport()->update();
     if (!std::exchange(isMeasured_, true)) {
+        const auto measured = wantedWidths_;
         measureColumns();
+        // The window makes room for wider columns, or for other lists beside this one.
+        if (wantedWidths_ != measured)
+            updateGeometry();
         updateGeometries();
         fitColumns();
     }
@@ -158,19 +162,27 @@ void ListView::fitColumns()
     }
 }
 
-QSize ListView::sizeHint() const
+int ListView::columnsWidth() const
 {
     int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     for (int i = 0; i < model_->columnCount(); ++i)
         width += isColumnHidden(i) ? 0 : wantedWidths_[i];
+    return width;
+}
+
+QSize ListView::sizeHint() const
+{
     const int rows = state_.height * verticalHeader()->defaultSectionSize();
-    return {std::max(width, state_.height > 10 ? 560 : 320),
+    return {std::max(columnsWidth(), state_.height > 10 ? 560 : 320),
             rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
 }
 
+/// As wide as the columns need, so that a neighbour that grows as much does not squeeze it; but two such
+/// lists always fit side by side on the smallest screen.
 QSize ListView::minimumSizeHint() const
 {
-    return {240, 3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
+    return {std::clamp(columnsWidth(), 240, 640),
+            3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
 }
 
 int ListView::visibleRows() const

@@ -55,6 +55,8 @@ private:
     void reading(const Handler& read);
     void measureColumns();
     void fitColumns();
+    /// What the shown columns need across, with the frame and the scroll bar.
+    int columnsWidth() const;
     int visibleRows() const;
 
     ListBase& list_;

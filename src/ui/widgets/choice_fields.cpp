@@ -1,4 +1,5 @@
-// The fields that are accepted by one click: check box, drop list and radio buttons.
+// The fields that are accepted by one click: check box, drop list, radio buttons, and the drop list that
+// also takes typing.
 
 #include "ui/translator.h"
 #include "ui/widgets/metrics.h"
@@ -8,6 +9,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -125,6 +127,78 @@ private:
     QComboBox* box_ = nullptr;
 };
 
+/// A drop list whose entry also takes typing. A choice is accepted at once; typing like an entry's, and
+/// a typed text that the list does not offer is the value as it stands.
+class ComboEntry : public Field {
+public:
+    ComboEntry(Window& window, Variable variable, std::function<Choices()> read)
+        : Field(window, std::move(variable)), read_(std::move(read))
+    {
+    }
+
+    bool isListed() const override { return positionOf(read_(), variable_.get()) >= 0; }
+
+private:
+    QWidget* createWidget(QWidget* parent) override
+    {
+        box_ = new SteadyComboBox(parent);
+        box_->setEditable(true);
+        box_->setInsertPolicy(QComboBox::NoInsert);
+        // What is typed stays as typed, and is not completed to the first choice that begins so.
+        box_->setCompleter(nullptr);
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box_->setFocusPolicy(Qt::StrongFocus);
+        box_->setMaxVisibleItems(16);
+        box_->setItemDelegate(new QStyledItemDelegate(box_));
+        if (picture_.width() > 0)
+            box_->lineEdit()->setMaxLength(picture_.width());
+        QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this] { editStarted(); });
+        QObject::connect(box_, &QComboBox::activated, box_, [this] { editFinished(); });
+        return box_;
+    }
+
+    void reload() override
+    {
+        offered_ = read_();
+        for (Choice& choice : offered_) {
+            if (!choice.isData)
+                choice.text = translated(choice.text);
+        }
+    }
+
+    std::optional<Value> entered() const override
+    {
+        const QString text = box_->currentText();
+        const auto chosen = std::find_if(offered_.begin(), offered_.end(),
+                                         [&](const Choice& choice) { return choice.text == text; });
+        if (chosen != offered_.end())
+            return chosen->key.to(variable_.type);
+        return picture_.parse(text, variable_.type);
+    }
+
+    void showValue(const Value& value, bool readOnly) override
+    {
+        if (offered_ != shown_) {
+            shown_ = offered_;
+            box_->clear();
+            for (const Choice& choice : shown_)
+                box_->addItem(choice.text);
+        }
+        const int position = positionOf(shown_, value);
+        box_->setCurrentIndex(position);
+        if (position < 0)
+            box_->setEditText(value.isNone()      ? QString()
+                              : describeUnlisted_ ? describeUnlisted_()
+                                                  : picture_.format(value));
+        box_->setEnabled(isEnabled() && !readOnly);
+    }
+
+    std::function<Choices()> read_;
+    Choices offered_;
+    Choices shown_;
+    QComboBox* box_ = nullptr;
+};
+
 class Radios : public Field {
 public:
     Radios(Window& window, Variable variable, Choices choices, Direction direction)
@@ -194,6 +268,16 @@ Field& Window::dropList(Variable variable, std::function<Choices()> read)
 Field& Window::dropList(Variable variable, Choices choices)
 {
     return dropList(std::move(variable), [choices] { return choices; });
+}
+
+Field& Window::comboList(Variable variable, std::function<Choices()> read)
+{
+    return add(std::make_unique<ComboEntry>(*this, std::move(variable), std::move(read)));
+}
+
+Field& Window::comboList(Variable variable, Choices choices)
+{
+    return comboList(std::move(variable), [choices] { return choices; });
 }
 
 Field& Window::radios(Variable variable, Choices choices, Direction direction)

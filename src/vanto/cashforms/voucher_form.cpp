@@ -241,6 +241,8 @@ void VoucherForm::checkClose(Response response)
 /// already, such as its lines and a new rate.
 bool VoucherForm::hasUnsavedChanges() const
 {
+    if (isEditPending())
+        return true;
     CATRHdr shown = record();
     if (isNew())
         return shown != asOpened_ || db().any<CATRDtl>(VoucherKey(stored()).rows());

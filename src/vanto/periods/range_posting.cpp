@@ -48,12 +48,12 @@ public:
         const auto lastEntities = [this, entities] { return choicesOfCodes(entities, range_.firstEntity); };
 
         const Fields from{{"From Date:", entry(range_.firstDate).onAccept([this] { acceptFirstDate(); })},
-                          {"From Type:", dropList(range_.firstType, types)},
+                          {"From Type:", comboList(range_.firstType, types).width(5)},
                           {"From Entity:", dropList(range_.firstEntity, choicesOfCodes(entities))},
                           {"From No:", entry(range_.firstNumber).width(15)},
                           {"From Batch:", dropList(range_.firstBatch, batches)}};
         const Fields to{{"To Date:", entry(range_.lastDate).onAccept([this] { acceptLastDate(); })},
-                        {"To Type:", dropList(range_.lastType, types)},
+                        {"To Type:", comboList(range_.lastType, types).width(5)},
                         {"To Entity:", dropList(range_.lastEntity, lastEntities)},
                         {"To No:", entry(range_.lastNumber).width(15)},
                         {"To Batch:", dropList(range_.lastBatch, batches)}};

@@ -392,6 +392,10 @@ TEST_F(CashVouchers, CancelAsksOnlyWhenSomethingWouldBeLost)
     EXPECT_EQ(user.value("Manual Ref.:"), "typed");
     EXPECT_EQ(user.press("Cancel").answer("Yes").title(), "");
     EXPECT_EQ(company.reread(voucher).ManualRef, "");
+    // Typing that is still in the field counts, though Cancel never accepts it.
+    open(voucher).focus("Manual Ref.:").keys("typed").press("Cancel").answer("No");
+    EXPECT_EQ(user.value("Manual Ref.:"), "typed");
+    EXPECT_EQ(user.press("Cancel").answer("Yes").title(), "");
 
     const CATRHdr newReceipt{.DocType = docTypeOf(CashReceipt)};
     EXPECT_EQ(open(newReceipt, Request::Insert).press("Cancel").title(), "");

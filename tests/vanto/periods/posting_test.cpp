@@ -65,6 +65,17 @@ TEST_F(Posting, KeepsToTheRangeAndTransfersWhenThatIsTheDefault)
     suite::storeTransferAfterPost(db(), {.CurrentLogin = "SUPER"}, false);
 }
 
+TEST_F(Posting, ATypedTypeThatTheListDoesNotOfferBoundsTheRange)
+{
+    const auto general = company.approved(transfer("Rent", "Payable", "500"));
+    const auto reversal = company.approved(transfer("Rent", "Payable", "40"), {.type = "RV"});
+    user.open(TPOSTJOURNALS).type("From Type:", "GA").type("To Type:", "H");
+    EXPECT_THAT(values({"From Type:", "To Type:"}), ElementsAre("GA", "H"));
+    user.press("OK").expectMessage("1 Journal(s) posted successfully.|0 Journal(s) failed to be posted.");
+    EXPECT_TRUE(company.reread(general).Posted);
+    EXPECT_FALSE(company.reread(reversal).Posted);
+}
+
 TEST_F(Posting, AWrongRangeIsRefusedAtItsField)
 {
     user.changeLogin([](suite::Login& login) { login.Entity2 = "02"; }).open(TPOSTJOURNALS);

@@ -99,6 +99,8 @@ TEST_F(CreatingJournals, AMasterOfJanuarysLastDayRecursOnFebruarysOnce)
     EXPECT_THAT(user.column("Journal No"), ElementsAre(master.JournalNo));
     EXPECT_THAT(user.headers(), ElementsAre("A", "Entity ID", "Period ID", "Site ID", "TRDate", "Batch ID",
                                             "Journal No", "Manual Ref", "Remarks"));
+    EXPECT_THAT(user.choices("Sort By:"), ElementsAre("Entity ID", "Site ID", "Journal Date", "Journal Type",
+                                                      "Journal No", "Batch ID", "Manual Ref", "Remarks"));
     user.press("Select")
         .choose("Recur from:", period(2))
         .choose("Recur to:", period(12))

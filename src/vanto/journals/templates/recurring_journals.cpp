@@ -84,6 +84,9 @@ std::optional<GLTRHdr> selectJournalToRecur(Context& context)
     list.column("Journal No", &GLTRHdr::JournalNo);
     list.column("Manual Ref", &GLTRHdr::ManualRef);
     list.column("Remarks", &GLTRHdr::Remarks);
+    list.column("Journal Type", &GLTRHdr::JournalType).onlyForSorting();
+    list.sortChoices({"Entity ID", "Site ID", "Journal Date", "Journal Type", "Journal No", "Batch ID",
+                      "Manual Ref", "Remarks"});
     list.orderBy(&GLTRHdr::JournalNo).where(isRecurrable(reachOf(context.login())));
     return window.run();
 }
