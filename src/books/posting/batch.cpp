@@ -19,9 +19,17 @@ Sql KX_CheckBatch(const QString& login)
     return Sql("BatchID IN (SELECT BatchID FROM GLBatchUsers WHERE LoginID = ?)", login);
 }
 
+Sql PostingRange::periods() const
+{
+    return Sql("EndDate >= ? AND StartDate <= ?", firstDate, lastDate);
+}
+
 Sql PostingRange::condition() const
 {
-    return db::between(&GLTRHdr::TRDate, firstDate, lastDate) &&
+    // A journal is dated in its own period. Naming the periods lets the headers be read period by period,
+    // so that a range costs what it holds and not what the books hold.
+    return Sql("PeriodID IN (SELECT PeriodID FROM KXPeriod WHERE ?)", periods()) &&
+           db::between(&GLTRHdr::TRDate, firstDate, lastDate) &&
            Sql("BatchID BETWEEN ? AND ?", firstBatch, lastBatch) &&
            Sql("JournalType BETWEEN ? AND ?", firstType, lastType) &&
            Sql("EntityID BETWEEN ? AND ?", firstEntity, lastEntity) &&
@@ -64,12 +72,11 @@ namespace {
 
 /// Locks the periods of these journals exclusively, which keeps every other writer from their headers too.
 /// Gives the condition for a journal of a locked period, since others may appear in the range meanwhile.
-Sql lockPeriodsOf(db::Database& db, const Sql& journals, bool withNext)
+Sql lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journals, bool withNext)
 {
-    const auto periods = db.values<int>(Sql(
-        "SELECT p.PeriodID FROM KXPeriod p WHERE EXISTS (SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) "
-        "ORDER BY 1",
-        journals));
+    const auto periods = db.values<int>(Sql("SELECT p.PeriodID FROM KXPeriod p WHERE ? AND EXISTS "
+                                            "(SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) ORDER BY 1",
+                                            range.periods(), journals));
     if (periods.empty())
         return db::never();
     lockPeriods(db, periods.front(), periods.back() + (withNext ? 1 : 0), db::Lock::Exclusive);
@@ -81,7 +88,7 @@ BatchResult runBatch(db::Database& db, const PostingRange& range, Direction dire
     const bool posting = direction == Direction::Post;
     const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") && range.condition();
     return db.transact([&] {
-        const Sql locked = waiting && lockPeriodsOf(db, waiting, transfer);
+        const Sql locked = waiting && lockPeriodsOf(db, range, waiting, transfer);
         const SetResult result = posting ? postSet(db, locked, range.login) : unpostSet(db, locked);
         if (transfer) {
             for (const int period : result.periods)

@@ -55,12 +55,17 @@ const char* const insertLines = R"(
 
 } // namespace
 
+void sumLinesByEntity(db::Database& db)
+{
+    entityNets.fill(db, "SELECT j.SiteID, j.GLTRSys, l.EntityID, " + netOfLines("Amount1") + ", " +
+                            netOfLines("Amount2") + " FROM " + ofPostingSet("GLTRDtl", "l") +
+                            " GROUP BY j.SiteID, j.GLTRSys, l.EntityID");
+}
+
 bool findForeignNets(db::Database& db)
 {
-    return foreignNets.fill(db,
-                            "SELECT j.SiteID, j.GLTRSys, l.EntityID, " + netOfLines("Amount1") + ", " +
-                                netOfLines("Amount2") + " FROM " + ofPostingSet("GLTRDtl", "l") +
-                                " AND l.EntityID <> j.EntityID GROUP BY j.SiteID, j.GLTRSys, l.EntityID") > 0;
+    return foreignNets.fill(db, "SELECT s.SiteID, s.GLTRSys, s.EntityID, s.Net1, s.Net2 FROM " +
+                                    ofPostingSet("PostingSums", "s") + " AND s.EntityID <> j.EntityID") > 0;
 }
 
 Sql lackingInterEntityAccounts()

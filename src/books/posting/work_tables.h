@@ -11,6 +11,12 @@ inline const db::WorkTable postingSet{
     "PostingSet", "SiteID TEXT, GLTRSys INTEGER, PeriodID INTEGER, EntityID TEXT, Forex INTEGER",
     "SiteID, GLTRSys"};
 
+/// For each of them, debits less credits on the accounts of each entity that its lines reach: one pass over
+/// the lines, from which the rules and the foreign nets are read.
+inline const db::WorkTable entityNets{
+    "PostingSums", "SiteID TEXT, GLTRSys INTEGER, EntityID TEXT, Net1 NUMERIC, Net2 NUMERIC",
+    "SiteID, GLTRSys, EntityID"};
+
 /// For each of them, debits less credits on the accounts of every entity other than the header's.
 inline const db::WorkTable foreignNets{
     "PostingNet", "SiteID TEXT, GLTRSys INTEGER, EntityID TEXT, Net1 NUMERIC, Net2 NUMERIC",
