@@ -86,8 +86,9 @@ public:
     {
         // Compiling a plan to machine code takes longer than any of our statements would gain. Period work
         // groups and joins a million rows, which in the default memory would spill to disk.
-        return {"SET search_path = DBA; SET lock_timeout = '10s'; SET client_min_messages = error; SET jit = off; "
-                "SET work_mem = '128MB'"};
+        return {
+            "SET search_path = DBA; SET lock_timeout = '10s'; SET client_min_messages = error; SET jit = off; "
+            "SET work_mem = '128MB'"};
     }
 
     QSqlError begin(const QSqlDatabase& handle) const override

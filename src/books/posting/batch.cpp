@@ -74,9 +74,10 @@ namespace {
 /// Gives the condition for a journal of a locked period, since others may appear in the range meanwhile.
 Sql lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journals, bool withNext)
 {
-    const auto periods = db.values<int>(Sql("SELECT p.PeriodID FROM KXPeriod p WHERE ? AND EXISTS "
-                                            "(SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) ORDER BY 1",
-                                            range.periods(), journals));
+    const auto periods =
+        db.values<int>(Sql("SELECT p.PeriodID FROM KXPeriod p WHERE ? AND EXISTS "
+                           "(SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) ORDER BY 1",
+                           range.periods(), journals));
     if (periods.empty())
         return db::never();
     lockPeriods(db, periods.front(), periods.back() + (withNext ? 1 : 0), db::Lock::Exclusive);

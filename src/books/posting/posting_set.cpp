@@ -66,9 +66,16 @@ Sql isIn(const Sql& journals)
     return Sql("(SiteID, GLTRSys) IN (?)", journals);
 }
 
-Sql inSet()
+std::vector<int> periodsOfSet(db::Database& db)
 {
-    return isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    return db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1");
+}
+
+/// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
+Sql inSet(const std::vector<int>& periods)
+{
+    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
+           isIn("SELECT SiteID, GLTRSys FROM PostingSet");
 }
 
 int chooseJournals(db::Database& db, const Sql& where)
@@ -82,11 +89,6 @@ int chooseJournals(db::Database& db, const Sql& where)
 int dropJournals(db::Database& db, const Sql& journals)
 {
     return db.execute(Sql("DELETE FROM PostingSet WHERE ?", isIn(journals)));
-}
-
-SetResult resultOfSet(db::Database& db, int journals)
-{
-    return {journals, db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1")};
 }
 
 enum class Effect { Add, Subtract };
@@ -126,7 +128,7 @@ void markUnposted(db::Database& db)
     if (findForeignNets(db))
         removeInterEntityLines(db);
     markForexStale(db, Effect::Subtract);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet()));
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(periodsOfSet(db))));
 }
 
 } // namespace
@@ -154,8 +156,9 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
     for (const BalanceTable* table : bothBalanceTables())
         moveBalances(db, *table, Effect::Add);
     markForexStale(db, Effect::Add);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet()));
-    return resultOfSet(db, left);
+    std::vector<int> periods = periodsOfSet(db);
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(periods)));
+    return {left, std::move(periods)};
 }
 
 SetResult unpostSet(db::Database& db, const Sql& journals)
@@ -169,8 +172,9 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
         table->removeEmptyRows(db, "(COAID, PeriodID) IN (SELECT l.COAID, j.PeriodID FROM " +
                                        ofPostingSet("GLTRDtl", "l") + ")");
     }
+    std::vector<int> periods = periodsOfSet(db);
     markUnposted(db);
-    return resultOfSet(db, chosen);
+    return {chosen, std::move(periods)};
 }
 
 void unpostAndClear(db::Database& db, int period)
