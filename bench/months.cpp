@@ -16,7 +16,8 @@ using db::Sql;
 
 constexpr int months = 12;
 constexpr int month = months;
-constexpr int rounds = 3;
+constexpr int postingRounds = 5;
+constexpr int closingRounds = 3;
 
 /// Removes the journals of the months before, so that the month is all that is left.
 void keepOnlyTheMonth(const GeneratedBooks& books)
@@ -58,7 +59,7 @@ std::array<Month, 2> measureMonth(std::array<GeneratedBooks*, 2> both)
 {
     const int journals = both[1]->db().count<GLTRHdr>(Sql("PeriodID = ?", month));
     std::array<std::vector<double>, 2> posts;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < postingRounds; ++round) {
         for (std::size_t index = 0; index < both.size(); ++index) {
             const GeneratedBooks& books = *both[round % 2 == 0 ? index : 1 - index];
             const PostingRange range = books.range(month);
@@ -78,11 +79,11 @@ std::array<Month, 2> measureMonth(std::array<GeneratedBooks*, 2> both)
     std::vector<std::unique_ptr<GeneratedBooks>> kept;
     for (std::size_t index = 0; index < both.size(); ++index) {
         copies[index].push_back(both[index]);
-        for (int round = 1; round < rounds; ++round)
+        for (int round = 1; round < closingRounds; ++round)
             copies[index].push_back(kept.emplace_back(std::make_unique<GeneratedBooks>(*both[index])).get());
     }
     std::array<std::vector<double>, 2> closes;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < closingRounds; ++round) {
         for (std::size_t turn = 0; turn < both.size(); ++turn) {
             const std::size_t index = round % 2 == 0 ? turn : 1 - turn;
             db::Database& db = copies[index][round]->db();
