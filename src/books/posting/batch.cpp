@@ -26,10 +26,7 @@ Sql PostingRange::periods() const
 
 Sql PostingRange::condition() const
 {
-    // A journal is dated in its own period. Naming the periods lets the headers be read period by period,
-    // so that a range costs what it holds and not what the books hold.
-    return Sql("PeriodID IN (SELECT PeriodID FROM KXPeriod WHERE ?)", periods()) &&
-           db::between(&GLTRHdr::TRDate, firstDate, lastDate) &&
+    return db::between(&GLTRHdr::TRDate, firstDate, lastDate) &&
            Sql("BatchID BETWEEN ? AND ?", firstBatch, lastBatch) &&
            Sql("JournalType BETWEEN ? AND ?", firstType, lastType) &&
            Sql("EntityID BETWEEN ? AND ?", firstEntity, lastEntity) &&
@@ -87,8 +84,13 @@ Sql lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journa
 BatchResult runBatch(db::Database& db, const PostingRange& range, Direction direction, bool transfer)
 {
     const bool posting = direction == Direction::Post;
-    const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") && range.condition();
     return db.transact([&] {
+        // A journal is dated in its own period. Naming those periods lets the headers be read period by
+        // period, so that a range costs what it holds and not what the books hold.
+        const auto periods = db.values<int>(Sql("SELECT PeriodID FROM KXPeriod WHERE ?", range.periods()));
+        const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") &&
+                            Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
+                            range.condition();
         const Sql locked = waiting && lockPeriodsOf(db, range, waiting, transfer);
         const SetResult result = posting ? postSet(db, locked, range.login) : unpostSet(db, locked);
         if (transfer) {
