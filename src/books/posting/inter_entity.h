@@ -7,9 +7,9 @@
 
 namespace books {
 
-/// Reads the lines of the run once, into the nets of each journal on each entity.
-void sumLinesByEntity(db::Database& db);
-/// Comes after sumLinesByEntity() and before the other steps. False when no journal has a line outside its
+/// Reads the lines of the run once, into the nets of each journal.
+void sumLinesByJournal(db::Database& db);
+/// Comes after sumLinesByJournal() and before the other steps. False when no journal has a line outside its
 /// own entity.
 bool findForeignNets(db::Database& db);
 

@@ -43,7 +43,7 @@ Sql headerRefusal()
     return cases + Sql("ELSE 0 END");
 }
 
-/// Comes after sumLinesByEntity(), whose nets tell which journals have no lines or do not balance.
+/// Comes after sumLinesByJournal(), whose nets tell which journals have no lines or do not balance.
 std::vector<Rule> lineRules()
 {
     const QString journals = "SELECT j.SiteID, j.GLTRSys FROM ";
@@ -52,8 +52,7 @@ std::vector<Rule> lineRules()
         {Refusal::NoLines,
          journals +
              "PostingSet j WHERE NOT EXISTS (SELECT 1 FROM PostingSums s WHERE s.SiteID = j.SiteID AND s.GLTRSys = j.GLTRSys)"},
-        {Refusal::Unbalanced,
-         "SELECT SiteID, GLTRSys FROM PostingSums GROUP BY SiteID, GLTRSys HAVING sum(Net1) <> 0 OR sum(Net2) <> 0"},
+        {Refusal::Unbalanced, "SELECT SiteID, GLTRSys FROM PostingSums WHERE Net1 <> 0 OR Net2 <> 0"},
         {Refusal::SplitsIncomplete, Sql(lines + " AND ?", lineIsMisallocated(journalSplits()))},
         {Refusal::DefaultCostCenter,
          Sql(journals + ofPostingSet("GLTRCCDtl", "c") + " AND j.Forex = 0 AND c.CC_ID = ?",
@@ -124,7 +123,7 @@ void markForexStale(db::Database& db, Effect effect)
 /// All of unposting but the balances.
 void markUnposted(db::Database& db)
 {
-    sumLinesByEntity(db);
+    sumLinesByJournal(db);
     if (findForeignNets(db))
         removeInterEntityLines(db);
     markForexStale(db, Effect::Subtract);
@@ -140,7 +139,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
         return {.refusal = db.value<Refusal>(
                     Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
 
-    sumLinesByEntity(db);
+    sumLinesByJournal(db);
     for (const Rule& rule : lineRules()) {
         left -= dropJournals(db, rule.broken);
         if (left == 0)
