@@ -109,7 +109,7 @@ void measureMonths(const Run& run)
     run.report("close_month_growth", inYear.close / byItself.close);
 }
 
-const Family monthsFamily("months", measureMonths);
+const Family year("year", measureMonths);
 
 } // namespace
 } // namespace bench
