@@ -1,11 +1,13 @@
 #include "generated_books.h"
+#include "period_work.h"
 #include "run.h"
 
-#include "books/forex/forex.h"
-#include "books/periods/close.h"
 #include "books/posting/post.h"
 
-// Posting and closing one period of a million lines.
+#include <QTemporaryDir>
+
+// Posting and closing one period of a million lines, against what no posting can avoid: the bare SQL, and
+// reading the lines once. The ledger command's balance of the same lines is a figure beside them.
 
 namespace bench {
 namespace {
@@ -72,21 +74,6 @@ std::array<double, 2> secondsToPostOne(const std::array<const GeneratedBooks*, 2
     return {medianOf(seconds[0]), medianOf(seconds[1])};
 }
 
-/// Every call that closing makes, in its order.
-void checkAndClose(db::Database& db)
-{
-    require(!hasUnpostedJournals(db, period) && GL_CheckEndBalAllEntity(db, period).isEmpty() &&
-                GLCheckSumBal(db, period) == 1 && GL_CheckCCBal(db, period) == 0 &&
-                !hasUnpostedSystemJournals(db, period),
-            "The posted books fail the checks of the close.");
-    require(forexIsOutOfDate(db, period) &&
-                fUFX_CurrencyList(db, period, db.get<KXPeriod>(period).ClosingRateID).isEmpty() &&
-                !anEntityLacksForexSettings(db) &&
-                Create_UFXAllEntity(db, GeneratedBooks::site, period, GeneratedBooks::login) > 0,
-            "No forex was booked.");
-    GLCreate_ClosePeriod(db, period, PeriodStatus::Closed);
-}
-
 void measurePosting(const Run& run)
 {
     const double tenth = secondsToPost(GeneratedBooks(run.engine, run.scaled(100'000)));
@@ -96,17 +83,33 @@ void measurePosting(const Run& run)
         const GeneratedBooks copy(books);
         return secondsOf([&] { postByBareSql(copy.db()); });
     }();
+    const QTemporaryDir folder;
+    require(folder.isValid(), "There is no temporary folder.");
+    const QString journal = folder.filePath("books.ledger");
+    writeLedgerJournal(books.db(), journal);
+    // They take turns with the posting, so that whatever else the machine is doing slows all alike.
+    const auto readOnce = [&] {
+        return secondsOf([&] { require(readAndSumLines(books.db()) > 0, "There are no lines."); });
+    };
+    const double readBefore = readOnce();
+    const double ledgerBefore = secondsOfLedgerBalance(journal);
     double post = 0;
     const double peak = peakMegabytesOf([&] { post = secondsToPost(books); });
+    const double read = (readBefore + readOnce()) / 2;
+    const double ledger = (ledgerBefore + secondsOfLedgerBalance(journal)) / 2;
 
     const GeneratedBooks small(run.engine, run.scaled(10'000));
     secondsToPost(small);
     const auto [oneInSmall, oneInLarge] = secondsToPostOne({&small, &books});
-    const double close = secondsOf([&] { checkAndClose(books.db()); });
+    const double close = secondsOf([&] { checkAndClose(books.db(), period); });
 
     run.report("post_seconds", post);
     run.report("post_floor_seconds", floor);
     run.report("post_vs_floor", post / floor);
+    run.report("post_read_seconds", read);
+    run.report("post_vs_read", post / read);
+    run.report("post_ledger_seconds", ledger);
+    run.report("post_vs_ledger", post / ledger);
     run.report("post_tenth_seconds", tenth);
     run.report("post_growth", post / tenth);
     run.report("post_one_seconds", oneInLarge);

@@ -111,6 +111,50 @@ void Cursor::read(const Table& table, void* record) const
         column.set(record, value(index++, column.type));
 }
 
+Pages::Pages(Database& database, Sql select, std::vector<KeyColumn> key, int rowsPerPage)
+    : database_(database), select_(std::move(select)), key_(std::move(key)), rowsPerPage_(rowsPerPage)
+{
+    if (key_.empty() || rowsPerPage_ < 1)
+        throw std::logic_error("Pages need a key and at least one row each.");
+}
+
+Pages::Pages(Pages&&) noexcept = default;
+Pages::~Pages() = default;
+
+bool Pages::next()
+{
+    if (page_ && page_->next()) {
+        ++rowsInPage_;
+        last_.resize(key_.size());
+        for (std::size_t column = 0; column < key_.size(); ++column)
+            last_[column] = page_->value(static_cast<int>(column), key_[column].type);
+        return true;
+    }
+    // A page that was not full was the last one.
+    if (page_ && rowsInPage_ < rowsPerPage_)
+        return false;
+    page_.reset();
+    page_ = std::make_unique<Cursor>(database_.query(nextPage()));
+    rowsInPage_ = 0;
+    return next();
+}
+
+Value Pages::value(int column, Type type) const
+{
+    return page_->value(column, type);
+}
+
+Sql Pages::nextPage() const
+{
+    QStringList names;
+    for (const KeyColumn& column : key_)
+        names << column.name;
+    const QString key = names.join(", ");
+    const Sql after = last_.empty() ? Sql() : Sql("(" + key + ") > (?)", Sql::list(last_));
+    return Sql("SELECT * FROM (?) page", select_) + clause("WHERE", after) +
+           Sql(QString("ORDER BY %1 LIMIT %2").arg(key).arg(rowsPerPage_));
+}
+
 Database::Database(Location location, std::vector<const Table*> tables)
     : connection_(std::make_unique<Connection>(std::move(location), std::move(tables)))
 {

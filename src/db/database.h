@@ -26,6 +26,7 @@ struct Location {
 enum class Lock { None, Shared, Exclusive };
 
 class Connection;
+class Database;
 class Statement;
 
 /// The rows of a query, read forward once. It must not outlive its database.
@@ -49,6 +50,46 @@ private:
     friend class Database;
     explicit Cursor(std::unique_ptr<Statement> statement);
     std::unique_ptr<Statement> statement_;
+};
+
+/// A query read forward a page at a time, so that neither engine holds more than a page of its rows however
+/// many it has: a server would otherwise send them all before the first could be read. Each page is ordered
+/// by a unique key and begins after the last row of the one before. Pages are read by statements of their
+/// own, so other statements may run between the rows; in a transaction on a server each page sees what was
+/// committed before it was read, unless the rows are locked.
+class Pages {
+public:
+    /// One column of the key, as the query names it, and its type.
+    struct KeyColumn {
+        QString name;
+        Type type;
+    };
+
+    /// The query selects the key's columns first, in this order; it must not end in ORDER BY or LIMIT.
+    Pages(Database& database, Sql select, std::vector<KeyColumn> key, int rowsPerPage = 10'000);
+    Pages(Pages&&) noexcept;
+    ~Pages();
+
+    bool next();
+    /// NULL reads as the type's none.
+    Value value(int column, Type type) const;
+    template <class T>
+    T get(int column) const
+    {
+        return value(column, core::typeOf<T>()).template as<T>();
+    }
+
+private:
+    Sql nextPage() const;
+
+    Database& database_;
+    Sql select_;
+    std::vector<KeyColumn> key_;
+    int rowsPerPage_;
+    std::unique_ptr<Cursor> page_;
+    int rowsInPage_ = 0;
+    /// The key of the last row read; empty before the first.
+    std::vector<Value> last_;
 };
 
 /// Which rows of a table, in which order.

@@ -84,9 +84,13 @@ public:
 
     QStringList settings() const override
     {
-        // Compiling a plan to machine code takes longer than any of our statements would gain.
+        // Compiling a plan to machine code takes longer than any of our statements would gain. Period work
+        // groups and joins a million rows, which in the default memory would spill to disk. The books are
+        // read by key far more often than whole, and mostly from memory: a server that counts each page
+        // read out of order as four read in order scans all the lines of the books to join a month's.
         return {
-            "SET search_path = DBA; SET lock_timeout = '10s'; SET client_min_messages = error; SET jit = off"};
+            "SET search_path = DBA; SET lock_timeout = '10s'; SET client_min_messages = error; SET jit = off; "
+            "SET work_mem = '128MB'; SET random_page_cost = 1.1"};
     }
 
     QSqlError begin(const QSqlDatabase& handle) const override

@@ -151,6 +151,38 @@ TEST_P(Statements, AHalfReadQueryDoesNotHideLaterWrites)
     EXPECT_EQ(database.count<Account>(), 3);
 }
 
+TEST_P(Statements, PagesReadEveryRowOnceInTheOrderOfTheirKey)
+{
+    database.insert(Currency{"IDR", "Rupiah"});
+    database.insert(Currency{"USD", "Dollar"});
+    const QStringList codes{"A", "B", "C", "D", "E", "F", "G"};
+    for (int id = 1; id <= codes.size(); ++id)
+        database.insert(Account{id, codes[id - 1], id % 2 == 1 ? "IDR" : "USD"});
+    const std::vector<db::Pages::KeyColumn> key{{"CurrencyID", db::Type::Text}, {"ID", db::Type::Integer}};
+    const auto read = [&](const Sql& select, int rowsPerPage, const std::function<void()>& between = {}) {
+        QStringList found;
+        for (db::Pages pages(database, select, key, rowsPerPage); pages.next();) {
+            found << pages.get<QString>(2);
+            if (between && found.size() == 1)
+                between();
+        }
+        return found;
+    };
+    const Sql all = "SELECT CurrencyID, ID, Code FROM Account";
+    // Pages that divide the rows, that do not, and that hold them all.
+    for (const int rowsPerPage : {1, 3, 7, 8})
+        EXPECT_EQ(read(all, rowsPerPage), QStringList({"A", "C", "E", "G", "B", "D", "F"})) << rowsPerPage;
+    EXPECT_TRUE(read(Sql("? WHERE ID > ?", all, 99), 3).isEmpty());
+
+    // Each page is read anew, after the last key read, and other statements may run in between.
+    EXPECT_EQ(read(all, 2,
+                   [&] {
+                       database.insert(Account{8, "H", "IDR"});
+                       database.insert(Account{0, "Z", "IDR"});
+                   }),
+              QStringList({"A", "C", "E", "G", "H", "B", "D", "F"}));
+}
+
 TEST_P(Statements, TheClockIsTheServersOrForAFileTheWorkstations)
 {
     core::setClock(QDateTime({2001, 1, 1}, {12, 0}));

@@ -30,14 +30,15 @@ struct Holding {
     Amounts booked;
 };
 
-std::vector<Holding> holdingsAtEndOf(db::Database& db, int period)
+/// Of the currencies in `among` alone, when that is given.
+std::vector<Holding> holdingsAtEndOf(db::Database& db, int period, const Sql& among = {})
 {
     const Sql select(QString(R"(
         SELECT a.EntityID, a.COAID, coalesce(own.COAID, entitys.COAID), s.CurrencyID, s.Net, s.Net1, s.Net2
         FROM (SELECT l.COAID, l.CurrencyID, %1 AS Net, %2 AS Net1, %3 AS Net2
               FROM GLCOA a CROSS JOIN GLTRDtl l CROSS JOIN GLTRHdr h
               WHERE a.AUTOADJUSTFX = 1 AND a.AccType IN ('A', 'L') AND l.COAID = a.COAID AND l.PeriodID <= ?
-                  AND h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys AND h.Posted = 1
+                  AND h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys AND h.Posted = 1 AND ?
               GROUP BY l.COAID, l.CurrencyID) s
         JOIN GLCOA a ON a.COAID = s.COAID
         JOIN KXEntity e ON e.EntityID = a.EntityID
@@ -45,7 +46,7 @@ std::vector<Holding> holdingsAtEndOf(db::Database& db, int period)
         LEFT JOIN GLCOA entitys ON entitys.COAID = e.FX_GL_ACCOUNT AND entitys.EntityID = a.EntityID
         ORDER BY a.Code, s.CurrencyID)")
                          .arg(netOfLines("Amount"), netOfLines("Amount1"), netOfLines("Amount2")),
-                     period);
+                     period, among.isEmpty() ? Sql() : Sql("l.CurrencyID IN (?)", among));
     std::vector<Holding> holdings;
     for (db::Cursor row = db.query(select); row.next();) {
         holdings.push_back({row.get<QString>(0),
@@ -194,7 +195,17 @@ Sql logOf(int period)
 
 QString fUFX_CurrencyList(db::Database& db, int period, int closingRateId)
 {
-    return currenciesWithoutRate(holdingsAtEndOf(db, period), RateTable(db, closingRateId));
+    // Only the holdings in a currency without a closing rate can make it missing. Usually there is none, and
+    // then the lines of the earlier periods need not be read at all.
+    const RateTable rates(db, closingRateId);
+    std::vector<db::Value> unrated;
+    for (const QString& currency : db.values<QString>("SELECT CurrencyID FROM KXCurrency")) {
+        if (rates.rate(currency) <= 0)
+            unrated.emplace_back(currency);
+    }
+    if (unrated.empty())
+        return {};
+    return currenciesWithoutRate(holdingsAtEndOf(db, period, Sql::list(unrated)), rates);
 }
 
 bool anEntityLacksForexSettings(db::Database& db)

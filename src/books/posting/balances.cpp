@@ -34,17 +34,21 @@ QString BalanceTable::key(const QString& prefix) const
 Sql BalanceTable::movementsOf(const Sql& journals) const
 {
     // CROSS JOIN keeps SQLite to this order, so that the work follows the journals and not the size of the
-    // books.
+    // books. Summing each side first takes one sum for each measure, not two.
     const QString rowKey = fedBySplits ? "j.PeriodID, l.COAID, c.CC_No, c.CC_ID" : "j.PeriodID, l.COAID";
-    const QString sums = each(QString("sum(CASE WHEN l.DC = 'D' THEN %1.{source} ELSE 0 END) AS {dr}, "
-                                      "sum(CASE WHEN l.DC = 'C' THEN %1.{source} ELSE 0 END) AS {cr}")
-                                  .arg(fedBySplits ? "c" : "l"));
+    const QString sides = each(QString("sum(%1.{source}) AS {source}").arg(fedBySplits ? "c" : "l"));
     const QString rows = fedBySplits
                              ? "CROSS JOIN GLTRCCDtl c CROSS JOIN GLTRDtl l "
                                "WHERE c.SiteID = j.SiteID AND c.GLTRSys = j.GLTRSys "
                                "AND l.SiteID = c.SiteID AND l.GLTRSys = c.GLTRSys AND l.GLDetSys = c.GLDetSys"
                              : "CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys";
-    return Sql("SELECT " + rowKey + ", " + sums + " FROM ? j " + rows + " GROUP BY " + rowKey, journals);
+    const QString outerKey = key();
+    return Sql("SELECT " + outerKey + ", " +
+                   each("sum(CASE WHEN DC = 'D' THEN {source} ELSE 0 END) AS {dr}, "
+                        "sum(CASE WHEN DC = 'C' THEN {source} ELSE 0 END) AS {cr}") +
+                   " FROM (SELECT " + rowKey + ", l.DC, " + sides + " FROM ? j " + rows + " GROUP BY " +
+                   rowKey + ", l.DC) sides GROUP BY " + outerKey,
+               journals);
 }
 
 void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) const

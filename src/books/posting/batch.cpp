@@ -19,6 +19,11 @@ Sql KX_CheckBatch(const QString& login)
     return Sql("BatchID IN (SELECT BatchID FROM GLBatchUsers WHERE LoginID = ?)", login);
 }
 
+Sql PostingRange::periods() const
+{
+    return Sql("EndDate >= ? AND StartDate <= ?", firstDate, lastDate);
+}
+
 Sql PostingRange::condition() const
 {
     return db::between(&GLTRHdr::TRDate, firstDate, lastDate) &&
@@ -64,12 +69,12 @@ namespace {
 
 /// Locks the periods of these journals exclusively, which keeps every other writer from their headers too.
 /// Gives the condition for a journal of a locked period, since others may appear in the range meanwhile.
-Sql lockPeriodsOf(db::Database& db, const Sql& journals, bool withNext)
+Sql lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journals, bool withNext)
 {
-    const auto periods = db.values<int>(Sql(
-        "SELECT p.PeriodID FROM KXPeriod p WHERE EXISTS (SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) "
-        "ORDER BY 1",
-        journals));
+    const auto periods =
+        db.values<int>(Sql("SELECT p.PeriodID FROM KXPeriod p WHERE ? AND EXISTS "
+                           "(SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) ORDER BY 1",
+                           range.periods(), journals));
     if (periods.empty())
         return db::never();
     lockPeriods(db, periods.front(), periods.back() + (withNext ? 1 : 0), db::Lock::Exclusive);
@@ -79,9 +84,14 @@ Sql lockPeriodsOf(db::Database& db, const Sql& journals, bool withNext)
 BatchResult runBatch(db::Database& db, const PostingRange& range, Direction direction, bool transfer)
 {
     const bool posting = direction == Direction::Post;
-    const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") && range.condition();
     return db.transact([&] {
-        const Sql locked = waiting && lockPeriodsOf(db, waiting, transfer);
+        // A journal is dated in its own period. Naming those periods lets the headers be read period by
+        // period, so that a range costs what it holds and not what the books hold.
+        const auto periods = db.values<int>(Sql("SELECT PeriodID FROM KXPeriod WHERE ?", range.periods()));
+        const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") &&
+                            Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
+                            range.condition();
+        const Sql locked = waiting && lockPeriodsOf(db, range, waiting, transfer);
         const SetResult result = posting ? postSet(db, locked, range.login) : unpostSet(db, locked);
         if (transfer) {
             for (const int period : result.periods)

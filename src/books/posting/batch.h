@@ -20,6 +20,8 @@ struct PostingRange {
     QString lastNumber = "Z";
     QString login;
 
+    /// A condition on KXPeriod: the periods in which the range's dates lie.
+    db::Sql periods() const;
     /// Selects the headers of the range that are neither void nor budgets, and whose type and batch the
     /// login may use. It names the columns of GLTRHdr without a prefix.
     db::Sql condition() const;

@@ -55,12 +55,24 @@ const char* const insertLines = R"(
 
 } // namespace
 
+void sumLinesByJournal(db::Database& db)
+{
+    // Grouped by journal alone, the lines are summed in the order in which they are read.
+    journalNets.fill(db, "SELECT j.SiteID, j.GLTRSys, " + netOfLines("Amount1") + ", " +
+                             netOfLines("Amount2") +
+                             ", sum(CASE WHEN l.EntityID <> j.EntityID THEN 1 ELSE 0 END) FROM " +
+                             ofPostingSet("GLTRDtl", "l") + " GROUP BY j.SiteID, j.GLTRSys");
+}
+
 bool findForeignNets(db::Database& db)
 {
-    return foreignNets.fill(db,
-                            "SELECT j.SiteID, j.GLTRSys, l.EntityID, " + netOfLines("Amount1") + ", " +
-                                netOfLines("Amount2") + " FROM " + ofPostingSet("GLTRDtl", "l") +
-                                " AND l.EntityID <> j.EntityID GROUP BY j.SiteID, j.GLTRSys, l.EntityID") > 0;
+    return foreignNets.fill(
+               db, "SELECT j.SiteID, j.GLTRSys, l.EntityID, " + netOfLines("Amount1") + ", " +
+                       netOfLines("Amount2") +
+                       " FROM PostingSums s CROSS JOIN PostingSet j CROSS JOIN GLTRDtl l "
+                       "WHERE s.OtherEntityLines > 0 AND j.SiteID = s.SiteID AND j.GLTRSys = s.GLTRSys "
+                       "AND l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys AND l.EntityID <> j.EntityID "
+                       "GROUP BY j.SiteID, j.GLTRSys, l.EntityID") > 0;
 }
 
 Sql lackingInterEntityAccounts()

@@ -7,7 +7,10 @@
 
 namespace books {
 
-/// Comes before the other steps. False when no journal has a line outside its own entity.
+/// Reads the lines of the run once, into the nets of each journal.
+void sumLinesByJournal(db::Database& db);
+/// Comes after sumLinesByJournal() and before the other steps. False when no journal has a line outside its
+/// own entity.
 bool findForeignNets(db::Database& db);
 
 /// A query for the journals that need lines between two entities of which either lacks a receivable and a

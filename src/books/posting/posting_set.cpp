@@ -43,6 +43,7 @@ Sql headerRefusal()
     return cases + Sql("ELSE 0 END");
 }
 
+/// Comes after sumLinesByJournal(), whose nets tell which journals have no lines or do not balance.
 std::vector<Rule> lineRules()
 {
     const QString journals = "SELECT j.SiteID, j.GLTRSys FROM ";
@@ -50,9 +51,8 @@ std::vector<Rule> lineRules()
     return {
         {Refusal::NoLines,
          journals +
-             "PostingSet j WHERE NOT EXISTS (SELECT 1 FROM GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys)"},
-        {Refusal::Unbalanced, lines + " GROUP BY j.SiteID, j.GLTRSys HAVING " + netOfLines("Amount1") +
-                                  " <> 0 OR " + netOfLines("Amount2") + " <> 0"},
+             "PostingSet j WHERE NOT EXISTS (SELECT 1 FROM PostingSums s WHERE s.SiteID = j.SiteID AND s.GLTRSys = j.GLTRSys)"},
+        {Refusal::Unbalanced, "SELECT SiteID, GLTRSys FROM PostingSums WHERE Net1 <> 0 OR Net2 <> 0"},
         {Refusal::SplitsIncomplete, Sql(lines + " AND ?", lineIsMisallocated(journalSplits()))},
         {Refusal::DefaultCostCenter,
          Sql(journals + ofPostingSet("GLTRCCDtl", "c") + " AND j.Forex = 0 AND c.CC_ID = ?",
@@ -65,9 +65,16 @@ Sql isIn(const Sql& journals)
     return Sql("(SiteID, GLTRSys) IN (?)", journals);
 }
 
-Sql inSet()
+std::vector<int> periodsOfSet(db::Database& db)
 {
-    return isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    return db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1");
+}
+
+/// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
+Sql inSet(const std::vector<int>& periods)
+{
+    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
+           isIn("SELECT SiteID, GLTRSys FROM PostingSet");
 }
 
 int chooseJournals(db::Database& db, const Sql& where)
@@ -81,11 +88,6 @@ int chooseJournals(db::Database& db, const Sql& where)
 int dropJournals(db::Database& db, const Sql& journals)
 {
     return db.execute(Sql("DELETE FROM PostingSet WHERE ?", isIn(journals)));
-}
-
-SetResult resultOfSet(db::Database& db, int journals)
-{
-    return {journals, db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1")};
 }
 
 enum class Effect { Add, Subtract };
@@ -121,10 +123,11 @@ void markForexStale(db::Database& db, Effect effect)
 /// All of unposting but the balances.
 void markUnposted(db::Database& db)
 {
+    sumLinesByJournal(db);
     if (findForeignNets(db))
         removeInterEntityLines(db);
     markForexStale(db, Effect::Subtract);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet()));
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(periodsOfSet(db))));
 }
 
 } // namespace
@@ -136,6 +139,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
         return {.refusal = db.value<Refusal>(
                     Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
 
+    sumLinesByJournal(db);
     for (const Rule& rule : lineRules()) {
         left -= dropJournals(db, rule.broken);
         if (left == 0)
@@ -151,8 +155,9 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
     for (const BalanceTable* table : bothBalanceTables())
         moveBalances(db, *table, Effect::Add);
     markForexStale(db, Effect::Add);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet()));
-    return resultOfSet(db, left);
+    std::vector<int> periods = periodsOfSet(db);
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(periods)));
+    return {left, std::move(periods)};
 }
 
 SetResult unpostSet(db::Database& db, const Sql& journals)
@@ -166,8 +171,9 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
         table->removeEmptyRows(db, "(COAID, PeriodID) IN (SELECT l.COAID, j.PeriodID FROM " +
                                        ofPostingSet("GLTRDtl", "l") + ")");
     }
+    std::vector<int> periods = periodsOfSet(db);
     markUnposted(db);
-    return resultOfSet(db, chosen);
+    return {chosen, std::move(periods)};
 }
 
 void unpostAndClear(db::Database& db, int period)

@@ -11,6 +11,12 @@ inline const db::WorkTable postingSet{
     "PostingSet", "SiteID TEXT, GLTRSys INTEGER, PeriodID INTEGER, EntityID TEXT, Forex INTEGER",
     "SiteID, GLTRSys"};
 
+/// For each of them, from one pass over its lines in their order: debits less credits, and how many lines
+/// lie outside the header's entity. The rules and the foreign nets are read from it.
+inline const db::WorkTable journalNets{
+    "PostingSums", "SiteID TEXT, GLTRSys INTEGER, Net1 NUMERIC, Net2 NUMERIC, OtherEntityLines INTEGER",
+    "SiteID, GLTRSys"};
+
 /// For each of them, debits less credits on the accounts of every entity other than the header's.
 inline const db::WorkTable foreignNets{
     "PostingNet", "SiteID TEXT, GLTRSys INTEGER, EntityID TEXT, Net1 NUMERIC, Net2 NUMERIC",

@@ -217,6 +217,25 @@ TEST_P(Posting, EveryBoundOfARangeAndTheLoginsListsNarrowIt)
     EXPECT_FALSE(postableTypes(db, "CLERK").contains("BJ"));
 }
 
+TEST_P(Posting, ARangeAcrossPeriodsTakesWhatItsDatesHoldInEach)
+{
+    for (const auto& [period, day] : {std::pair(3, 9), {3, 10}, {4, 20}, {4, 21}, {5, 1}})
+        company.approved(rent, {.period = period, .date = QDate(2017, period, day)});
+    posted(rent, {.period = 4, .date = QDate(2017, 4, 2)});
+
+    PostingRange range = wholePeriod(3);
+    range.firstDate = QDate(2017, 3, 10);
+    range.lastDate = QDate(2017, 4, 20);
+    EXPECT_EQ(GL_BatchPostJournal(db, range, false), (BatchResult{2, 0}));
+    EXPECT_EQ(movement("Rent", 3), "500 / 500 / 0.05");
+    EXPECT_EQ(movement("Rent", 4), "1000 / 1000 / 0.1");
+    EXPECT_EQ(movement("Rent", 5), "0 / 0 / 0");
+
+    range.lastDate = QDate(2017, 5, 31);
+    EXPECT_EQ(GL_BatchUnPostJournal(db, range, false), (BatchResult{3, 0}));
+    EXPECT_EQ(db.count<GLTRHdr>("Posted = 1"), 0);
+}
+
 TEST_P(Posting, BeginningsKeepTheirMeaningWhenAnAccountChangesSides)
 {
     posted({{"Travel", "500"}, {"Bank", "-500"}});

@@ -1,0 +1,115 @@
+#include "generated_books.h"
+#include "period_work.h"
+#include "run.h"
+
+#include "books/posting/batch.h"
+#include "books/records/journals.h"
+
+// Posting and closing the last month of books that hold twelve, the eleven before it posted, against the
+// same month in books that hold it alone. Month-end work should cost what the month holds.
+
+namespace bench {
+namespace {
+
+using namespace books;
+using db::Sql;
+
+constexpr int months = 12;
+constexpr int month = months;
+constexpr int postingRounds = 5;
+constexpr int closingRounds = 3;
+
+/// Removes the journals of the months before, so that the month is all that is left.
+void keepOnlyTheMonth(const GeneratedBooks& books)
+{
+    db::Database& db = books.db();
+    db.transact([&] {
+        // Nothing refers to these journals, and checking that row by row would take the server long.
+        if (db.engine() == db::Engine::PostgreSQL)
+            db.execute("SET LOCAL session_replication_role = replica");
+        const Sql earlier("(SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM GLTRHdr WHERE PeriodID < ?)",
+                          month);
+        db.execute(Sql("DELETE FROM GLTRCCDtl WHERE ?", earlier));
+        db.execute(Sql("DELETE FROM GLTRDtl WHERE ?", earlier));
+        db.execute(Sql("DELETE FROM GLTrHdrApproval WHERE (SiteID, GLTRsys) IN "
+                       "(SELECT SiteID, GLTRSys FROM GLTRHdr WHERE PeriodID < ?)",
+                       month));
+        db.execute(Sql("DELETE FROM GLTRHdr WHERE PeriodID < ?", month));
+    });
+    books.settle();
+}
+
+void postEarlierMonths(const GeneratedBooks& books)
+{
+    PostingRange range = books.range(1);
+    range.lastDate = books.range(month - 1).lastDate;
+    const BatchResult result = GL_BatchPostJournal(books.db(), range, false);
+    require(result.failed == 0 && result.done > 0, "The earlier months were not posted.");
+    books.settle();
+}
+
+struct Month {
+    double post = 0;
+    double close = 0;
+};
+
+/// The medians of both books, which take turns in each round so that whatever else the machine is doing
+/// slows both alike.
+std::array<Month, 2> measureMonth(std::array<GeneratedBooks*, 2> both)
+{
+    const int journals = both[1]->db().count<GLTRHdr>(Sql("PeriodID = ?", month));
+    std::array<std::vector<double>, 2> posts;
+    for (int round = 0; round < postingRounds; ++round) {
+        for (std::size_t index = 0; index < both.size(); ++index) {
+            const GeneratedBooks& books = *both[round % 2 == 0 ? index : 1 - index];
+            const PostingRange range = books.range(month);
+            if (round > 0)
+                GL_BatchUnPostJournal(books.db(), range, false);
+            posts[round % 2 == 0 ? index : 1 - index].push_back(secondsOf([&] {
+                require(GL_BatchPostJournal(books.db(), range, false) == BatchResult{journals, 0},
+                        "Not every journal of the month was posted.");
+            }));
+        }
+    }
+
+    for (const GeneratedBooks* books : both)
+        books->settle();
+    // Each close needs books of its own, since forex books its journal only once.
+    std::array<std::vector<GeneratedBooks*>, 2> copies;
+    std::vector<std::unique_ptr<GeneratedBooks>> kept;
+    for (std::size_t index = 0; index < both.size(); ++index) {
+        copies[index].push_back(both[index]);
+        for (int round = 1; round < closingRounds; ++round)
+            copies[index].push_back(kept.emplace_back(std::make_unique<GeneratedBooks>(*both[index])).get());
+    }
+    std::array<std::vector<double>, 2> closes;
+    for (int round = 0; round < closingRounds; ++round) {
+        for (std::size_t turn = 0; turn < both.size(); ++turn) {
+            const std::size_t index = round % 2 == 0 ? turn : 1 - turn;
+            db::Database& db = copies[index][round]->db();
+            closes[index].push_back(secondsOf([&] { checkAndClose(db, month); }));
+        }
+    }
+    return {Month{medianOf(posts[0]), medianOf(closes[0])}, Month{medianOf(posts[1]), medianOf(closes[1])}};
+}
+
+void measureMonths(const Run& run)
+{
+    GeneratedBooks year(run.engine, run.scaled(1'200'000), months);
+    GeneratedBooks alone(year);
+    keepOnlyTheMonth(alone);
+    postEarlierMonths(year);
+
+    const auto [inYear, byItself] = measureMonth({&year, &alone});
+    run.report("post_month_seconds", inYear.post);
+    run.report("post_month_alone_seconds", byItself.post);
+    run.report("post_month_growth", inYear.post / byItself.post);
+    run.report("close_month_seconds", inYear.close);
+    run.report("close_month_alone_seconds", byItself.close);
+    run.report("close_month_growth", inYear.close / byItself.close);
+}
+
+const Family year("year", measureMonths);
+
+} // namespace
+} // namespace bench
