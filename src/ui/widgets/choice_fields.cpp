@@ -70,17 +70,18 @@ protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
 };
 
-class DropList : public Field {
+/// What the two kinds of drop list share: the choices as read and shown, and the box that shows them.
+class ChoiceBox : public Field {
 public:
-    DropList(Window& window, Variable variable, std::function<Choices()> read)
+    ChoiceBox(Window& window, Variable variable, std::function<Choices()> read)
         : Field(window, std::move(variable)), read_(std::move(read))
     {
     }
 
     bool isListed() const override { return positionOf(read_(), variable_.get()) >= 0; }
 
-private:
-    QWidget* createWidget(QWidget* parent) override
+protected:
+    QComboBox* createBox(QWidget* parent)
     {
         box_ = new SteadyComboBox(parent);
         box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -99,6 +100,30 @@ private:
                 choice.text = translated(choice.text);
         }
     }
+
+    /// Puts these choices in the box, unless it holds them already.
+    void showChoices(Choices choices)
+    {
+        if (choices == shown_)
+            return;
+        shown_ = std::move(choices);
+        box_->clear();
+        for (const Choice& choice : shown_)
+            box_->addItem(choice.text);
+    }
+
+    std::function<Choices()> read_;
+    Choices offered_;
+    Choices shown_;
+    QComboBox* box_ = nullptr;
+};
+
+class DropList : public ChoiceBox {
+public:
+    using ChoiceBox::ChoiceBox;
+
+private:
+    QWidget* createWidget(QWidget* parent) override { return createBox(parent); }
 
     std::optional<Value> entered() const override
     {
@@ -111,59 +136,30 @@ private:
         Choices choices = offered_;
         if (!value.isNone() && positionOf(choices, value) < 0)
             choices.push_back({value, describeUnlisted_ ? describeUnlisted_() : value.toString()});
-        if (choices != shown_) {
-            shown_ = std::move(choices);
-            box_->clear();
-            for (const Choice& choice : shown_)
-                box_->addItem(choice.text);
-        }
+        showChoices(std::move(choices));
         box_->setCurrentIndex(positionOf(shown_, value));
         box_->setEnabled(isEnabled() && !readOnly);
     }
-
-    std::function<Choices()> read_;
-    Choices offered_;
-    Choices shown_;
-    QComboBox* box_ = nullptr;
 };
 
 /// A drop list whose entry also takes typing. A choice is accepted at once; typing like an entry's, and
 /// a typed text that the list does not offer is the value as it stands.
-class ComboEntry : public Field {
+class ComboEntry : public ChoiceBox {
 public:
-    ComboEntry(Window& window, Variable variable, std::function<Choices()> read)
-        : Field(window, std::move(variable)), read_(std::move(read))
-    {
-    }
-
-    bool isListed() const override { return positionOf(read_(), variable_.get()) >= 0; }
+    using ChoiceBox::ChoiceBox;
 
 private:
     QWidget* createWidget(QWidget* parent) override
     {
-        box_ = new SteadyComboBox(parent);
-        box_->setEditable(true);
-        box_->setInsertPolicy(QComboBox::NoInsert);
+        QComboBox* box = createBox(parent);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
         // What is typed stays as typed, and is not completed to the first choice that begins so.
-        box_->setCompleter(nullptr);
-        box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        box_->setFocusPolicy(Qt::StrongFocus);
-        box_->setMaxVisibleItems(16);
-        box_->setItemDelegate(new QStyledItemDelegate(box_));
+        box->setCompleter(nullptr);
         if (picture_.width() > 0)
-            box_->lineEdit()->setMaxLength(picture_.width());
-        QObject::connect(box_->lineEdit(), &QLineEdit::textEdited, box_, [this] { editStarted(); });
-        QObject::connect(box_, &QComboBox::activated, box_, [this] { editFinished(); });
-        return box_;
-    }
-
-    void reload() override
-    {
-        offered_ = read_();
-        for (Choice& choice : offered_) {
-            if (!choice.isData)
-                choice.text = translated(choice.text);
-        }
+            box->lineEdit()->setMaxLength(picture_.width());
+        QObject::connect(box->lineEdit(), &QLineEdit::textEdited, box, [this] { editStarted(); });
+        return box;
     }
 
     std::optional<Value> entered() const override
@@ -178,12 +174,7 @@ private:
 
     void showValue(const Value& value, bool readOnly) override
     {
-        if (offered_ != shown_) {
-            shown_ = offered_;
-            box_->clear();
-            for (const Choice& choice : shown_)
-                box_->addItem(choice.text);
-        }
+        showChoices(offered_);
         const int position = positionOf(shown_, value);
         box_->setCurrentIndex(position);
         if (position < 0)
@@ -192,11 +183,6 @@ private:
                                                   : picture_.format(value));
         box_->setEnabled(isEnabled() && !readOnly);
     }
-
-    std::function<Choices()> read_;
-    Choices offered_;
-    Choices shown_;
-    QComboBox* box_ = nullptr;
 };
 
 class Radios : public Field {
