@@ -5,6 +5,7 @@
 #include "books/records/journal_types.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
+#include "core/picture.h"
 #include "db/migration.h"
 #include "db/sqlite.h"
 #include "driver/user.h"
@@ -76,6 +77,17 @@ TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
     ui::addTranslations(translationBlock());
     for (const QString& reason : reasons)
         EXPECT_NE(ui::translated(reason), reason);
+    ui::clearTranslations();
+}
+
+TEST(Opening, WhatAFieldExpectsIsToldInIndonesianToo)
+{
+    ui::addTranslations(translationBlock());
+    for (const char* picture : {"@n-14.2", "@n14.2", "@n6", "@n-6", "@d6-", "@t1", "@s10", "@K##.####K"}) {
+        const QString expected = core::Picture(picture).expectation();
+        EXPECT_NE(ui::translated(expected), expected) << picture;
+        EXPECT_FALSE(ui::translated(expected).contains("Type")) << picture;
+    }
     ui::clearTranslations();
 }
 
