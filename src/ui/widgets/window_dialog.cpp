@@ -83,6 +83,9 @@ WindowDialog::WindowDialog(Window& window)
     LayoutBuilder(window, bar, nullptr)
         .fill(Row{window.leftButtons_, stretch, Stack{stretch, window.rightButtons_}}, 0);
     bar->layout()->setContentsMargins(margin, spacing + 2, margin, spacing + 2);
+    // A window without buttons ends with its body, not with an empty strip.
+    if (window.leftButtons_.kind == Item::Kind::Nothing && window.rightButtons_.kind == Item::Kind::Nothing)
+        bar->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
