@@ -12,6 +12,7 @@ namespace books {
 namespace {
 
 const QString firstEntity = "01";
+/// The approval set of every journal type, named as the rate type is.
 const QString standard = "STD";
 const QString forexType = "FX";
 
@@ -46,9 +47,10 @@ KXCurrency currencyCalled(const QString& id)
 void addCalendar(db::Database& db, const NewCompany& company)
 {
     const QDate start(company.firstMonth.year(), company.firstMonth.month(), 1);
-    db.insert(KXXRType{standard, "Standard Rate"});
+    db.insert(KXXRType{standardRateType, "Standard Rate"});
     for (const KXPeriod& period : addPeriods(db, start, 25 - start.month())) {
-        const int ratePeriod = addRatePeriod(db, {0, period.StartDate, period.EndDate, standard}).XRPeriod;
+        const int ratePeriod =
+            addRatePeriod(db, {0, period.StartDate, period.EndDate, standardRateType}).XRPeriod;
         addRate(db, {ratePeriod, company.firstCurrency, company.secondCurrency, company.rate});
     }
 }
@@ -73,7 +75,8 @@ void addJournalTypes(db::Database& db, const QString& supervisor)
                                                          .System_ = true,
                                                          .SystemType = "GL",
                                                          .UFX_ = true}}) {
-        type.AppSetID = type.XRType = standard;
+        type.AppSetID = standard;
+        type.XRType = standardRateType;
         type.EDIT_ = true;
         type.Numbering = digitOf(NumberingMode::YYMM);
         type.CL = 4;
