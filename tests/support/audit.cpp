@@ -54,6 +54,11 @@ QString costCenterOf(const R& row)
     return QString(", cost center %1/%2").arg(row.CC_No).arg(row.CC_ID);
 }
 
+QString inCurrency(const QString& currency)
+{
+    return ", in " + currency;
+}
+
 class Auditor {
 public:
     explicit Auditor(db::Database& db) : db_(db)
@@ -79,6 +84,11 @@ public:
             checkBalance(row, {}, {row.StatBeg, row.StatDr, row.StatCr});
         for (const auto& row : db_.all<GLTransCCBalance>())
             checkBalance(row, costCenterOf(row), {});
+        for (const auto& row : db_.all<GLCurrencyBalance>()) {
+            const QString here = place(row.PeriodID, row.COAID) + inCurrency(row.CurrencyID);
+            tally_.add("Debits" + here, {row.Dr, row.Dr1, row.Dr2}, true);
+            tally_.add("Credits" + here, {row.Cr, row.Cr1, row.Cr2}, true);
+        }
         return breaches_ + tally_.differences();
     }
 
@@ -116,6 +126,7 @@ private:
             tally_.add(journal + ", entity " + entity, {0, line.Amount1, line.Amount2}, credit);
             const QString movement = (credit ? "Credits" : "Debits") + place(header.PeriodID, line.COAID);
             tally_.add(movement, {line.Amount, line.Amount1, line.Amount2, line.STAT});
+            tally_.add(movement + inCurrency(line.CurrencyID), {line.Amount, line.Amount1, line.Amount2});
             movementOfLine[{journal, line.GLDetSys}] = movement;
         }
         for (const auto& split : db_.all<GLTRCCDtl>()) {
@@ -254,7 +265,8 @@ QString figuresOfPeriod(db::Database& db, int period)
     const db::Sql posted("(SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM GLTRHdr WHERE Posted = 1 AND ?)",
                          inPeriod);
     return rowsAsText(db, GLBalance::table(), inPeriod) +
-           rowsAsText(db, GLTransCCBalance::table(), inPeriod) + rowsAsText(db, GLTRDtl::table(), posted) +
+           rowsAsText(db, GLTransCCBalance::table(), inPeriod) +
+           rowsAsText(db, GLCurrencyBalance::table(), inPeriod) + rowsAsText(db, GLTRDtl::table(), posted) +
            rowsAsText(db, GLTRCCDtl::table(), posted);
 }
 

@@ -347,7 +347,8 @@ QString Company::snapshot() const
     for (const db::Table* table :
          {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table(), &GLTrHdrApproval::table(),
           &GLNumbering::table(), &KXExceptionLog::table(), &KXDeleteLog::table(), &KXCalculateUFXLog::table(),
-          &GLBalance::table(), &GLTransCCBalance::table(), &KXPeriod::table(), &KXEntity::table()})
+          &GLBalance::table(), &GLTransCCBalance::table(), &GLCurrencyBalance::table(), &KXPeriod::table(),
+          &KXEntity::table()})
         text += textOf(db_, *table);
     return text;
 }

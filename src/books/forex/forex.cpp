@@ -2,7 +2,6 @@
 
 #include "books/journals/generated.h"
 #include "books/journals/kinds.h"
-#include "books/posting/balances.h"
 #include "books/posting/post.h"
 #include "books/records/accounts.h"
 #include "books/records/company.h"
@@ -30,23 +29,23 @@ struct Holding {
     Amounts booked;
 };
 
-/// Of the currencies in `among` alone, when that is given.
-std::vector<Holding> holdingsAtEndOf(db::Database& db, int period, const Sql& among = {})
+/// Read from the stored movements by currency, and from no line: a month's close costs what the books hold of
+/// accounts and periods, not of journals.
+std::vector<Holding> holdingsAtEndOf(db::Database& db, int period)
 {
-    const Sql select(QString(R"(
+    const Sql select(R"(
         SELECT a.EntityID, a.COAID, coalesce(own.COAID, entitys.COAID), s.CurrencyID, s.Net, s.Net1, s.Net2
-        FROM (SELECT l.COAID, l.CurrencyID, %1 AS Net, %2 AS Net1, %3 AS Net2
-              FROM GLCOA a CROSS JOIN GLTRDtl l CROSS JOIN GLTRHdr h
-              WHERE a.AUTOADJUSTFX = 1 AND a.AccType IN ('A', 'L') AND l.COAID = a.COAID AND l.PeriodID <= ?
-                  AND h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys AND h.Posted = 1 AND ?
-              GROUP BY l.COAID, l.CurrencyID) s
+        FROM (SELECT b.COAID, b.CurrencyID, sum(b.Dr - b.Cr) AS Net, sum(b.Dr1 - b.Cr1) AS Net1,
+                  sum(b.Dr2 - b.Cr2) AS Net2
+              FROM GLCOA a CROSS JOIN GLCurrencyBalance b
+              WHERE a.AUTOADJUSTFX = 1 AND a.AccType IN ('A', 'L') AND b.COAID = a.COAID AND b.PeriodID <= ?
+              GROUP BY b.COAID, b.CurrencyID) s
         JOIN GLCOA a ON a.COAID = s.COAID
         JOIN KXEntity e ON e.EntityID = a.EntityID
         LEFT JOIN GLCOA own ON own.COAID = a.FX_GL_ACCOUNT AND own.EntityID = a.EntityID
         LEFT JOIN GLCOA entitys ON entitys.COAID = e.FX_GL_ACCOUNT AND entitys.EntityID = a.EntityID
-        ORDER BY a.Code, s.CurrencyID)")
-                         .arg(netOfLines("Amount"), netOfLines("Amount1"), netOfLines("Amount2")),
-                     period, among.isEmpty() ? Sql() : Sql("l.CurrencyID IN (?)", among));
+        ORDER BY a.Code, s.CurrencyID)",
+                     period);
     std::vector<Holding> holdings;
     for (db::Cursor row = db.query(select); row.next();) {
         holdings.push_back({row.get<QString>(0),
@@ -195,17 +194,7 @@ Sql logOf(int period)
 
 QString fUFX_CurrencyList(db::Database& db, int period, int closingRateId)
 {
-    // Only the holdings in a currency without a closing rate can make it missing. Usually there is none, and
-    // then the lines of the earlier periods need not be read at all.
-    const RateTable rates(db, closingRateId);
-    std::vector<db::Value> unrated;
-    for (const QString& currency : db.values<QString>("SELECT CurrencyID FROM KXCurrency")) {
-        if (rates.rate(currency) <= 0)
-            unrated.emplace_back(currency);
-    }
-    if (unrated.empty())
-        return {};
-    return currenciesWithoutRate(holdingsAtEndOf(db, period, Sql::list(unrated)), rates);
+    return currenciesWithoutRate(holdingsAtEndOf(db, period), RateTable(db, closingRateId));
 }
 
 bool anEntityLacksForexSettings(db::Database& db)

@@ -35,28 +35,36 @@ Sql BalanceTable::movementsOf(const Sql& journals) const
 {
     // CROSS JOIN keeps SQLite to this order, so that the work follows the journals and not the size of the
     // books. Summing each side first takes one sum for each measure, not two.
-    const QString rowKey = fedBySplits ? "j.PeriodID, l.COAID, c.CC_No, c.CC_ID" : "j.PeriodID, l.COAID";
+    QString rowKey = "j.PeriodID";
+    for (const QString& column : holder)
+        rowKey += (fedBySplits && column != "COAID" ? ", c." : ", l.") + column;
     const QString sides = each(QString("sum(%1.{source}) AS {source}").arg(fedBySplits ? "c" : "l"));
     const QString rows = fedBySplits
                              ? "CROSS JOIN GLTRCCDtl c CROSS JOIN GLTRDtl l "
                                "WHERE c.SiteID = j.SiteID AND c.GLTRSys = j.GLTRSys "
                                "AND l.SiteID = c.SiteID AND l.GLTRSys = c.GLTRSys AND l.GLDetSys = c.GLDetSys"
                              : "CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys";
+    return movementsFrom(Sql("(SELECT " + rowKey + ", l.DC, " + sides + " FROM ? j " + rows + " GROUP BY " +
+                                 rowKey + ", l.DC)",
+                             journals));
+}
+
+Sql BalanceTable::movementsFrom(const Sql& sides) const
+{
     const QString outerKey = key();
     return Sql("SELECT " + outerKey + ", " +
                    each("sum(CASE WHEN DC = 'D' THEN {source} ELSE 0 END) AS {dr}, "
                         "sum(CASE WHEN DC = 'C' THEN {source} ELSE 0 END) AS {cr}") +
-                   " FROM (SELECT " + rowKey + ", l.DC, " + sides + " FROM ? j " + rows + " GROUP BY " +
-                   rowKey + ", l.DC) sides GROUP BY " + outerKey,
-               journals);
+                   " FROM ? sides GROUP BY " + outerKey,
+               sides);
 }
 
 void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) const
 {
-    database.execute(Sql("DELETE FROM " + name + " WHERE ?",
-                         where && Sql(each("{begin} = 0 AND {dr} = 0 AND {cr} = 0", " AND "))));
+    const QString zero =
+        carriesBeginnings ? "{begin} = 0 AND {dr} = 0 AND {cr} = 0" : "{dr} = 0 AND {cr} = 0";
+    database.execute(Sql("DELETE FROM " + name + " WHERE ?", where && Sql(each(zero, " AND "))));
 }
-
 const BalanceTable& accountBalances()
 {
     static const BalanceTable table{
@@ -71,9 +79,25 @@ const BalanceTable& costCenterBalances()
     return table;
 }
 
+const BalanceTable& currencyBalances()
+{
+    static const BalanceTable table{
+        "GLCurrencyBalance",
+        {"COAID", "CurrencyID"},
+        {{{}, "Dr", "Cr", "Amount"}, {{}, "Dr1", "Cr1", "Amount1"}, {{}, "Dr2", "Cr2", "Amount2"}},
+        false,
+        false};
+    return table;
+}
+
 std::array<const BalanceTable*, 2> bothBalanceTables()
 {
     return {&accountBalances(), &costCenterBalances()};
+}
+
+std::array<const BalanceTable*, 3> postedBalanceTables()
+{
+    return {&accountBalances(), &costCenterBalances(), &currencyBalances()};
 }
 
 QString netOfLines(const QString& column)

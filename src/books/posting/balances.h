@@ -6,10 +6,11 @@
 
 namespace books {
 
-/// One of the two tables of balances, and where its movements come from. Whatever is done to the balances
-/// of accounts is done by the same code to those of cost centers.
+/// One of the tables of balances, and where its movements come from. Whatever is done to the balances of
+/// accounts is done by the same code to those of cost centers and of currencies.
 struct BalanceTable {
-    /// The columns that hold one kind of amount, and the column of a line or split that feeds them.
+    /// The columns that hold one kind of amount, and the column of a line or split that feeds them. A table
+    /// that carries no beginnings has no beginning column.
     struct Measure {
         QString beginning;
         QString debit;
@@ -18,10 +19,13 @@ struct BalanceTable {
     };
 
     QString name;
-    /// The key, which has PeriodID too.
+    /// The key, which has PeriodID too. The columns other than COAID are the split's in a table fed by
+    /// splits, and otherwise the line's.
     QStringList holder;
     std::vector<Measure> measures;
     bool fedBySplits = false;
+    /// Whether each period begins with what the one before ended with.
+    bool carriesBeginnings = true;
 
     /// The pattern once for each measure, joined by the separator. "{begin}", "{dr}", "{cr}" and "{source}"
     /// stand for the measure's columns.
@@ -33,15 +37,21 @@ struct BalanceTable {
     /// measure, under this table's column names. `journals` is a table or a query in parentheses, with
     /// SiteID, GLTRSys and PeriodID.
     db::Sql movementsOf(const db::Sql& journals) const;
+    /// The same from a table or query of sums that holds this table's key or a finer one, DC, and a sum
+    /// under the name of each measure's source.
+    db::Sql movementsFrom(const db::Sql& sides) const;
     /// Deletes the rows that meet the condition and hold nothing but zeros.
     void removeEmptyRows(db::Database& database, const db::Sql& where) const;
 };
 
-/// GLBalance and GLTransCCBalance.
+/// GLBalance, GLTransCCBalance and GLCurrencyBalance.
 const BalanceTable& accountBalances();
 const BalanceTable& costCenterBalances();
-/// Both, in the order in which they are written.
+const BalanceTable& currencyBalances();
+/// The two that carry beginnings, in the order in which they are written.
 std::array<const BalanceTable*, 2> bothBalanceTables();
+/// All three, in the order in which posting writes them.
+std::array<const BalanceTable*, 3> postedBalanceTables();
 
 /// SQL for debits less credits, in one amount column of the lines `l` of a group.
 QString netOfLines(const QString& column);

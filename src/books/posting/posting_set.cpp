@@ -93,15 +93,29 @@ int dropJournals(db::Database& db, const Sql& journals)
 enum class Effect { Add, Subtract };
 
 /// Rows are written in key order, so that two runs cannot deadlock on them.
-void moveBalances(db::Database& db, const BalanceTable& table, Effect effect)
+void moveBalances(db::Database& db, const BalanceTable& table, const Sql& movements, Effect effect)
 {
-    const QString movements = table.each(effect == Effect::Add ? "{dr}, {cr}" : "-{dr}, -{cr}");
+    const QString moved = table.each(effect == Effect::Add ? "{dr}, {cr}" : "-{dr}, -{cr}");
     db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT %2, %4 FROM (?) m WHERE %5 ORDER BY %2 "
                            "ON CONFLICT (%2) DO UPDATE SET %6")
-                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), movements,
+                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), moved,
                             table.each("{dr} <> 0 OR {cr} <> 0", " OR "),
                             table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-                   table.movementsOf("PostingSet")));
+                   movements));
+}
+
+/// Everything that the journals of the run move, in the order of postedBalanceTables(). The lines are read
+/// once for the accounts and the currencies, and the splits once for the cost centers.
+void moveAllBalances(db::Database& db, Effect effect)
+{
+    lineSides.fill(db, "SELECT j.PeriodID, l.COAID, l.CurrencyID, l.DC, sum(l.Amount), sum(l.Amount1), "
+                       "sum(l.Amount2), sum(l.STAT) FROM " +
+                           ofPostingSet("GLTRDtl", "l") +
+                           " GROUP BY j.PeriodID, l.COAID, l.CurrencyID, l.DC");
+    const Sql sides(lineSides.name);
+    moveBalances(db, accountBalances(), accountBalances().movementsFrom(sides), effect);
+    moveBalances(db, costCenterBalances(), costCenterBalances().movementsOf(postingSet.name), effect);
+    moveBalances(db, currencyBalances(), currencyBalances().movementsFrom(sides), effect);
 }
 
 /// Revaluation is cumulative, so a change makes it stale from the journal's period on. Posting a forex
@@ -152,8 +166,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
         addInterEntityLines(db, login);
     }
 
-    for (const BalanceTable* table : bothBalanceTables())
-        moveBalances(db, *table, Effect::Add);
+    moveAllBalances(db, Effect::Add);
     markForexStale(db, Effect::Add);
     std::vector<int> periods = periodsOfSet(db);
     db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(periods)));
@@ -166,11 +179,10 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
     if (chosen == 0)
         return {};
 
-    for (const BalanceTable* table : bothBalanceTables()) {
-        moveBalances(db, *table, Effect::Subtract);
-        table->removeEmptyRows(db, "(COAID, PeriodID) IN (SELECT l.COAID, j.PeriodID FROM " +
-                                       ofPostingSet("GLTRDtl", "l") + ")");
-    }
+    moveAllBalances(db, Effect::Subtract);
+    for (const BalanceTable* table : postedBalanceTables())
+        table->removeEmptyRows(db,
+                               "(COAID, PeriodID) IN (SELECT COAID, PeriodID FROM " + lineSides.name + ")");
     std::vector<int> periods = periodsOfSet(db);
     markUnposted(db);
     return {chosen, std::move(periods)};
@@ -180,7 +192,7 @@ void unpostAndClear(db::Database& db, int period)
 {
     const Sql inPeriod("PeriodID = ?", period);
     chooseJournals(db, inPeriod && Sql("Posted = 1"));
-    for (const BalanceTable* table : bothBalanceTables()) {
+    for (const BalanceTable* table : postedBalanceTables()) {
         db.execute(Sql("UPDATE " + table->name + " SET " + table->each("{dr} = 0, {cr} = 0") + " WHERE ?",
                        inPeriod));
         table->removeEmptyRows(db, inPeriod);

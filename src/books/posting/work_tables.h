@@ -22,6 +22,14 @@ inline const db::WorkTable foreignNets{
     "PostingNet", "SiteID TEXT, GLTRSys INTEGER, EntityID TEXT, Net1 NUMERIC, Net2 NUMERIC",
     "SiteID, GLTRSys, EntityID"};
 
+/// The sides of their lines, summed by period, account and currency in one pass. The balances of accounts and
+/// those of currencies are both written from it.
+inline const db::WorkTable lineSides{
+    "PostingSides",
+    "PeriodID INTEGER, COAID INTEGER, CurrencyID TEXT, DC TEXT, Amount NUMERIC, "
+    "Amount1 NUMERIC, Amount2 NUMERIC, STAT NUMERIC",
+    "PeriodID, COAID, CurrencyID, DC"};
+
 /// What follows FROM for the rows of a child table that belong to the journals `j` of the run, up to the end
 /// of a WHERE clause. CROSS JOIN keeps SQLite from starting with the child table.
 inline QString ofPostingSet(const QString& table, const QString& alias)

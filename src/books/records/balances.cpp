@@ -27,6 +27,18 @@ const db::Table& GLTransCCBalance::table()
     return table;
 }
 
+const db::Table& GLCurrencyBalance::table()
+{
+    using R = GLCurrencyBalance;
+    static const db::Table table{"GLCurrencyBalance",
+                                 "Currency balance",
+                                 "currency balances",
+                                 {COLUMN(COAID).key(), COLUMN(PeriodID).key(),
+                                  COLUMN(CurrencyID).key().width(3), COLUMN(Dr), COLUMN(Cr), COLUMN(Dr1),
+                                  COLUMN(Cr1), COLUMN(Dr2), COLUMN(Cr2)}};
+    return table;
+}
+
 const db::Table& vGLBalanceSummary::table()
 {
     using R = vGLBalanceSummary;
@@ -54,8 +66,8 @@ const db::Table& vGLCCAccountSummary::table()
 
 std::vector<const db::Table*> balanceTables()
 {
-    return {&GLBalance::table(), &GLTransCCBalance::table(), &vGLBalanceSummary::table(),
-            &vGLCCAccountSummary::table()};
+    return {&GLBalance::table(), &GLTransCCBalance::table(), &GLCurrencyBalance::table(),
+            &vGLBalanceSummary::table(), &vGLCCAccountSummary::table()};
 }
 
 } // namespace books

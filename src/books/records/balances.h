@@ -47,6 +47,23 @@ struct GLTransCCBalance {
     bool operator==(const GLTransCCBalance&) const = default;
 };
 
+/// What posting has moved on an account in one currency of its lines, with no beginning: forex adds up the
+/// periods of a holding. Columns without a digit are in that currency.
+struct GLCurrencyBalance {
+    int COAID = 0;
+    int PeriodID = 0;
+    QString CurrencyID;
+    Decimal Dr;
+    Decimal Cr;
+    Decimal Dr1;
+    Decimal Cr1;
+    Decimal Dr2;
+    Decimal Cr2;
+
+    static const db::Table& table();
+    bool operator==(const GLCurrencyBalance&) const = default;
+};
+
 struct vGLBalanceSummary {
     int COAID = 0;
     int PeriodID = 0;

@@ -1,5 +1,8 @@
+#include "books/records/balances.h"
 #include "books/records/journal_types.h"
+#include "books/records/journals.h"
 #include "books/schema/schema.h"
+#include "support/company.h"
 #include "support/scratch_database.h"
 
 namespace books {
@@ -34,6 +37,32 @@ TEST_P(Migration, AJournalTypesNumberingModeBecomesItsDigit)
     EXPECT_THAT(
         support::errorOf([&] { books->insert(GLJournalType{.JournalType = "BAD", .Numbering = "6"}); }),
         testing::Not(testing::Eq("(no error)")));
+}
+
+TEST_P(Migration, CurrencyBalancesAreAddedUpFromThePostedLinesAlone)
+{
+    int bank = 0;
+    int capital = 0;
+    {
+        const auto older = db::open(place.location(), before(23));
+        support::Company company(*older);
+        bank = company.account("Bank USD").COAID;
+        capital = company.account("Capital").COAID;
+        const GLTRHdr posted = company.approved({{"Bank USD", "100"}, {"Capital", "-1000000"}});
+        company.approved({{"Bank USD", "30"}, {"Bank USD", "-30"}});
+        company.approved({{"Bank USD", "50"}, {"Capital", "-500000"}}, {.period = 4});
+        older->execute(
+            db::Sql("UPDATE GLTRHdr SET Posted = 1 WHERE PeriodID = 4 OR ?", JournalKey(posted).rows()));
+    }
+
+    // The second journal of March is unposted, and counts for nothing.
+    const auto books = open(place.location());
+    EXPECT_THAT(
+        books->all<GLCurrencyBalance>(),
+        testing::UnorderedElementsAre(GLCurrencyBalance{bank, 3, "USD", 100, 0, 1000000, 0, 100, 0},
+                                      GLCurrencyBalance{capital, 3, "IDR", 0, 1000000, 0, 1000000, 0, 100},
+                                      GLCurrencyBalance{bank, 4, "USD", 50, 0, 500000, 0, 50, 0},
+                                      GLCurrencyBalance{capital, 4, "IDR", 0, 500000, 0, 500000, 0, 50}));
 }
 
 } // namespace
