@@ -37,8 +37,9 @@ std::vector<Holding> holdingsAtEndOf(db::Database& db, int period)
         SELECT a.EntityID, a.COAID, coalesce(own.COAID, entitys.COAID), s.CurrencyID, s.Net, s.Net1, s.Net2
         FROM (SELECT b.COAID, b.CurrencyID, sum(b.Dr - b.Cr) AS Net, sum(b.Dr1 - b.Cr1) AS Net1,
                   sum(b.Dr2 - b.Cr2) AS Net2
-              FROM GLCOA a CROSS JOIN GLCurrencyBalance b
-              WHERE a.AUTOADJUSTFX = 1 AND a.AccType IN ('A', 'L') AND b.COAID = a.COAID AND b.PeriodID <= ?
+              FROM GLCOA a CROSS JOIN KXPeriod p CROSS JOIN GLCurrencyBalance b
+              WHERE a.AUTOADJUSTFX = 1 AND a.AccType IN ('A', 'L') AND p.PeriodID <= ?
+                  AND b.PeriodID = p.PeriodID AND b.COAID = a.COAID
               GROUP BY b.COAID, b.CurrencyID) s
         JOIN GLCOA a ON a.COAID = s.COAID
         JOIN KXEntity e ON e.EntityID = a.EntityID

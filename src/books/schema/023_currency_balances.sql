@@ -13,9 +13,8 @@ CREATE TABLE GLCurrencyBalance (
     Cr1        AMOUNT NOT NULL DEFAULT 0,
     Dr2        AMOUNT NOT NULL DEFAULT 0,
     Cr2        AMOUNT NOT NULL DEFAULT 0,
-    PRIMARY KEY (COAID, PeriodID, CurrencyID)
+    PRIMARY KEY (PeriodID, COAID, CurrencyID)
 );
-CREATE INDEX GLCurrencyBalance_period ON GLCurrencyBalance (PeriodID, COAID);
 
 INSERT INTO GLCurrencyBalance (COAID, PeriodID, CurrencyID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
 SELECT l.COAID, h.PeriodID, l.CurrencyID,

@@ -1,7 +1,9 @@
+#include "books/posting/post.h"
 #include "books/records/balances.h"
 #include "books/records/journal_types.h"
 #include "books/records/journals.h"
 #include "books/schema/schema.h"
+#include "support/audit.h"
 #include "support/company.h"
 #include "support/scratch_database.h"
 
@@ -63,6 +65,24 @@ TEST_P(Migration, CurrencyBalancesAreAddedUpFromThePostedLinesAlone)
                                       GLCurrencyBalance{capital, 3, "IDR", 0, 1000000, 0, 1000000, 0, 100},
                                       GLCurrencyBalance{bank, 4, "USD", 50, 0, 500000, 0, 50, 0},
                                       GLCurrencyBalance{capital, 4, "IDR", 0, 500000, 0, 500000, 0, 50}));
+}
+
+TEST_P(Migration, BalancesKeepEveryRowUnderKeysThatBeginWithThePeriod)
+{
+    QString figures;
+    {
+        const auto older = db::open(place.location(), before(24));
+        support::Company company(*older);
+        const GLTRHdr journal = company.approved({{"Travel", "90"}, {"Bank USD", "-0.009"}});
+        GL_PostJournal(*older, journal, "SUPER").orThrow();
+        figures = support::figuresOfPeriod(*older, 3);
+    }
+
+    const auto books = open(place.location());
+    EXPECT_EQ(support::figuresOfPeriod(*books, 3), figures);
+    EXPECT_THAT(support::audit(*books), testing::IsEmpty());
+    EXPECT_EQ(books->count<vGLBalanceSummary>(db::Sql("PeriodID = 3")), 2);
+    EXPECT_EQ(books->count<vGLCCAccountSummary>(db::Sql("PeriodID = 3")), 1);
 }
 
 } // namespace
