@@ -16,8 +16,8 @@ using db::Sql;
 
 constexpr int months = 12;
 constexpr int month = months;
-constexpr int postingRounds = 5;
-constexpr int closingRounds = 3;
+constexpr int postingRounds = 9;
+constexpr int closingRounds = 5;
 
 /// Removes the journals of the months before, so that the month is all that is left.
 void keepOnlyTheMonth(const GeneratedBooks& books)
