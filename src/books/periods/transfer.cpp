@@ -83,7 +83,7 @@ void carryForward(db::Database& db, const KXPeriod& from, const KXPeriod& to)
     if (from.YearClosed_)
         requireRetainedEarnings(db, from.PeriodID);
 
-    for (const BalanceTable* table : bothBalanceTables()) {
+    for (const BalanceTable* table : balanceTablesWithBeginnings()) {
         const int changed = db.execute(Sql(
             QString("INSERT INTO %1 AS b (%2, %3) SELECT p.PeriodID, m.* FROM KXPeriod p CROSS JOIN (?) m "
                     "WHERE p.PeriodID = ? ORDER BY %2 ON CONFLICT (%2) DO UPDATE SET %4")

@@ -65,6 +65,7 @@ void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) con
         carriesBeginnings ? "{begin} = 0 AND {dr} = 0 AND {cr} = 0" : "{dr} = 0 AND {cr} = 0";
     database.execute(Sql("DELETE FROM " + name + " WHERE ?", where && Sql(each(zero, " AND "))));
 }
+
 const BalanceTable& accountBalances()
 {
     static const BalanceTable table{
@@ -90,7 +91,7 @@ const BalanceTable& currencyBalances()
     return table;
 }
 
-std::array<const BalanceTable*, 2> bothBalanceTables()
+std::array<const BalanceTable*, 2> balanceTablesWithBeginnings()
 {
     return {&accountBalances(), &costCenterBalances()};
 }

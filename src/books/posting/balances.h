@@ -48,8 +48,8 @@ struct BalanceTable {
 const BalanceTable& accountBalances();
 const BalanceTable& costCenterBalances();
 const BalanceTable& currencyBalances();
-/// The two that carry beginnings, in the order in which they are written.
-std::array<const BalanceTable*, 2> bothBalanceTables();
+/// The two that carry beginnings, accounts and cost centers, in the order in which they are written.
+std::array<const BalanceTable*, 2> balanceTablesWithBeginnings();
 /// All three, in the order in which posting writes them.
 std::array<const BalanceTable*, 3> postedBalanceTables();
 

@@ -30,7 +30,7 @@ void followAccountType(db::Database& database, int coaid, const QString& oldType
 {
     if (isDebitAccount(oldType) == isDebitAccount(newType))
         return;
-    for (const BalanceTable* table : bothBalanceTables())
+    for (const BalanceTable* table : balanceTablesWithBeginnings())
         database.execute(db::Sql("UPDATE " + table->name + " SET " + table->each("{begin} = -{begin}") +
                                      " WHERE COAID = ?",
                                  coaid));
