@@ -48,8 +48,9 @@ bool isOnBalanceSheet(const GLCOA& account)
 
 bool hasClosedFigures(db::Database& db, int coaid)
 {
-    return db.exists(Sql("SELECT 1 FROM GLBalance b JOIN KXPeriod p ON p.PeriodID = b.PeriodID "
-                         "WHERE b.COAID = ? AND p.GLStatus <> 0",
+    // Balances are kept by period first, so each closed period is looked up with the account.
+    return db.exists(Sql("SELECT 1 FROM KXPeriod p CROSS JOIN GLBalance b "
+                         "WHERE p.GLStatus <> 0 AND b.PeriodID = p.PeriodID AND b.COAID = ?",
                          coaid));
 }
 
