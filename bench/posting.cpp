@@ -37,6 +37,10 @@ void postByBareSql(db::Database& db)
             SELECT %5, PeriodID, %1, %2, %3, %4 FROM GLTRDtl l GROUP BY %5, PeriodID)")
                        .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), sums("STAT"), account));
         db.execute(QString(R"(
+            INSERT INTO GLCurrencyBalance (COAID, PeriodID, CurrencyID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
+            SELECT %4, PeriodID, CurrencyID, %1, %2, %3 FROM GLTRDtl l GROUP BY %4, PeriodID, CurrencyID)")
+                       .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), account));
+        db.execute(QString(R"(
             INSERT INTO GLTransCCBalance (COAID, PeriodID, CC_No, CC_ID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
             SELECT l.COAID, l.PeriodID, c.CC_No, c.CC_ID, %1, %2, %3 FROM GLTRCCDtl c CROSS JOIN GLTRDtl l
             WHERE l.SiteID = c.SiteID AND l.GLTRSys = c.GLTRSys AND l.GLDetSys = c.GLDetSys

@@ -5,6 +5,8 @@
 #include "books/posting/batch.h"
 #include "books/records/journals.h"
 
+#include <algorithm>
+
 // Posting and closing the last month of books that hold twelve, the eleven before it posted, against the
 // same month in books that hold it alone. Month-end work should cost what the month holds.
 
@@ -53,8 +55,9 @@ struct Month {
     double close = 0;
 };
 
-/// The medians of both books, which take turns in each round so that whatever else the machine is doing
-/// slows both alike.
+/// The least time of each book over its turns. The two books take turns in each round, and whatever else the
+/// machine is doing can only add time: on a shared machine it added half as much again to whole runs of
+/// turns, more than a median of a few turns can leave out.
 std::array<Month, 2> measureMonth(std::array<GeneratedBooks*, 2> both)
 {
     const int journals = both[1]->db().count<GLTRHdr>(Sql("PeriodID = ?", month));
@@ -74,23 +77,18 @@ std::array<Month, 2> measureMonth(std::array<GeneratedBooks*, 2> both)
 
     for (const GeneratedBooks* books : both)
         books->settle();
-    // Each close needs books of its own, since forex books its journal only once.
-    std::array<std::vector<GeneratedBooks*>, 2> copies;
-    std::vector<std::unique_ptr<GeneratedBooks>> kept;
-    for (std::size_t index = 0; index < both.size(); ++index) {
-        copies[index].push_back(both[index]);
-        for (int round = 1; round < closingRounds; ++round)
-            copies[index].push_back(kept.emplace_back(std::make_unique<GeneratedBooks>(*both[index])).get());
-    }
+    // Each close needs books of its own, since forex books its journal only once. Each copy is made just
+    // before its close, so that neither book has lain longer, and gone colder in memory, than the other.
     std::array<std::vector<double>, 2> closes;
     for (int round = 0; round < closingRounds; ++round) {
         for (std::size_t turn = 0; turn < both.size(); ++turn) {
             const std::size_t index = round % 2 == 0 ? turn : 1 - turn;
-            db::Database& db = copies[index][round]->db();
-            closes[index].push_back(secondsOf([&] { checkAndClose(db, month); }));
+            const GeneratedBooks copy(*both[index]);
+            closes[index].push_back(secondsOf([&] { checkAndClose(copy.db(), month); }));
         }
     }
-    return {Month{medianOf(posts[0]), medianOf(closes[0])}, Month{medianOf(posts[1]), medianOf(closes[1])}};
+    return {Month{std::ranges::min(posts[0]), std::ranges::min(closes[0])},
+            Month{std::ranges::min(posts[1]), std::ranges::min(closes[1])}};
 }
 
 void measureMonths(const Run& run)
