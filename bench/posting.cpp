@@ -19,10 +19,11 @@ constexpr int period = 1;
 /// The least that any posting must do, in bare SQL that knows that every journal is to be posted.
 void postByBareSql(db::Database& db)
 {
-    const auto sums = [](const QString& amount) {
+    const auto sums = [](const QString& amount, const QString& debit = {}, const QString& credit = {}) {
+        const auto as = [](const QString& name) { return name.isEmpty() ? QString() : " AS " + name; };
         return QString(
-                   "sum(CASE WHEN l.DC = 'D' THEN %1 ELSE 0 END), sum(CASE WHEN l.DC = 'C' THEN %1 ELSE 0 END)")
-            .arg(amount);
+                   "sum(CASE WHEN l.DC = 'D' THEN %1 ELSE 0 END)%2, sum(CASE WHEN l.DC = 'C' THEN %1 ELSE 0 END)%3")
+            .arg(amount, as(debit), as(credit));
     };
     db.transact([&] {
         require(!db.exists(R"(
@@ -32,14 +33,20 @@ void postByBareSql(db::Database& db)
                 "A generated journal does not balance.");
         // The "+" keeps SQLite from reading through the index by account, which is the slower way.
         const QString account = db.engine() == db::Engine::SQLite ? "+COAID" : "COAID";
+        // Posting sums a journal's lines once, by account and currency, and takes both kinds of balance from
+        // those sums; so does the floor.
         db.execute(QString(R"(
-            INSERT INTO GLBalance (COAID, PeriodID, Dr, Cr, Dr1, Cr1, Dr2, Cr2, StatDr, StatCr)
-            SELECT %5, PeriodID, %1, %2, %3, %4 FROM GLTRDtl l GROUP BY %5, PeriodID)")
-                       .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), sums("STAT"), account));
-        db.execute(QString(R"(
+            CREATE TEMPORARY TABLE FloorSums AS
+            SELECT %5 AS COAID, PeriodID, CurrencyID, %1, %2, %3, %4 FROM GLTRDtl l GROUP BY %5, PeriodID, CurrencyID)")
+                       .arg(sums("Amount", "Dr", "Cr"), sums("Amount1", "Dr1", "Cr1"),
+                            sums("Amount2", "Dr2", "Cr2"), sums("STAT", "StatDr", "StatCr"), account));
+        db.execute(R"(
             INSERT INTO GLCurrencyBalance (COAID, PeriodID, CurrencyID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
-            SELECT %4, PeriodID, CurrencyID, %1, %2, %3 FROM GLTRDtl l GROUP BY %4, PeriodID, CurrencyID)")
-                       .arg(sums("Amount"), sums("Amount1"), sums("Amount2"), account));
+            SELECT COAID, PeriodID, CurrencyID, Dr, Cr, Dr1, Cr1, Dr2, Cr2 FROM FloorSums)");
+        db.execute(R"(
+            INSERT INTO GLBalance (COAID, PeriodID, Dr, Cr, Dr1, Cr1, Dr2, Cr2, StatDr, StatCr)
+            SELECT COAID, PeriodID, sum(Dr), sum(Cr), sum(Dr1), sum(Cr1), sum(Dr2), sum(Cr2), sum(StatDr), sum(StatCr)
+            FROM FloorSums GROUP BY COAID, PeriodID)");
         db.execute(QString(R"(
             INSERT INTO GLTransCCBalance (COAID, PeriodID, CC_No, CC_ID, Dr, Cr, Dr1, Cr1, Dr2, Cr2)
             SELECT l.COAID, l.PeriodID, c.CC_No, c.CC_ID, %1, %2, %3 FROM GLTRCCDtl c CROSS JOIN GLTRDtl l
