@@ -1,6 +1,8 @@
 #include "books/records/cash_flow.h"
 #include "books/records/cost_centers.h"
 #include "books/records/segments.h"
+#include "books/records/templates.h"
+#include "books/vouchers/generated.h"
 #include "driver/widgets.h"
 #include "driver/window_test.h"
 #include "scenarios/busy_books.h"
@@ -36,6 +38,10 @@ protected:
         db().insert(books::GLCFGroup1{"OPS", "Operations"});
         db().insert(books::GLCFGroup2{"OPS-IN", "OPS", "Operating receipts"});
         db().insert(books::GLCashFlow{"SALES", "OPS-IN", "I", "Sales"});
+        const auto journal = db().first<books::GLTRHdr>().value();
+        db().insert(
+            books::GLJournalToRecur{1, journal.PeriodID, journal.PeriodID + 9, true, journal.JournalNo});
+        books::createVoucherJournal(db(), db().first<books::CATRHdr>().value(), "MAIN");
     }
 };
 
@@ -120,6 +126,7 @@ TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
                                   "TCCSUMMARYDTL",
                                   "TJOURNALHDR",
                                   "TBUDGETJOURNALHDR",
+                                  "TSYSTEMJOURNALHDR",
                                   "GLTRCCDTL_CCNO_LKU",
                                   "GLTRCCDTL_CCID_LKU",
                                   "GLTRCCDTL_CCID_PRM",
@@ -130,6 +137,7 @@ TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
                                   "SELECTTPLGLCOA_ID",
                                   "SELECTTPLGLCOA2",
                                   "SELECT_GLTEMPLATE",
+                                  "TJOURNALTORECUR",
                                   "SELECTJOURNALTORECUR",
                                   "TGLTYPE",
                                   "TGLBUDGETTYPE",
