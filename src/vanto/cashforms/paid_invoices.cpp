@@ -139,6 +139,8 @@ private:
     {
         if (request == Request::Insert)
             payment = {line_.SiteID, line_.CATRSys, line_.CA_DetSys};
+        // Change stays at hand on a closed voucher, but only shows: its line keeps its amount, so another
+        // allocated amount would leave an approved line short of the full allocation that approval asked.
         const auto edited = PaymentForm(context(), isReadOnly() ? Request::View : request, line_, payment,
                                         payments_.unallocated)
                                 .run();
