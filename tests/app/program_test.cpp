@@ -310,16 +310,16 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     };
     const QTemporaryDir folder;
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
-    EXPECT_EQ(QFileInfo(proposal()).fileName(), "Balance Sheet March 2017.pdf");
+    EXPECT_EQ(QFileInfo(proposal()).fileName(), "BS Balance Sheet March 2017.pdf");
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
-    EXPECT_EQ(proposal(), folder.filePath("Income Statement March 2017.pdf"));
+    EXPECT_EQ(proposal(), folder.filePath("IS Income Statement March 2017.pdf"));
     user.press("Close").press("Exit");
 
     // The figures stay those of the period they were computed for, whichever the login is in now.
     menu("Change Period").doubleClick("February 2017");
     menu("Financial Report Formatter").highlight("Income Statement").press("Print").answer("No");
-    EXPECT_EQ(QFileInfo(proposal()).fileName(), "Income Statement March 2017.pdf");
+    EXPECT_EQ(QFileInfo(proposal()).fileName(), "IS Income Statement March 2017.pdf");
 }
 
 TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)

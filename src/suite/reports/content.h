@@ -49,6 +49,8 @@ struct ReportContent {
 
     QString company;
     QString title;
+    /// What its file's name starts with: its title, unless the report names itself more closely.
+    QString name;
     /// The period that it was printed in, which its file's name tells.
     QString period;
     QStringList subtitles;

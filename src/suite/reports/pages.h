@@ -21,6 +21,7 @@ public:
     int count() const { return int(pages_.size()); }
     const QString& title() const { return content_.title; }
     const QString& period() const { return content_.period; }
+    const QString& name() const { return content_.name.isEmpty() ? content_.title : content_.name; }
     /// In points.
     QSizeF paperSize() const;
     bool isLandscape() const { return landscape_; }

@@ -19,10 +19,10 @@ const ui::FailureStyle reportFailure{{}, "Report", ui::Icon::Stop};
 /// Where the last PDF went, while the program runs.
 QString pdfFolder;
 
-/// The report's title and period, fit to be a file's name.
+/// The report's name and period, fit to be a file's name.
 QString fileNameOf(const ReportPages& pages)
 {
-    const QString name = QStringList{pages.title(), pages.period()}.join(' ').simplified();
+    const QString name = QStringList{pages.name(), pages.period()}.join(' ').simplified();
     return QString(name).replace(QRegularExpression(R"([\\/:*?"<>|])"), "-") + ".pdf";
 }
 

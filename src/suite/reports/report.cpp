@@ -54,6 +54,11 @@ void Report::setPeriodOf(int period)
     content_.period = db.find<books::KXPeriod>(period).value_or(books::KXPeriod{}).Description;
 }
 
+void Report::nameFile(const QString& name)
+{
+    content_.name = name;
+}
+
 void Report::subtitle(const QString& text)
 {
     if (!text.isEmpty())

@@ -54,6 +54,8 @@ public:
     void setPeriodOf(int period);
     /// Adds a line under the title, unless the text is empty.
     void subtitle(const QString& text);
+    /// Where two reports of one kind may have the same title, what tells their files apart.
+    void nameFile(const QString& name);
 
     // The blocks, which follow each other down the page.
 

@@ -114,15 +114,15 @@ private:
         using R = PaidInvoice;
         rows().column("Invoice No", &R::InvoiceNo);
         rows().column("Sch No", &R::SchNo_, "@n3");
-        rows().column("No", &R::No_, "@n3");
-        rows().column("Manual Ref.", &R::TRManualRef, "@s15");
+        rows().column("No", &R::No_, "@n-14");
+        rows().column("Manual Ref.", &R::TRManualRef, "@s25");
         rows().column("Duedate", &R::Duedate);
         rows().column("", &R::CurrencyID).under("Amount Paid");
         rows().column("Amount", &R::InvoiceAmount, amount).under("Amount Paid");
         rows().column("In Payment ccy", &R::Amount, amount).under("Amount Paid");
         rows().column("Discrepancy", &R::Discrepancy, amount);
-        rows().column("Order No", &R::OrderNo, "@s15");
-        rows().column("Shipment No", &R::ShipNo, "@s15");
+        rows().column("Order No", &R::OrderNo, "@s255");
+        rows().column("Shipment No", &R::ShipNo, "@s255");
     }
 
     bool isReadOnly() const { return onlyShown_ || state_.isClosed(); }
@@ -139,6 +139,8 @@ private:
     {
         if (request == Request::Insert)
             payment = {line_.SiteID, line_.CATRSys, line_.CA_DetSys};
+        // Change stays at hand on a closed voucher, but only shows: its line keeps its amount, so another
+        // allocated amount would leave an approved line short of the full allocation that approval asked.
         const auto edited = PaymentForm(context(), isReadOnly() ? Request::View : request, line_, payment,
                                         payments_.unallocated)
                                 .run();

@@ -80,6 +80,8 @@ void fillStatement(suite::Report& report)
         throw core::Error(notAuthorizedToPrint);
     const StatementDefinition definition = readDefinition(report.db, reportId);
 
+    // Statements are often titled with the company's name alone.
+    report.nameFile(QStringList{reportId, definition.report.Description}.join(' ').simplified());
     report.subtitle(definition.report.Description2);
     // The figures are those of the period they were last computed for, which need not be the login's now.
     const auto run = report.db.find<GLRptRun>(reportId, report.login.CurrentLogin);

@@ -159,6 +159,37 @@ TEST_F(CashVouchers, AReceiptIsApprovedOnceAllocatedAndStaysSoWhenReconciled)
     EXPECT_THAT(usable({"Insert", "Change", "Delete"}), ElementsAre("Change"));
 }
 
+TEST_F(CashVouchers, TheInvoicesPaidShowTheirReferencesWholeAndAnApprovedVoucherOnlyShowsThem)
+{
+    const QString reference = "REF-2017-03-ACME-EAST-001";
+    const QString order = "PO-2017-0001, PO-2017-0002, PO-2017-0003";
+    const QString shipment = "SJ-2017-0001, SJ-2017-0002";
+    const RPTransHdr invoice = company.change(cash.invoice("INV1", "ACME", "100"), [&](auto& row) {
+        row.TRManualRef = reference;
+        row.OrderNo = order;
+        row.ShipNo = shipment;
+    });
+    const CATRHdr voucher = cash.voucher("BI", {{"AR", "100"}});
+    company.change(cash.pay(cash.line(voucher, 1), invoice, "100"), [](auto& row) { row.No_ = -1234567; });
+
+    open(voucher).press("Payment Allocation");
+    EXPECT_THAT(user.column("No"), ElementsAre("-1,234,567"));
+    EXPECT_THAT(user.column("Manual Ref."), ElementsAre(reference));
+    EXPECT_THAT(user.column("Order No"), ElementsAre(order));
+    EXPECT_THAT(user.column("Shipment No"), ElementsAre(shipment));
+    EXPECT_EQ(user.press("Change").title(), "Change Payment Allocation");
+    user.type("Amount:", "60").press("OK");
+    EXPECT_THAT(user.column("In Payment ccy"), ElementsAre("60.00"));
+
+    // An approved line stays allocated in full, which a changed amount would undo: Change only shows it.
+    user.press("Change").type("Amount:", "100").press("OK").press("Exit").press("Approve");
+    user.press("Payment Allocation");
+    EXPECT_THAT(usable({"Insert", "Change", "Delete"}), ElementsAre("Change"));
+    EXPECT_EQ(user.press("Change").title(), "View Record");
+    EXPECT_FALSE(user.canUse("Amount:"));
+    user.press("OK").press("Exit");
+}
+
 TEST_F(CashVouchers, ALineFollowsItsAllocatedTotalWhereTheSuiteAsksForThat)
 {
     cash.addRule("50", "BUDI");
@@ -277,13 +308,29 @@ TEST_F(CashVouchers, ANewVoucherChecksItsHeaderAndIsGoneAfterCancel)
     EXPECT_EQ(cash.snapshot(), before);
 }
 
-TEST_F(CashVouchers, ADateOutsideThePeriodIsNotProposed)
+TEST_F(CashVouchers, ANewVoucherIsDatedTodayOrTheNearestDayOfItsPeriod)
 {
+    // The server's clock cannot be set: the login's period is placed around the day that it keeps.
+    const QDate today = db().now().date();
+    const KXPeriod period{.PeriodID = 60, .Description = "Around today"};
+    db().insert(period);
+    user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 60; });
+    const struct {
+        int first, last, proposed;
+    } cases[] = {{-3, 27, 0}, {5, 35, 5}, {-40, -10, -10}};
+    for (const auto& [first, last, proposed] : cases) {
+        company.change(period, [&](auto& row) {
+            row.StartDate = today.addDays(first);
+            row.EndDate = today.addDays(last);
+        });
+        EXPECT_EQ(open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).value("Date:"),
+                  today.addDays(proposed).toString("dd-MM-yyyy"))
+            << first << ".." << last;
+        user.press("Cancel");
+    }
+
     user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 5; });
-    // The nearest day of the period, whichever clock the server keeps.
-    const QString proposed = db().now().date() < QDate(2017, 5, 1) ? "01-05-2017" : "31-05-2017";
-    EXPECT_EQ(open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).value("Date:"), proposed);
-    user.choose("Type:", "Cash in");
+    open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).choose("Type:", "Cash in");
     EXPECT_EQ(user.type("Date:", "02-05-2017").value("Rate ID:"), "5");
     user.press("OK");
     EXPECT_EQ(newest().TRNo, "CI170500001");
@@ -405,10 +452,18 @@ TEST_F(CashVouchers, CancelAsksOnlyWhenSomethingWouldBeLost)
 
 TEST_F(CashVouchers, WithoutAnApprovalRuleTheCharacteristicShowsDashes)
 {
+    // What follows the heading.
+    const auto characteristic = [this] {
+        const QStringList texts = user.texts();
+        return texts.mid(texts.indexOf("Approval Characteristic") + 1, 3);
+    };
+    open(cash.voucher("CI", {{"SALES", "5"}})).turnTo("Approval");
+    EXPECT_THAT(characteristic(), ElementsAre("Approval set ONE", "Not Sequential", "Not Partial"));
+    user.press("Cancel");
+
     company.change(db().get<CATrType>("CI"), [](auto& type) { type.AppSetID.clear(); });
     open(cash.voucher("CI", {{"SALES", "5"}})).turnTo("Approval");
-    EXPECT_TRUE(user.texts().contains("Approval Characteristic"));
-    EXPECT_EQ(user.texts().count("-"), 2);
+    EXPECT_THAT(characteristic(), ElementsAre("-", "-", "Approve"));
 }
 
 TEST_F(CashVouchers, TheRemarkTabRunsFromTheRemarkToTheBankFields)

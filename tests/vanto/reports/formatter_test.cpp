@@ -8,6 +8,8 @@
 #include "vanto/frame/exports.h"
 #include "vanto/reports/exports.h"
 
+#include <QFile>
+
 namespace driver {
 namespace {
 
@@ -188,6 +190,20 @@ TEST_F(Formatter, TheNumberOfColumnsChoosesTheReportId)
         user.press("Change").type("Number of Column:", QString::number(columns)).press("OK");
         user.press("Print").answer("No").expectMessage(id);
     }
+}
+
+TEST_F(Formatter, TwoStatementsOfOneTitleAreSavedAsTwoFiles)
+{
+    const QStringList ids{"BS", "BS-DETAIL"};
+    for (const QString& id : ids)
+        Statement(db(), {.ReportID = id, .Description = "PT Kopi Nusantara"})
+            .accounts(1, Debits, {"01.1000"});
+    user.open(vanto::TGLRPTLIST);
+    // Each is saved under the name proposed for it.
+    for (const QString& id : ids)
+        user.highlight(id).press("Print").answer("Yes").press("Save as PDF").key("Return").press("Close");
+    for (const QString& id : ids)
+        EXPECT_TRUE(QFile::remove(id + " PT Kopi Nusantara March 2017.pdf")) << qPrintable(id);
 }
 
 TEST_F(Formatter, ACycleIsToldAndNothingIsPrinted)
