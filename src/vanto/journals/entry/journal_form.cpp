@@ -25,7 +25,8 @@ Outcome lastStepFailingAs(const FailureStyle& style, const std::function<Outcome
 
 JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style)
     : Form(context, style.form.name, request, request == Request::Insert ? GLTRHdr{} : journal),
-      style_(style), lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); })),
+      style_(style),
+      lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); }, {.numbers = true})),
       approval_(*this, login(),
                 {.document = [this] { return documentOf(stored()); },
                  .isApproved = [this] { return state_.header.Approved; },
