@@ -124,21 +124,41 @@ TEST_P(JournalEntry, AnUnfinishedJournalIsRefusedAndUsesNoNumber)
     EXPECT_EQ(complete(unnumbered), Refusal::NumberTooLong);
 }
 
-TEST_P(JournalEntry, AJournalThatACloseRemovedSaysSo)
+TEST_P(JournalEntry, OnlyAJournalThatACloseRemovedIsSaidToBeRemovedByIt)
 {
+    const auto gone = [](const JournalKey& key) {
+        return QString("Journal HQ, %1 no longer exists.").arg(key.GLTRSys);
+    };
+    const auto removed = [](const JournalKey& key) {
+        return QString("Journal HQ, %1 was removed when period 3 was closed.").arg(key.GLTRSys);
+    };
+    const auto errorFor = [&](const JournalKey& key) {
+        return support::errorOf([&] { journalState(db, key); });
+    };
+    // Deleted by a user while the period is open.
+    const GLTRHdr dropped = begin();
+    ASSERT_TRUE(deleteJournal(db, dropped, "ANI"));
+    EXPECT_EQ(errorFor(dropped), gone(dropped));
+
     const GLTRHdr abandoned = begin();
+    const GLTRHdr numbered = rent();
+    const GLTRHdr unnumbered = begin();
+    const GLTRDtl line = add(this->line(unnumbered, "Rent", "D", 5));
+    const GLTRHdr withLine = company.reread(unnumbered);
+    ASSERT_TRUE(deleteJournal(db, numbered, "ANI"));
+    ASSERT_TRUE(deleteJournal(db, unnumbered, "ANI"));
     GLCreate_ClosePeriod(db, 3, PeriodStatus::Closed);
-    GLTRDtl added = line(abandoned, "Rent", "D", Decimal(5));
+
+    GLTRDtl added = this->line(abandoned, "Rent", "D", Decimal(5));
     added.PeriodID = abandoned.PeriodID;
-    const QString removed =
-        QString("Journal HQ, %1 was removed when period 3 was closed.").arg(abandoned.GLTRSys);
-    EXPECT_EQ(support::errorOf([&] { addLine(db, added, "CLERK").orThrow(); }), removed);
-    EXPECT_EQ(support::errorOf([&] { journalState(db, abandoned); }), removed);
+    EXPECT_EQ(support::errorOf([&] { addLine(db, added, "CLERK").orThrow(); }), removed(abandoned));
+    EXPECT_EQ(errorFor(abandoned), removed(abandoned));
+
+    // What the user deleted was numbered or had lines, which the rows that the keys came from show.
+    for (const JournalKey& deleted : {JournalKey(numbered), JournalKey(withLine), JournalKey(line)})
+        EXPECT_EQ(errorFor(deleted), gone(deleted));
     // Without its period the key tells no more than that the journal has gone.
-    EXPECT_EQ(support::errorOf([&] {
-                  journalState(db, {abandoned.SiteID, abandoned.GLTRSys});
-              }),
-              QString("Journal HQ, %1 no longer exists.").arg(abandoned.GLTRSys));
+    EXPECT_EQ(errorFor({abandoned.SiteID, abandoned.GLTRSys}), gone(abandoned));
 }
 
 TEST_P(JournalEntry, ALineNeedsAnOpenAccountAndARate)
