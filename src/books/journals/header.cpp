@@ -273,6 +273,18 @@ Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& 
     });
 }
 
+void stampBeforeDelete(db::Database& db, const JournalKey& journal, const QString& login)
+{
+    db.transact([&] {
+        const JournalState state = lockJournal(db, journal);
+        if (state.inClosedPeriod() || state.header.CHANGED_BY == login)
+            return;
+        GLTRHdr stamped = state.header;
+        stamped.CHANGED_BY = login;
+        db.update(state.header, stamped);
+    });
+}
+
 Outcome deleteJournal(db::Database& db, const JournalKey& journal, const QString& login)
 {
     return db.transact([&]() -> Outcome {

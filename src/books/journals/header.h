@@ -56,6 +56,11 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
 
 Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& login);
 
+/// A list's Delete stamps the header with the login before the deletion is asked, so the stamp stays when
+/// the deletion is refused or cancelled. Passes the gate in any state but that of a closed period, where
+/// nothing is written.
+void stampBeforeDelete(db::Database& db, const JournalKey& journal, const QString& login);
+
 /// Deletes the journal with all that belongs to it and, unless it is a system journal, enters that in the
 /// delete log. Refuses with JournalState::whyNotDeletable().
 Outcome deleteJournal(db::Database& db, const JournalKey& journal, const QString& login);

@@ -62,7 +62,9 @@ TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
             });
         });
     };
-    const GLTRHdr general = company.journal(rent);
+    // The list's Delete stamps the login before it calls the form, and that stamp stays.
+    const GLTRHdr general =
+        company.change(company.journal(rent), [](GLTRHdr& header) { header.CHANGED_BY = "SUPER"; });
     const GLTRHdr budget = company.journal(rent, {.type = "BJ"});
     const QString before = company.snapshot();
 
@@ -153,6 +155,8 @@ TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
     user.changeLogin([](Login& login) { login.Ccy2 = login.Ccy1; });
     user.open([&](Context& context) { openJournal(context, company.journal(rent)); });
     EXPECT_FALSE(user.headers("Lines").join("|").contains("USD"));
+    EXPECT_THAT(user.headers("Lines").mid(0, 2), ElementsAre("No", "Account Code"))
+        << "only an entry form numbers them";
     EXPECT_FALSE(user.texts().join("|").contains("USD"));
     EXPECT_EQ(user.value("Credit IDR"), "500.00");
     EXPECT_EQ(user.value("Credit IDR (2)"), "0.05");
