@@ -65,6 +65,11 @@ Refusal JournalState::whyReadOnly() const
                                                                                           : refusal;
 }
 
+bool JournalState::ratesMayChange() const
+{
+    return editable() || (kind() != JournalKind::General && !header.Posted && !inClosedPeriod());
+}
+
 Refusal JournalState::whyNotDeletable() const
 {
     if (header.Posted)

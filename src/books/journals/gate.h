@@ -66,6 +66,10 @@ struct JournalState {
     Refusal whyReadOnly() const;
     /// Header, lines and splits may change, and the journal may be voided or renumbered.
     bool editable() const { return whyReadOnly() == Refusal::None; }
+    /// The rate period and the standard rate may change. Besides an editable journal, that is a budget or
+    /// system journal that is approved, under approval or void, since other modules deliver theirs approved;
+    /// its lines then keep the rates they have. Never once posted, or in a closed period.
+    bool ratesMayChange() const;
     /// As whyReadOnly(), but a void journal can be deleted.
     Refusal whyNotDeletable() const;
     /// The first of Posted, PeriodClosed, Void and Unbalanced that holds, or None. It bars approving and

@@ -4,6 +4,7 @@
 #include "books/journals/line_splits.h"
 #include "books/journals/lines.h"
 #include "books/periods/close.h"
+#include "books/posting/post.h"
 #include "books/records/company.h"
 #include "books/records/logs.h"
 #include "books/records/templates.h"
@@ -242,6 +243,32 @@ TEST_P(JournalEntry, EveryWriteIsRefusedOnceTheStoredJournalIsReadOnly)
         EXPECT_EQ(attempt([&] { return deleteJournal(db, asRead, "BUDI"); }),
                   refusal == Refusal::Void ? Refusal::None : refusal);
     }
+}
+
+TEST_P(JournalEntry, AnApprovedBudgetOrSystemJournalTakesOtherRatesButKeepsItsLines)
+{
+    for (const char* type : {"BJ", "SJ", "GJ"}) {
+        const GLTRHdr asRead = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.type = type});
+        const auto lines = company.lines(asRead);
+        GLTRHdr edited = asRead;
+        edited.XRStdRate = 4000;
+        GLTRHdr more = edited;
+        more.Remarks = "Too late";
+        const auto save = [&](const GLTRHdr& header) {
+            return attempt(
+                [&] { return completeJournal(db, asRead, header, Completing::ChangedJournal, "ANI"); });
+        };
+        EXPECT_EQ(save(more), Refusal::Approved) << type;
+        EXPECT_EQ(save(edited), QString(type) == "GJ" ? Refusal::Approved : Refusal::None) << type;
+        EXPECT_EQ(company.reread(asRead).XRStdRate, QString(type) == "GJ" ? asRead.XRStdRate : 4000) << type;
+        EXPECT_EQ(company.lines(asRead).size(), lines.size());
+        EXPECT_EQ(amountsOf(company.lines(asRead)[0]), amountsOf(lines[0])) << type;
+    }
+    const GLTRHdr posted = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.type = "SJ"});
+    GL_PostJournal(db, posted, "ANI").orThrow();
+    GLTRHdr edited = company.reread(posted);
+    edited.XRStdRate = 4000;
+    EXPECT_EQ(attempt([&] { return saveHeader(db, company.reread(posted), edited); }), Refusal::Posted);
 }
 
 TEST_P(JournalEntry, ABudgetIgnoresThePeriodsStatus)

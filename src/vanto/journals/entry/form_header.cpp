@@ -63,7 +63,7 @@ Item JournalForm::ratePeriodFields()
 {
     Field& id = entry(record().XRPeriod, "@n_5");
     const auto isChanged = [this, &id] { return Value(record().XRPeriod) != id.previous(); };
-    id.enabledWhen([this] { return isEditable(); })
+    id.enabledWhen([this] { return ratesMayChange(); })
         .readOnly([this] { return !style_.form.typesRates; })
         .lookup([this] { return suite::SELECTVIEWXRRATE(context(), record().XRPeriod); },
                 &KXXRPeriod::XRPeriod)
@@ -90,7 +90,7 @@ Item JournalForm::ratePeriodFields()
 Item JournalForm::standardRate()
 {
     return entry(record().XRStdRate, "@n10.2")
-        .enabledWhen([this] { return style_.form.typesRates && isEditable(); })
+        .enabledWhen([this] { return style_.form.typesRates && ratesMayChange(); })
         .onAccept([this] { tellIfLinesMustWait(); });
 }
 

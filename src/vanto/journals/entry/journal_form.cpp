@@ -98,6 +98,14 @@ void JournalForm::readState()
     isUserOfBatch_ = db().find<GLBatchUsers>(stored().BatchID, login().CurrentLogin).has_value();
 }
 
+bool JournalForm::changesOnlyRates() const
+{
+    GLTRHdr others = record();
+    others.XRPeriod = stored().XRPeriod;
+    others.XRStdRate = stored().XRStdRate;
+    return others == stored();
+}
+
 bool JournalForm::hasOtherRates() const
 {
     return record().XRPeriod != stored().XRPeriod || record().XRStdRate != stored().XRStdRate;
@@ -132,7 +140,7 @@ void JournalForm::highlightMisallocatedLine()
 void JournalForm::check()
 {
     readState();
-    if (isNew() || isEditable() || record() == stored())
+    if (isNew() || isEditable() || record() == stored() || (ratesMayChange() && changesOnlyRates()))
         return;
     reread();
     require(state_.editable() ? Refusal::PeriodClosed : state_.whyReadOnly());

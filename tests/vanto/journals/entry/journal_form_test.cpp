@@ -378,9 +378,14 @@ TEST_F(JournalForm, ABudgetIsEnteredAndApprovedEvenInAClosedPeriod)
     EXPECT_EQ(user.value("Rate ID:"), "3");
     user.type("Standard Rate:", "5000");
     addRent().press("OK").press("Change").turnTo("Approval").press("Approve").screenshot("budget_form");
-    EXPECT_THAT(usable(editing + QStringList{"Rate ID:", "Standard Rate:"}), IsEmpty());
+    EXPECT_THAT(usable(editing), IsEmpty());
+    // An approved budget still takes other rates; its lines keep those they were approved at.
+    EXPECT_THAT(usable({"Rate ID:", "Standard Rate:"}), ElementsAre("Rate ID:", "Standard Rate:"));
+    user.type("Standard Rate:", "4000").expectMessage("Changes will be refreshed after window is reopened");
     user.press("OK").screenshot("budget_list");
     EXPECT_EQ(user.highlighted(), "||x|01|HQ|15-03-2017|BJ170300001|||0.00|0.00|MAIN");
+    EXPECT_EQ(newest().XRStdRate, 4000);
+    EXPECT_EQ(newest().CHANGED_BY, "SUPER");
     EXPECT_EQ(company.lines(newest()).at(0).Amount2, Decimal::of("0.1"));
 }
 
@@ -409,9 +414,12 @@ TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
     user.keys("Paid by transfer  ").screenshot("description").key("Alt+O").screenshot("system_form");
     EXPECT_EQ(user.value("Line Description"), "Paid by transfer");
     EXPECT_THAT(usable(editing + QStringList{"Unapprove"}), IsEmpty());
+    user.type("Standard Rate:", "4000").expectMessage("after window is reopened");
 
     user.press("OK").press("Post").press("Change");
     EXPECT_FALSE(user.canUse("Change Description"));
+    EXPECT_THAT(usable({"Rate ID:", "Standard Rate:"}), IsEmpty()) << "a posted journal keeps its rates";
+    EXPECT_EQ(company.reread(journal).XRStdRate, 4000);
     EXPECT_EQ(balance("Rent").Dr1, 500);
     EXPECT_EQ(company.lines(journal).at(1).Description, "Paid by transfer");
 }
