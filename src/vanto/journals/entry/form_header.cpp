@@ -8,6 +8,7 @@
 #include "ui/translator.h"
 #include "vanto/journals/entry/form_window.h"
 #include "vanto/journals/templates/template_lists.h"
+#include "vanto/setup/entity_lookup.h"
 
 namespace vanto {
 
@@ -128,10 +129,10 @@ Item JournalForm::status()
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && isEditable() && !state_.type.OpeningBalance_;
     });
-    entity.putsBack().check([this] {
-        if (!db().find<KXEntity>(record().EntityID))
-            refuse(record().EntityID);
-    });
+    // An unknown entity opens the lookup; one that is not picked there is put back, and the focus stays.
+    entity.putsBack()
+        .validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); })
+        .lookup([this] { return selectEntity(context()); }, &KXEntity::EntityID);
     return Row{
         Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},

@@ -206,10 +206,22 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
     const GLTRHdr journal = company.journal(rent);
     EXPECT_FALSE(call(FJOURNALHDR, Request::Change, journal).canUse("Entity ID:"));
     user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
+    // An unknown one opens the entity lookup; leaving it puts the entity back and keeps the focus.
     call(FJOURNALHDR, Request::Change, journal).type("Entity ID:", "77");
+    EXPECT_EQ(user.title(), "Select a KXEntity Record");
+    user.key("Esc");
     EXPECT_EQ(user.value("Entity ID:"), "01");
+    EXPECT_EQ(user.focused(), "Entity ID:");
     user.type("Entity ID:", "02").press("OK");
     EXPECT_EQ(company.reread(journal).EntityID, "02");
+
+    for (const auto form : {FBUDGETJOURNALHDR, FSYSTEMJOURNALHDR}) {
+        const GLTRHdr other = company.journal(rent, {.type = form == FBUDGETJOURNALHDR ? "BJ" : "SJ"});
+        call(form, Request::Change, other).lookUp("Entity ID:").highlight("03").key("Return");
+        EXPECT_EQ(user.value("Entity ID:"), "03");
+        user.type("Entity ID:", "77").key("Esc").press("OK");
+        EXPECT_EQ(company.reread(other).EntityID, "03");
+    }
 }
 
 TEST_F(JournalForm, AnEntityHasOneOpeningJournal)
