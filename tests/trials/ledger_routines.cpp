@@ -81,6 +81,7 @@ void enterAndApprove(Company& company, Database& db, const Attack& attack)
 void takeBack(Company& company, Database& db, const Attack& attack)
 {
     const GLTRHdr opening = company.journal(trip, {.type = "OB"});
+    ATTACK(stampBeforeDelete, opening, "ANI");
     ATTACK(voidJournal, opening, "CLERK");
     ATTACK(deleteJournal, opening, "CLERK");
     const GLTRHdr begun = beginJournal(db, company.header({.type = "OB"}), "CLERK");

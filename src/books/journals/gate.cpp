@@ -31,7 +31,8 @@ GLTRHdr journalHeader(db::Database& db, const JournalKey& journal)
 {
     if (auto header = db.find<GLTRHdr>(journal.SiteID, journal.GLTRSys))
         return *std::move(header);
-    const auto period = journal.PeriodID == 0 ? std::nullopt : db.find<KXPeriod>(journal.PeriodID);
+    const bool closeMayHaveRemoved = journal.PeriodID != 0 && journal.mayBeAbandoned;
+    const auto period = closeMayHaveRemoved ? db.find<KXPeriod>(journal.PeriodID) : std::nullopt;
     if (period && period->GLStatus != PeriodStatus::Open) {
         throw db::Error(db::Error::Kind::Gone,
                         QString("Journal %1, %2 was removed when period %3 was closed.")
@@ -62,6 +63,11 @@ Refusal JournalState::whyReadOnly() const
     const Refusal refusal = whyNotDeletable();
     return header.Void_ && (refusal == Refusal::None || refusal == Refusal::PeriodClosed) ? Refusal::Void
                                                                                           : refusal;
+}
+
+bool JournalState::ratesMayChange() const
+{
+    return editable() || (kind() != JournalKind::General && !header.Posted && !inClosedPeriod());
 }
 
 Refusal JournalState::whyNotDeletable() const

@@ -14,14 +14,24 @@ struct JournalKey {
     JournalKey(const GLTRHdr& header) : JournalKey(header.SiteID, header.GLTRSys)
     {
         PeriodID = header.PeriodID;
+        // Balances other than 0 come from lines.
+        mayBeAbandoned = header.JournalNo.isEmpty() && header.Balance1.isZero() && header.Balance2.isZero();
     }
-    JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys) { PeriodID = line.PeriodID; }
+    /// A line that is not stored yet may be the journal's first.
+    JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys)
+    {
+        PeriodID = line.PeriodID;
+        mayBeAbandoned = line.GLDetSys == 0;
+    }
 
     QString SiteID;
     int GLTRSys = 0;
     /// The period in which the journal was last seen, when the key was taken from a row of it; 0 when not
     /// known. It only explains a journal that has gone, and is no part of the key.
     int PeriodID = 0;
+    /// As far as that row tells, the journal had neither number nor lines, and so was one that a close
+    /// removes. It, too, only explains a journal that has gone.
+    bool mayBeAbandoned = false;
 
     /// Selects the journal's rows in any one of its four tables.
     db::Sql rows() const { return db::Sql("SiteID = ? AND GLTRSys = ?", SiteID, GLTRSys); }
@@ -56,6 +66,10 @@ struct JournalState {
     Refusal whyReadOnly() const;
     /// Header, lines and splits may change, and the journal may be voided or renumbered.
     bool editable() const { return whyReadOnly() == Refusal::None; }
+    /// The rate period and the standard rate may change. Besides an editable journal, that is a budget or
+    /// system journal that is approved, under approval or void, since other modules deliver theirs approved;
+    /// its lines then keep the rates they have. Never once posted, or in a closed period.
+    bool ratesMayChange() const;
     /// As whyReadOnly(), but a void journal can be deleted.
     Refusal whyNotDeletable() const;
     /// The first of Posted, PeriodClosed, Void and Unbalanced that holds, or None. It bars approving and
@@ -66,8 +80,8 @@ struct JournalState {
 };
 
 /// Reads the header without locking. A journal that has gone is an error, which names the close that
-/// removed it when the key knows its period and that has been closed since: a close removes the journals that
-/// were begun and left without a number or a line.
+/// removed it when the key knows its period, that has been closed since, and the key was taken from a row
+/// that showed the journal without a number or a line: only such journals does a close remove.
 GLTRHdr journalHeader(db::Database& db, const JournalKey& journal);
 
 /// Reads without locking. A journal that has gone is an error, as for journalHeader().

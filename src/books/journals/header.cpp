@@ -37,7 +37,8 @@ public:
     Outcome check() const
     {
         if (!wanted_.editable())
-            return wanted_.whyReadOnly();
+            return wanted_.ratesMayChange() && changesOnlyRates() ? Outcome()
+                                                                  : Outcome(wanted_.whyReadOnly());
         if (changes(&GLTRHdr::TRDate) && wanted_.header.TRDate.isValid() && !wanted_.datedInPeriod())
             return Refusal::DateOutsidePeriod;
         if (isSecondOpeningJournal())
@@ -64,6 +65,14 @@ private:
         return wanted_.header.*member != stored_.*member;
     }
 
+    bool changesOnlyRates() const
+    {
+        GLTRHdr others = wanted_.header;
+        others.XRPeriod = stored_.XRPeriod;
+        others.XRStdRate = stored_.XRStdRate;
+        return others == stored_;
+    }
+
     bool isSecondOpeningJournal() const
     {
         if (!wanted_.type.OpeningBalance_ || !(changes(&GLTRHdr::JournalType) || changes(&GLTRHdr::EntityID)))
@@ -73,9 +82,10 @@ private:
         return hasOpeningJournal(db_, wanted_.header.EntityID, stored_);
     }
 
+    /// Those of a journal that is no longer editable keep the rates they were approved at.
     std::vector<GLTRDtl> linesToRerate() const
     {
-        if (!changes(&GLTRHdr::XRPeriod) && !changes(&GLTRHdr::XRStdRate))
+        if (!wanted_.editable() || (!changes(&GLTRHdr::XRPeriod) && !changes(&GLTRHdr::XRStdRate)))
             return {};
         return db_.all<GLTRDtl>(convertedLines(stored_));
     }
@@ -240,7 +250,18 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
     return db.transact([&]() -> Outcome {
         HeaderEdit edit(db, asRead, edited);
         JournalState& state = edit.wanted();
-        if (!state.editable() && edit.isEmpty() && what == Completing::ChangedJournal) {
+        const auto stampChange = [&] {
+            state.header.CHANGED_BY = login;
+            db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
+        };
+        if (!state.editable() && what == Completing::ChangedJournal) {
+            // Nothing is finished again: only the rates can have changed.
+            if (!edit.isEmpty()) {
+                if (Outcome checked = edit.check(); !checked)
+                    return checked;
+                stampChange();
+                edit.write();
+            }
             if (state.kind() == JournalKind::Budget)
                 lastStep(createApprovals);
             return {};
@@ -252,10 +273,8 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
         if (Outcome numbered = giveNumber(db, state); !numbered)
             return numbered;
 
-        if (what == Completing::ChangedJournal) {
-            state.header.CHANGED_BY = login;
-            db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
-        }
+        if (what == Completing::ChangedJournal)
+            stampChange();
         edit.write();
         lastStep(createApprovals);
         return {};
@@ -270,6 +289,18 @@ Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& 
         header.CHANGED_BY = login;
         store::updateHeader(db, state.header, header);
         return {};
+    });
+}
+
+void stampBeforeDelete(db::Database& db, const JournalKey& journal, const QString& login)
+{
+    db.transact([&] {
+        const JournalState state = lockJournal(db, journal);
+        if (state.inClosedPeriod() || state.header.CHANGED_BY == login)
+            return;
+        GLTRHdr stamped = state.header;
+        stamped.CHANGED_BY = login;
+        db.update(state.header, stamped);
     });
 }
 

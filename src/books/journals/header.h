@@ -34,8 +34,9 @@ bool hasOpeningJournal(db::Database& db, const QString& entity, const JournalKey
 /// Writes those of TRDate, JournalType, BatchID, JournalNo, ManualRef, Remarks, EntityID, XRPeriod and
 /// XRStdRate in which `edited` differs from `asRead`, and never any other column; without a difference it
 /// succeeds in any state. Another rate period or standard rate re-rates the lines of side Both and their
-/// splits. Also refuses with DateOutsidePeriod and OpeningJournalExists, and, when there are lines to
-/// re-rate, with NoRatePeriod, NoStandardRate or NoRate.
+/// splits, unless the journal is no longer editable and only JournalState::ratesMayChange(). Also refuses
+/// with DateOutsidePeriod and OpeningJournalExists, and, when there are lines to re-rate, with NoRatePeriod,
+/// NoStandardRate or NoRate.
 ///
 /// A form calls it before the first line of a new journal and before approving, and then reads the header
 /// again.
@@ -45,8 +46,8 @@ enum class Completing { NewJournal, ChangedJournal };
 
 /// OK on an entry form: saves the header as saveHeader() does, gives the journal its number if it has none
 /// and its type is not manual, and makes its approval rows anew. A changed journal and its lines are
-/// stamped with the login. On a read-only journal without edits it succeeds and writes nothing, except that
-/// a void budget gets its approval rows.
+/// stamped with the login. On a read-only journal it saves only other rates, where they may change, and
+/// with them the stamps; without edits it writes nothing, except that a void budget gets its approval rows.
 ///
 /// Besides saveHeader()'s refusals, in this order: NoType, NoRatePeriod, NoBatch (a new journal only),
 /// DateOutsidePeriod, NoLines and NoStandardRate (a general journal only), SplitsIncomplete (not a system
@@ -55,6 +56,11 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
                         const QString& login);
 
 Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& login);
+
+/// A list's Delete stamps the header with the login before the deletion is asked, so the stamp stays when
+/// the deletion is refused or cancelled. Passes the gate in any state but that of a closed period, where
+/// nothing is written.
+void stampBeforeDelete(db::Database& db, const JournalKey& journal, const QString& login);
 
 /// Deletes the journal with all that belongs to it and, unless it is a system journal, enters that in the
 /// delete log. Refuses with JournalState::whyNotDeletable().

@@ -36,7 +36,7 @@ public:
         auto& lines = addLineList(
             *this, login(),
             [this] { return journals_.isEmpty() ? JournalKey() : JournalKey(*journals_.current()); },
-            LineDescriptions::Listed, "Statistical Amount");
+            {.descriptions = true, .statistics = "Statistical Amount"});
 
         const auto batches = db().all<GLBatch>(KX_CheckBatch(login().CurrentLogin));
         Field& batch = dropList(batch_, choicesOf(batches, &GLBatch::BatchID, &GLBatch::Description));

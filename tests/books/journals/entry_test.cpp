@@ -4,6 +4,7 @@
 #include "books/journals/line_splits.h"
 #include "books/journals/lines.h"
 #include "books/periods/close.h"
+#include "books/posting/post.h"
 #include "books/records/company.h"
 #include "books/records/logs.h"
 #include "books/records/templates.h"
@@ -124,21 +125,41 @@ TEST_P(JournalEntry, AnUnfinishedJournalIsRefusedAndUsesNoNumber)
     EXPECT_EQ(complete(unnumbered), Refusal::NumberTooLong);
 }
 
-TEST_P(JournalEntry, AJournalThatACloseRemovedSaysSo)
+TEST_P(JournalEntry, OnlyAJournalThatACloseRemovedIsSaidToBeRemovedByIt)
 {
+    const auto gone = [](const JournalKey& key) {
+        return QString("Journal HQ, %1 no longer exists.").arg(key.GLTRSys);
+    };
+    const auto removed = [](const JournalKey& key) {
+        return QString("Journal HQ, %1 was removed when period 3 was closed.").arg(key.GLTRSys);
+    };
+    const auto errorFor = [&](const JournalKey& key) {
+        return support::errorOf([&] { journalState(db, key); });
+    };
+    // Deleted by a user while the period is open.
+    const GLTRHdr dropped = begin();
+    ASSERT_TRUE(deleteJournal(db, dropped, "ANI"));
+    EXPECT_EQ(errorFor(dropped), gone(dropped));
+
     const GLTRHdr abandoned = begin();
+    const GLTRHdr numbered = rent();
+    const GLTRHdr unnumbered = begin();
+    const GLTRDtl line = add(this->line(unnumbered, "Rent", "D", 5));
+    const GLTRHdr withLine = company.reread(unnumbered);
+    ASSERT_TRUE(deleteJournal(db, numbered, "ANI"));
+    ASSERT_TRUE(deleteJournal(db, unnumbered, "ANI"));
     GLCreate_ClosePeriod(db, 3, PeriodStatus::Closed);
-    GLTRDtl added = line(abandoned, "Rent", "D", Decimal(5));
+
+    GLTRDtl added = this->line(abandoned, "Rent", "D", Decimal(5));
     added.PeriodID = abandoned.PeriodID;
-    const QString removed =
-        QString("Journal HQ, %1 was removed when period 3 was closed.").arg(abandoned.GLTRSys);
-    EXPECT_EQ(support::errorOf([&] { addLine(db, added, "CLERK").orThrow(); }), removed);
-    EXPECT_EQ(support::errorOf([&] { journalState(db, abandoned); }), removed);
+    EXPECT_EQ(support::errorOf([&] { addLine(db, added, "CLERK").orThrow(); }), removed(abandoned));
+    EXPECT_EQ(errorFor(abandoned), removed(abandoned));
+
+    // What the user deleted was numbered or had lines, which the rows that the keys came from show.
+    for (const JournalKey& deleted : {JournalKey(numbered), JournalKey(withLine), JournalKey(line)})
+        EXPECT_EQ(errorFor(deleted), gone(deleted));
     // Without its period the key tells no more than that the journal has gone.
-    EXPECT_EQ(support::errorOf([&] {
-                  journalState(db, {abandoned.SiteID, abandoned.GLTRSys});
-              }),
-              QString("Journal HQ, %1 no longer exists.").arg(abandoned.GLTRSys));
+    EXPECT_EQ(errorFor({abandoned.SiteID, abandoned.GLTRSys}), gone(abandoned));
 }
 
 TEST_P(JournalEntry, ALineNeedsAnOpenAccountAndARate)
@@ -222,6 +243,32 @@ TEST_P(JournalEntry, EveryWriteIsRefusedOnceTheStoredJournalIsReadOnly)
         EXPECT_EQ(attempt([&] { return deleteJournal(db, asRead, "BUDI"); }),
                   refusal == Refusal::Void ? Refusal::None : refusal);
     }
+}
+
+TEST_P(JournalEntry, AnApprovedBudgetOrSystemJournalTakesOtherRatesButKeepsItsLines)
+{
+    for (const char* type : {"BJ", "SJ", "GJ"}) {
+        const GLTRHdr asRead = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.type = type});
+        const auto lines = company.lines(asRead);
+        GLTRHdr edited = asRead;
+        edited.XRStdRate = 4000;
+        GLTRHdr more = edited;
+        more.Remarks = "Too late";
+        const auto save = [&](const GLTRHdr& header) {
+            return attempt(
+                [&] { return completeJournal(db, asRead, header, Completing::ChangedJournal, "ANI"); });
+        };
+        EXPECT_EQ(save(more), Refusal::Approved) << type;
+        EXPECT_EQ(save(edited), QString(type) == "GJ" ? Refusal::Approved : Refusal::None) << type;
+        EXPECT_EQ(company.reread(asRead).XRStdRate, QString(type) == "GJ" ? asRead.XRStdRate : 4000) << type;
+        EXPECT_EQ(company.lines(asRead).size(), lines.size());
+        EXPECT_EQ(amountsOf(company.lines(asRead)[0]), amountsOf(lines[0])) << type;
+    }
+    const GLTRHdr posted = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.type = "SJ"});
+    GL_PostJournal(db, posted, "ANI").orThrow();
+    GLTRHdr edited = company.reread(posted);
+    edited.XRStdRate = 4000;
+    EXPECT_EQ(attempt([&] { return saveHeader(db, company.reread(posted), edited); }), Refusal::Posted);
 }
 
 TEST_P(JournalEntry, ABudgetIgnoresThePeriodsStatus)

@@ -279,6 +279,8 @@ TEST_F(Inquiry, TheJournalSummaryListsOneBatchAndPostsFromIt)
         .open(TJOURNALSUMMARY);
     EXPECT_THAT(user.column("Journal No", "Journals"), ElementsAre("READY", "WAITING"));
     EXPECT_THAT(user.column("Line Description", "Lines"), ElementsAre("Trade fair", ""));
+    EXPECT_THAT(user.headers("Lines").mid(0, 3),
+                ElementsAre("Account Code", "Account Description", "Line Description"));
     EXPECT_TRUE(user.press("Post").canUse("Unpost"));
     EXPECT_TRUE(company.reread(journal).Posted);
     EXPECT_FALSE(user.highlight("WAITING", "Journals").canUse("Post"));
@@ -292,7 +294,7 @@ TEST_F(Inquiry, TheJournalSummaryListsOneBatchAndPostsFromIt)
     EXPECT_THAT(usable({"Journal", "Unpost"}), ElementsAre("Journal"));
 }
 
-TEST_F(Inquiry, PostingFromTheLedgerOrTheSummaryStoresTheTransferSwitchBack)
+TEST_F(Inquiry, PostingFromTheLedgerOrTheSummaryStoresTheTransferSwitchBackOnlyForAPostedJournal)
 {
     suite::SETCONFIG(db(), "RUV_UserLimited", "1");
     const auto stored = [this] {
@@ -307,6 +309,8 @@ TEST_F(Inquiry, PostingFromTheLedgerOrTheSummaryStoresTheTransferSwitchBack)
         .open(TJOURNALSUMMARY)
         .press("Unpost");
     EXPECT_FALSE(company.reread(journal).Posted);
+    EXPECT_EQ(stored(), 0u);
+    user.press("Post");
     EXPECT_EQ(stored(), 1u);
 }
 
@@ -322,6 +326,7 @@ TEST_F(Inquiry, AJournalIsViewedWithItsTotalsAndApprovers)
     });
     EXPECT_THAT(values({"Journal No:", "Balance IDR", "Line Description"}),
                 ElementsAre(journal.JournalNo, "(600.00)", "Trade fair"));
+    EXPECT_THAT(user.headers("Lines").mid(0, 2), ElementsAre("Account Code", "Account Description"));
     EXPECT_TRUE(user.canUse("Cost Center"));
     EXPECT_FALSE(user.highlight("Bank", "Lines").canUse("Cost Center"));
     EXPECT_FALSE(user.turnTo("Status").canUse("Posted"));

@@ -129,6 +129,38 @@ TEST_F(JournalLines, TakeOnlyAccountsThatTheJournalMayUse)
     EXPECT_EQ(company.lines(journal).back().Code, "01.3100");
 }
 
+TEST_F(JournalLines, OkOnAnUnknownAccountPointsAtTheAccount)
+{
+    edit(Request::Insert).type("Account Code:", "99.9999").press("Exit");
+    for (const char* amount : {"", "25"}) {
+        if (*amount)
+            user.type("Amount:", amount);
+        user.press("OK");
+        EXPECT_EQ(user.focused(), "Account Code:") << "with the amount " << amount;
+    }
+    user.type("Account Code:", "01.5000").press("OK");
+    EXPECT_EQ(user.title(), "");
+    EXPECT_EQ(company.lines(journal).back().Amount, 25);
+}
+
+TEST_F(JournalLines, AnApprovalBegunMeanwhileStopsTheAccountAndTheScope)
+{
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[this] { user.type("Account Code:", "01.5000"); },
+         "Cannot change account code from approved transaction."},
+        {[this] { user.tick("Currency 1 only"); }, "Cannot change detail from approved transaction."},
+    };
+    for (const auto& [change, message] : cases) {
+        journal = company.journal({{"Rent", "500"}, {"Bank", "-500"}}, {.type = "GS"});
+        edit(Request::Change, 1);
+        company.approve(journal, "ANI");
+        const QString approved = company.snapshot();
+        change();
+        user.expectMessage(message, "").press("Cancel");
+        EXPECT_EQ(company.snapshot(), approved) << message.toStdString();
+    }
+}
+
 TEST_F(JournalLines, CannotBeSavedWithoutARate)
 {
     company.removeRate(3, "EUR");

@@ -137,7 +137,9 @@ TEST_F(TemplateForms, AnOptionNeedsItsAccountsAndClearsTheOthers)
     EXPECT_EQ(db().reread(header).COAID2, company.account("Salaries").COAID);
 
     user.press("Change").tick("Consolidation").tick("Use Amount From Cost Center");
-    user.expectMessage("must have cost center account").type("Consolidation Acc:", "01.5100");
+    user.expectMessage("Consolidation Account must have cost center account to use this option", "Warning");
+    EXPECT_FALSE(user.canSee("From CC ID:"));
+    user.type("Consolidation Acc:", "01.5100");
     user.tick("Use Amount From Cost Center")
         .lookUp("From CC No:")
         .doubleClick("Department")

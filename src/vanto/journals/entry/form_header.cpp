@@ -8,6 +8,7 @@
 #include "ui/translator.h"
 #include "vanto/journals/entry/form_window.h"
 #include "vanto/journals/templates/template_lists.h"
+#include "vanto/setup/entity_lookup.h"
 
 namespace vanto {
 
@@ -63,7 +64,7 @@ Item JournalForm::ratePeriodFields()
 {
     Field& id = entry(record().XRPeriod, "@n_5");
     const auto isChanged = [this, &id] { return Value(record().XRPeriod) != id.previous(); };
-    id.enabledWhen([this] { return isEditable(); })
+    id.enabledWhen([this] { return ratesMayChange(); })
         .readOnly([this] { return !style_.form.typesRates; })
         .lookup([this] { return suite::SELECTVIEWXRRATE(context(), record().XRPeriod); },
                 &KXXRPeriod::XRPeriod)
@@ -90,7 +91,7 @@ Item JournalForm::ratePeriodFields()
 Item JournalForm::standardRate()
 {
     return entry(record().XRStdRate, "@n10.2")
-        .enabledWhen([this] { return style_.form.typesRates && isEditable(); })
+        .enabledWhen([this] { return style_.form.typesRates && ratesMayChange(); })
         .onAccept([this] { tellIfLinesMustWait(); });
 }
 
@@ -128,10 +129,10 @@ Item JournalForm::status()
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && isEditable() && !state_.type.OpeningBalance_;
     });
-    entity.putsBack().check([this] {
-        if (!db().find<KXEntity>(record().EntityID))
-            refuse(record().EntityID);
-    });
+    // An unknown entity opens the lookup; one that is not picked there is put back, and the focus stays.
+    entity.putsBack()
+        .validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); })
+        .lookup([this] { return selectEntity(context()); }, &KXEntity::EntityID);
     return Row{
         Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},

@@ -59,6 +59,9 @@ private:
 
     bool isKind(JournalKind kind) const { return style_.kind == kind; }
     bool isEditable() const { return state_.editable() && !isLoginPeriodClosed_; }
+    /// A budget or system journal takes other rates also once it is approved.
+    bool ratesMayChange() const { return state_.ratesMayChange() && !isLoginPeriodClosed_; }
+    bool changesOnlyRates() const;
     bool hasOtherRates() const;
     /// The lines were converted at rates that the header has left. Saving the header converts them anew.
     bool linesAwaitNewRates() const { return hasLines_ && hasOtherRates(); }

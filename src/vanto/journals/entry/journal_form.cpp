@@ -25,7 +25,8 @@ Outcome lastStepFailingAs(const FailureStyle& style, const std::function<Outcome
 
 JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style)
     : Form(context, style.form.name, request, request == Request::Insert ? GLTRHdr{} : journal),
-      style_(style), lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); })),
+      style_(style),
+      lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); }, {.numbers = true})),
       approval_(*this, login(),
                 {.document = [this] { return documentOf(stored()); },
                  .isApproved = [this] { return state_.header.Approved; },
@@ -97,6 +98,14 @@ void JournalForm::readState()
     isUserOfBatch_ = db().find<GLBatchUsers>(stored().BatchID, login().CurrentLogin).has_value();
 }
 
+bool JournalForm::changesOnlyRates() const
+{
+    GLTRHdr others = record();
+    others.XRPeriod = stored().XRPeriod;
+    others.XRStdRate = stored().XRStdRate;
+    return others == stored();
+}
+
 bool JournalForm::hasOtherRates() const
 {
     return record().XRPeriod != stored().XRPeriod || record().XRStdRate != stored().XRStdRate;
@@ -131,7 +140,7 @@ void JournalForm::highlightMisallocatedLine()
 void JournalForm::check()
 {
     readState();
-    if (isNew() || isEditable() || record() == stored())
+    if (isNew() || isEditable() || record() == stored() || (ratesMayChange() && changesOnlyRates()))
         return;
     reread();
     require(state_.editable() ? Refusal::PeriodClosed : state_.whyReadOnly());

@@ -111,6 +111,8 @@ private:
     Item edits()
     {
         const Edits edits = editedBy([this](Request request, const GLTRHdr& journal) {
+            if (request == Request::Delete)
+                stampBeforeDelete(db(), journal, login().CurrentLogin);
             return editJournal(context(), request, journal, kind_);
         });
         const Rule isOpenToUsers = [this] { return style_.isKeptByUsers && isPeriodOpen_; };
@@ -139,8 +141,10 @@ private:
         return command([this] { return postCaption(journal_ && journal_->header.Posted); },
                        [this](const JournalState& state) { return isPeriodOpen_ && state.header.Approved; },
                        [this](const GLTRHdr& journal) {
+                           // Only the general list stores the switch back.
                            postOrUnpost(context(), journal, journal.Posted, CostCenterFaults::Told,
-                                        TransferSwitch::Read);
+                                        kind_ == JournalKind::General ? TransferSwitch::StoredBack
+                                                                      : TransferSwitch::Read);
                        })
             .needs("Post/Unpost", WhenMissing::Hide);
     }

@@ -31,14 +31,16 @@ const db::Table& ListedLine::table()
 }
 
 List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal,
-                              LineDescriptions descriptions, const QString& statistics)
+                              const LineColumns& columns)
 {
+    const QString& statistics = columns.statistics;
     auto& list = window.list<ListedLine>();
     list.named("Lines").where([journal = std::move(journal)] { return journal().rows(); });
-    list.column("No", &ListedLine::GLDetSys, "@n_4");
+    if (columns.numbers)
+        list.column("No", &ListedLine::GLDetSys, "@n_4");
     list.column("Account Code", &ListedLine::Code);
     list.column("Account Description", &ListedLine::LongDesc);
-    if (descriptions == LineDescriptions::Listed)
+    if (columns.descriptions)
         list.column("Line Description", &ListedLine::Description);
 
     const Picture picture = amountPicture(window.db());

@@ -25,14 +25,20 @@ struct ListedLine : GLTRDtl {
     static const db::Table& table();
 };
 
-enum class LineDescriptions { NotListed, Listed };
+/// What a list of lines shows besides the accounts and the amounts.
+struct LineColumns {
+    /// The line's number comes first. Only the entry forms show it.
+    bool numbers = false;
+    /// The line's description follows the account's.
+    bool descriptions = false;
+    /// The heading of the statistical amounts.
+    QString statistics = "Statistical";
+};
 
-/// A list named "Lines" of the lines of the journal that `journal` gives at each refresh: number, account,
-/// and debit and credit in the line's currency, in the working currencies and as statistics, the last under
-/// `statistics`.
+/// A list named "Lines" of the lines of the journal that `journal` gives at each refresh: account, and debit
+/// and credit in the line's currency, in the working currencies and as statistics.
 List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::function<JournalKey()> journal,
-                              LineDescriptions descriptions = LineDescriptions::NotListed,
-                              const QString& statistics = "Statistical");
+                              const LineColumns& columns = {});
 
 /// Zeros for a journal that does not exist.
 VSUMGLTRDTL totalsOf(db::Database& db, const JournalKey& journal);

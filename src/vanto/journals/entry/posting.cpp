@@ -40,10 +40,18 @@ void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, C
                   TransferSwitch use)
 {
     const auto direction = wasPosted ? books::Direction::Unpost : books::Direction::Post;
+    Login& login = context.login();
+    // Read before the posting, which transfers in the same transaction, but taken only if it mattered.
+    const bool transfers = suite::loadTransferAfterPost(context.db(), login);
     const PostingResult result = failingAs(FailureStyle::plain(), [&] {
-        const int transferFrom = transfersAfterPost(context, use) ? context.login().CurrentPeriod : 0;
-        return postAndTransfer(context.db(), journal, direction, transferFrom, context.login().CurrentLogin);
+        return postAndTransfer(context.db(), journal, direction, transfers ? login.CurrentPeriod : 0,
+                               login.CurrentLogin);
     });
+    if (result.posted) {
+        login.defaults.Trf_after_Post = transfers;
+        if (use == TransferSwitch::StoredBack)
+            suite::storeTransferAfterPost(context.db(), login, transfers);
+    }
     if (!wasPosted && !result.posted)
         tell(whyNotPosted(context.db(), journal, faults));
     if (result.nextPeriodMissing) {

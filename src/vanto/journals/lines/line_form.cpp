@@ -211,6 +211,9 @@ private:
     {
         if (!options_.general)
             refuseIfApproved(cannotStore);
+        // Without an account there is no rate either: the code is what wants the user's attention.
+        if (record().COAID == 0)
+            refuse(record().Code);
         if (Decimal& entered = amountOn(record(), enteredSide()); entered.isZero()) {
             const bool hasField = isShown(login(), enteredSide());
             hasField ? refuse(entered) : refuse(record().Side_);

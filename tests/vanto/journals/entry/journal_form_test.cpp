@@ -62,7 +62,9 @@ TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
             });
         });
     };
-    const GLTRHdr general = company.journal(rent);
+    // The list's Delete stamps the login before it calls the form, and that stamp stays.
+    const GLTRHdr general =
+        company.change(company.journal(rent), [](GLTRHdr& header) { header.CHANGED_BY = "SUPER"; });
     const GLTRHdr budget = company.journal(rent, {.type = "BJ"});
     const QString before = company.snapshot();
 
@@ -153,6 +155,8 @@ TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
     user.changeLogin([](Login& login) { login.Ccy2 = login.Ccy1; });
     user.open([&](Context& context) { openJournal(context, company.journal(rent)); });
     EXPECT_FALSE(user.headers("Lines").join("|").contains("USD"));
+    EXPECT_THAT(user.headers("Lines").mid(0, 2), ElementsAre("No", "Account Code"))
+        << "only an entry form numbers them";
     EXPECT_FALSE(user.texts().join("|").contains("USD"));
     EXPECT_EQ(user.value("Credit IDR"), "500.00");
     EXPECT_EQ(user.value("Credit IDR (2)"), "0.05");
@@ -202,10 +206,22 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
     const GLTRHdr journal = company.journal(rent);
     EXPECT_FALSE(call(FJOURNALHDR, Request::Change, journal).canUse("Entity ID:"));
     user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
+    // An unknown one opens the entity lookup; leaving it puts the entity back and keeps the focus.
     call(FJOURNALHDR, Request::Change, journal).type("Entity ID:", "77");
+    EXPECT_EQ(user.title(), "Select a KXEntity Record");
+    user.key("Esc");
     EXPECT_EQ(user.value("Entity ID:"), "01");
+    EXPECT_EQ(user.focused(), "Entity ID:");
     user.type("Entity ID:", "02").press("OK");
     EXPECT_EQ(company.reread(journal).EntityID, "02");
+
+    for (const auto form : {FBUDGETJOURNALHDR, FSYSTEMJOURNALHDR}) {
+        const GLTRHdr other = company.journal(rent, {.type = form == FBUDGETJOURNALHDR ? "BJ" : "SJ"});
+        call(form, Request::Change, other).lookUp("Entity ID:").highlight("03").key("Return");
+        EXPECT_EQ(user.value("Entity ID:"), "03");
+        user.type("Entity ID:", "77").key("Esc").press("OK");
+        EXPECT_EQ(company.reread(other).EntityID, "03");
+    }
 }
 
 TEST_F(JournalForm, AnEntityHasOneOpeningJournal)
@@ -374,9 +390,14 @@ TEST_F(JournalForm, ABudgetIsEnteredAndApprovedEvenInAClosedPeriod)
     EXPECT_EQ(user.value("Rate ID:"), "3");
     user.type("Standard Rate:", "5000");
     addRent().press("OK").press("Change").turnTo("Approval").press("Approve").screenshot("budget_form");
-    EXPECT_THAT(usable(editing + QStringList{"Rate ID:", "Standard Rate:"}), IsEmpty());
+    EXPECT_THAT(usable(editing), IsEmpty());
+    // An approved budget still takes other rates; its lines keep those they were approved at.
+    EXPECT_THAT(usable({"Rate ID:", "Standard Rate:"}), ElementsAre("Rate ID:", "Standard Rate:"));
+    user.type("Standard Rate:", "4000").expectMessage("Changes will be refreshed after window is reopened");
     user.press("OK").screenshot("budget_list");
     EXPECT_EQ(user.highlighted(), "||x|01|HQ|15-03-2017|BJ170300001|||0.00|0.00|MAIN");
+    EXPECT_EQ(newest().XRStdRate, 4000);
+    EXPECT_EQ(newest().CHANGED_BY, "SUPER");
     EXPECT_EQ(company.lines(newest()).at(0).Amount2, Decimal::of("0.1"));
 }
 
@@ -405,9 +426,12 @@ TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
     user.keys("Paid by transfer  ").screenshot("description").key("Alt+O").screenshot("system_form");
     EXPECT_EQ(user.value("Line Description"), "Paid by transfer");
     EXPECT_THAT(usable(editing + QStringList{"Unapprove"}), IsEmpty());
+    user.type("Standard Rate:", "4000").expectMessage("after window is reopened");
 
     user.press("OK").press("Post").press("Change");
     EXPECT_FALSE(user.canUse("Change Description"));
+    EXPECT_THAT(usable({"Rate ID:", "Standard Rate:"}), IsEmpty()) << "a posted journal keeps its rates";
+    EXPECT_EQ(company.reread(journal).XRStdRate, 4000);
     EXPECT_EQ(balance("Rent").Dr1, 500);
     EXPECT_EQ(company.lines(journal).at(1).Description, "Paid by transfer");
 }

@@ -88,10 +88,10 @@ TEST_F(JournalList, SequentialApproversActInTurnAndTheFirstLocksTheLines)
     user.press("Delete").expectMessage("Cannot delete approved journal.").press("Change");
     EXPECT_THAT(usable({"Insert", "Delete", "Remarks:"}), IsEmpty());
     user.press("Cancel").press("Exit");
+    EXPECT_EQ(company.reread(journal).CHANGED_BY, "ANI") << "the list stamps it before it asks";
 
     signOn("BUDI").open(TJOURNALHDR).press("Approve");
     EXPECT_TRUE(user.canUse("Post"));
-    EXPECT_EQ(company.reread(journal).CHANGED_BY, "");
 }
 
 TEST_F(JournalList, TheDefaultCostCenterBarsApproval)
@@ -118,12 +118,23 @@ TEST_F(JournalList, PostingMovesAndTransfersTheBalancesAndUnpostingRestoresThem)
     EXPECT_TRUE(company.reread(last).Posted);
 }
 
-TEST_F(JournalList, PostingReadsTheTransferSwitchButNeverWritesIt)
+TEST_F(JournalList, OnlyAGeneralJournalThatEndsPostedStoresTheTransferSwitchBack)
 {
     suite::SETCONFIG(db(), "RUV_UserLimited", "1");
-    company.approved(rent);
-    user.open(TJOURNALHDR).press("Post").press("Unpost").press("Exit");
-    EXPECT_FALSE(db().any<KXPreserved>(db::is(&KXPreserved::Name, QString("GL:Trf_after_Post"))));
+    const auto stored = [this] {
+        return db().count<KXPreserved>(db::is(&KXPreserved::Name, QString("GL:Trf_after_Post")));
+    };
+    posted(rent);
+    user.open(TJOURNALHDR).press("Unpost");
+    EXPECT_EQ(stored(), 0) << "an unposted journal transfers nothing";
+    user.press("Post").press("Exit");
+    EXPECT_EQ(stored(), 1);
+
+    db().removeAll<KXPreserved>({});
+    const GLTRHdr generated = company.approved(rent, {.type = "SJ"});
+    user.open(TSYSTEMJOURNALHDR).press("Post");
+    EXPECT_TRUE(company.reread(generated).Posted);
+    EXPECT_EQ(stored(), 0) << "the system list only reads it";
 }
 
 TEST_F(JournalList, ARefusedPostingIsExplainedAndStampsNothing)
@@ -253,8 +264,11 @@ TEST_F(JournalList, VoidingAsksAndTestsAgainAndDeletingIsLogged)
     user.answer("Yes", "Voided records can not be restored.").expectMessage("The document is approved.");
 
     const QString before = company.snapshot();
-    user.highlight(journal.JournalNo).press("Void").answer("No").press("Delete").answer("No");
+    user.highlight(journal.JournalNo).press("Void").answer("No");
     EXPECT_EQ(company.snapshot(), before);
+    user.press("Delete").answer("No");
+    EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER");
+    EXPECT_FALSE(db().any<KXDeleteLog>({}));
     user.press("Void").answer("Yes");
     EXPECT_THAT(user.column("V"), ElementsAre("", "x"));
     user.press("Delete").answer("Yes");
