@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace ui {
 namespace {
@@ -28,6 +29,32 @@ QString iconName(Icon icon)
     return {};
 }
 
+/// The texts of its own that a message box shows, such as its "Show Details..." button, from the same table
+/// as everything else.
+class BoxTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QMessageBox") != 0)
+            return {};
+        const QString english = QString::fromUtf8(source);
+        const QString shown = translated(english);
+        return shown == english ? QString() : shown;
+    }
+};
+
+void translateBoxTexts()
+{
+    static BoxTranslator* const translator = [] {
+        auto* own = new BoxTranslator;
+        QCoreApplication::installTranslator(own);
+        return own;
+    }();
+    Q_UNUSED(translator);
+}
+
 /// A box is as wide as its title, which the box itself does not see to.
 void makeRoomForTitle(QMessageBox& box)
 {
@@ -43,6 +70,7 @@ void makeRoomForTitle(QMessageBox& box)
 int showBox(const Message& message, const QStringList& buttons, int byDefault)
 {
     expectNoTransaction();
+    translateBoxTexts();
     QMessageBox box(frontWidget());
     box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationDisplayName()
                                                  : translated(message.caption));
