@@ -78,10 +78,10 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
     box.setText(translated(message.text).replace('|', '\n'));
     box.setDetailedText(message.detail);
     box.setProperty("caption", message.caption);
-    const Icon shown = iconOf(message);
-    box.setProperty("iconName", iconName(shown));
-    if (shown != Icon::None)
-        box.setIconPixmap(icon(iconName(shown)).pixmap(QSize(36, 36), box.devicePixelRatio()));
+    box.setProperty("message", message.text);
+    box.setProperty("iconName", iconName(message.icon));
+    if (message.icon != Icon::None)
+        box.setIconPixmap(icon(iconName(message.icon)).pixmap(QSize(36, 36), box.devicePixelRatio()));
 
     QList<QPushButton*> added;
     for (const QString& text : buttons) {
@@ -98,11 +98,6 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
 }
 
 } // namespace
-
-Icon iconOf(const Message& message)
-{
-    return message.caption == "Warning" ? Icon::Exclamation : message.icon;
-}
 
 Message warning(const QString& text, Icon icon)
 {
