@@ -3,7 +3,9 @@
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
 #include "ui/message.h"
+#include "ui/widgets/metrics.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,6 +115,7 @@ TEST(Looks, OfMessageBoxes)
         {{"Duplicate number exists", "Change the Journal Number of Every Line Below", ui::Icon::Question},
          "question",
          {}},
+        {{"Hapus record yang disorot?", "Konfirmasi Hapus", ui::Icon::Question}, "question", {}},
     };
     driver::User user;
     for (const auto& [message, shown, faults] : boxes) {
@@ -120,6 +123,10 @@ TEST(Looks, OfMessageBoxes)
         driver::step([&] {
             EXPECT_EQ(driver::messageFaults(*driver::front()), faults) << qPrintable(message.text);
             EXPECT_EQ(driver::front()->property("iconName").toString(), shown) << qPrintable(message.text);
+            // The title bar names the program after the caption.
+            const QString title =
+                message.caption + QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
+            EXPECT_GE(driver::front()->width(), ui::titleBarWidth(title)) << qPrintable(message.caption);
         });
         user.key("Return");
     }
