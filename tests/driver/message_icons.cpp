@@ -44,6 +44,7 @@ const IconOfBox iconsOfBoxes[] = {
     {{"TApproval"}, "Warning", "Cannot approve unbalanced journal.", "exclamation"},
     {{}, "Warning", "Access Denied!|Cannot unapprove document because", "stop"},
     {{}, "Warning", "Cannot approve document with negative amount.", "exclamation"},
+    {{}, "Year End Closing", "Year-End Closing fail to process|", "exclamation"},
 };
 
 } // namespace
