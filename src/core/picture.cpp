@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
 #include <limits>
 
 namespace core {
@@ -65,7 +66,9 @@ int fullYear(int twoDigits)
     return latest - (latest - twoDigits) % 100;
 }
 
-QDate parseDate(const QString& typed, const QString& layout)
+/// The year, month and day as typed, whether or not the calendar has that day; nothing when the text is not
+/// shaped like a date.
+std::optional<std::array<int, 3>> dateFigures(const QString& typed, const QString& layout)
 {
     const qsizetype day = layout.indexOf('d'), month = layout.indexOf('M'), year = layout.indexOf('y');
     const auto rank = [&](qsizetype at) { return int(day < at) + int(month < at) + int(year < at); };
@@ -79,12 +82,18 @@ QDate parseDate(const QString& typed, const QString& layout)
         }
     }
     if (parts.size() != 3)
-        return {};
+        return std::nullopt;
     const QString& years = parts[rank(year)];
     if (years.size() != 2 && (years.size() != 4 || years.startsWith('0')))
-        return {};
-    return {years.size() == 2 ? fullYear(years.toInt()) : years.toInt(), parts[rank(month)].toInt(),
-            parts[rank(day)].toInt()};
+        return std::nullopt;
+    return std::array{years.size() == 2 ? fullYear(years.toInt()) : years.toInt(), parts[rank(month)].toInt(),
+                      parts[rank(day)].toInt()};
+}
+
+QDate parseDate(const QString& typed, const QString& layout)
+{
+    const auto figures = dateFigures(typed, layout);
+    return figures ? QDate((*figures)[0], (*figures)[1], (*figures)[2]) : QDate();
 }
 
 QTime parseTime(const QString& typed)
@@ -299,7 +308,7 @@ std::optional<Value> Picture::parseNumber(QString typed, Type type) const
     return Value(*amount).to(type);
 }
 
-QString Picture::expectation() const
+QString Picture::expectation(const QString& typed) const
 {
     switch (kind_) {
     case Kind::Number: {
@@ -309,7 +318,11 @@ QString Picture::expectation() const
                  sign_ == Sign::None ? ", not negative" : "",
                  decimals_ > 0 ? ", with a point before any decimals" : "");
     }
-    case Kind::Date: return QString("Type a date as %1.").arg(layout_.toLower());
+    case Kind::Date:
+        // Typed in the right shape, it can only be a day that the calendar lacks, such as 31-02.
+        if (dateFigures(typed, layout_))
+            return QString("The date %1 does not exist.").arg(typed.trimmed());
+        return QString("Type a date as %1.").arg(layout_.toLower());
     case Kind::Time: return QString("Type a time as %1.").arg(layout_.toLower());
     case Kind::Stamp: return QString("Type a date and time as %1.").arg(layout_.toLower());
     case Kind::Pattern: return QString("Type a code of the form %1.").arg(pattern_);

@@ -48,8 +48,10 @@ public:
     /// whatever is shown. Dates may be typed with any separator or none, and with a two-digit year.
     /// A pattern puts its own literals in when they were left out.
     std::optional<Value> parse(const QString& typed, Type type) const;
-    /// A sentence that tells the user what parse() expects: "Type a date as dd-mm-yyyy."
-    QString expectation() const;
+    /// A sentence that tells the user what parse() expects: "Type a date as dd-mm-yyyy." Given the text that
+    /// parse() refused, it says what is wrong with it where the shape alone does not: "The date 31-02-2027
+    /// does not exist."
+    QString expectation(const QString& typed = {}) const;
 
 private:
     enum class Sign { None, Minus, Parentheses };

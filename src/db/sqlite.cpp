@@ -140,6 +140,8 @@ QString fileMessage(int code, const QFileInfo& file)
     if (code == SharedMemoryCannotGrow)
         return QString("The disk that holds %1 is full. Make room on it, and open the books again.")
             .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
+    if ((code & 0xff) == NotADatabase)
+        return QString("%1 is not a Tarne database.").arg(QDir::toNativeSeparators(file.absoluteFilePath()));
     if ((code & 0xff) == Corrupt)
         return QString("The file %1 is damaged. It needs to be restored from a backup.")
             .arg(QDir::toNativeSeparators(file.absoluteFilePath()));
@@ -167,7 +169,7 @@ public:
                         QString("There is no database at %1.").arg(location.address));
         // SQLite would take a file of one byte for an empty database, and overwrite it.
         if (file.size() == 1)
-            throw explain({Cause::Foreign}, {});
+            throw explain({.cause = Cause::Foreign, .message = fileMessage(NotADatabase, file)}, {});
         // Reading a read-only file leaves read-only side files, which would outlast the file's own
         // protection.
         const QString path = file.canonicalFilePath();

@@ -2,6 +2,7 @@
 
 #include "ui/window.h"
 
+#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace ui {
@@ -156,7 +157,8 @@ void Field::takeEdit()
 {
     const std::optional<Value> value = typed();
     if (!value) {
-        window().showNotice(picture_.expectation());
+        const auto* edit = qobject_cast<const QLineEdit*>(focusWidget());
+        window().showNotice(picture_.expectation(edit ? edit->text() : QString()));
         window().refuse(*this);
     }
     window().pendingEdit_ = nullptr;

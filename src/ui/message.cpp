@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace ui {
 namespace {
@@ -28,12 +29,43 @@ QString iconName(Icon icon)
     return {};
 }
 
-/// A box is as wide as its title, which the box itself does not see to.
+/// The texts of its own that a message box shows, such as its "Show Details..." button, from the same table
+/// as everything else.
+class BoxTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (qstrcmp(context, "QMessageBox") != 0)
+            return {};
+        const QString english = QString::fromUtf8(source);
+        const QString shown = translated(english);
+        return shown == english ? QString() : shown;
+    }
+};
+
+void translateBoxTexts()
+{
+    static BoxTranslator* const translator = [] {
+        auto* own = new BoxTranslator;
+        QCoreApplication::installTranslator(own);
+        return own;
+    }();
+    Q_UNUSED(translator);
+}
+
+/// A box is as wide as its title, which the box itself does not see to. The title bar also names the program
+/// after the caption, as it does for every window.
 void makeRoomForTitle(QMessageBox& box)
 {
+    const QString program = QApplication::applicationDisplayName();
+    const QString title = box.windowTitle() == program || program.isEmpty()
+                              ? box.windowTitle()
+                              : box.windowTitle() + QString::fromUtf8(" \u2014 ") + program;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width = titleBarWidth(box.windowTitle()) - grid->contentsMargins().left() -
-                          grid->contentsMargins().right();
+        const int width =
+            titleBarWidth(title) - grid->contentsMargins().left() - grid->contentsMargins().right();
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
     }
@@ -43,6 +75,7 @@ void makeRoomForTitle(QMessageBox& box)
 int showBox(const Message& message, const QStringList& buttons, int byDefault)
 {
     expectNoTransaction();
+    translateBoxTexts();
     QMessageBox box(frontWidget());
     box.setWindowTitle(message.caption.isEmpty() ? QApplication::applicationDisplayName()
                                                  : translated(message.caption));
@@ -50,10 +83,10 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
     box.setText(translated(message.text).replace('|', '\n'));
     box.setDetailedText(message.detail);
     box.setProperty("caption", message.caption);
-    const Icon shown = iconOf(message);
-    box.setProperty("iconName", iconName(shown));
-    if (shown != Icon::None)
-        box.setIconPixmap(icon(iconName(shown)).pixmap(QSize(36, 36), box.devicePixelRatio()));
+    box.setProperty("message", message.text);
+    box.setProperty("iconName", iconName(message.icon));
+    if (message.icon != Icon::None)
+        box.setIconPixmap(icon(iconName(message.icon)).pixmap(QSize(36, 36), box.devicePixelRatio()));
 
     QList<QPushButton*> added;
     for (const QString& text : buttons) {
@@ -70,11 +103,6 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
 }
 
 } // namespace
-
-Icon iconOf(const Message& message)
-{
-    return message.caption == "Warning" ? Icon::Exclamation : message.icon;
-}
 
 Message warning(const QString& text, Icon icon)
 {

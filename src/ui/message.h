@@ -17,11 +17,8 @@ struct Message {
     QString detail;
 };
 
-/// The icon that the box shows: a box captioned "Warning" always has the exclamation mark, whatever the
-/// message names.
-Icon iconOf(const Message& message);
-
-/// The commonest boxes: captioned "Warning" and "Information".
+/// The commonest boxes: captioned "Warning" and "Information". A warning has the exclamation mark unless its
+/// caller names another icon, which the box then shows.
 Message warning(const QString& text, Icon icon = Icon::Exclamation);
 Message information(const QString& text);
 

@@ -30,6 +30,8 @@ struct Pattern {
 std::vector<Pattern> patterns;
 
 const QRegularExpression placeholder("%([1-9])");
+/// In a translation, "%W1" stands for the words that the program put in place of "%1", translated in turn.
+const QRegularExpression anyPlaceholder("%(W?)([1-9])");
 
 void addPattern(const QString& english, const QString& translation)
 {
@@ -61,6 +63,17 @@ void addPattern(const QString& english, const QString& translation)
     patterns.insert(place, std::move(pattern));
 }
 
+/// Words that the program composed, such as a table's name before a key ("Currency IDR"): the longest
+/// leading words that the table knows are translated, and what follows them is kept.
+QString composedWords(const QString& english)
+{
+    for (qsizetype end = english.size(); end > 0; end = english.lastIndexOf(' ', end - 1)) {
+        if (const auto found = exact.constFind(english.left(end)); found != exact.cend())
+            return *found + english.mid(end);
+    }
+    return english;
+}
+
 /// Each placeholder of the translation takes what its own stood for in the English text.
 std::optional<QString> byPattern(const QString& english)
 {
@@ -72,10 +85,11 @@ std::optional<QString> byPattern(const QString& english)
             continue;
         QString result;
         qsizetype from = 0;
-        for (auto found = placeholder.globalMatch(pattern.translation); found.hasNext();) {
+        for (auto found = anyPlaceholder.globalMatch(pattern.translation); found.hasNext();) {
             const auto next = found.next();
             result += pattern.translation.mid(from, next.capturedStart() - from);
-            result += match.captured("p" + next.captured(1));
+            const QString part = match.captured("p" + next.captured(2));
+            result += next.captured(1).isEmpty() ? part : composedWords(part);
             from = next.capturedEnd();
         }
         return result + pattern.translation.mid(from);

@@ -10,7 +10,9 @@ namespace ui {
 /// text and its translation, each behind one byte of length. Throws core::Error on a damaged block.
 ///
 /// An English text with "%1" to "%9" is a pattern: it translates any text that it matches, and the parts
-/// that stand for its placeholders are carried over untranslated, since they are data.
+/// that stand for its placeholders are carried over untranslated, since they are data. Where the program
+/// itself put words in, as a refusal of the database names a table ("Currency IDR is used by exchange
+/// rates."), the translation writes "%W1": the leading words of that part are translated by the table.
 void addTranslations(const QByteArray& block);
 
 /// Back to English.

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -63,7 +64,9 @@ TEST(Opening, BooksThatCannotBeOpenedAreToldAndLeftAlone)
     ASSERT_TRUE(letter.open(QIODevice::ReadWrite));
     letter.write("Dear Sirs,");
     letter.flush();
-    EXPECT_THAT(errorOf(letter.fileName()), Says("not a Tarne"));
+    EXPECT_EQ(errorOf(letter.fileName()),
+              QDir::toNativeSeparators(QFileInfo(letter.fileName()).absoluteFilePath()) +
+                  " is not a Tarne database.");
     letter.seek(0);
     EXPECT_EQ(letter.readAll(), "Dear Sirs,");
 }
@@ -71,7 +74,7 @@ TEST(Opening, BooksThatCannotBeOpenedAreToldAndLeftAlone)
 TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
 {
     QStringList reasons;
-    for (const int code : {11, 1544, 4874})
+    for (const int code : {11, 26, 1544, 4874})
         reasons << db::sqliteError(code, "disk trouble", "/books/pt.tarne").message();
     reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
     ui::addTranslations(translationBlock());

@@ -81,6 +81,24 @@ TEST(Picture, RefusesWhatItWouldHaveToGuessOrCut)
         EXPECT_THROW(Picture{notation}, Error) << notation;
 }
 
+TEST(Picture, SaysWhyATypedDateIsRefused)
+{
+    const Picture picture("@d6-");
+    const std::pair<QString, QString> cases[] = {
+        {"31-02-2027", "The date 31-02-2027 does not exist."},
+        {"29-02-2017", "The date 29-02-2017 does not exist."},
+        {" 1-13-2027 ", "The date 1-13-2027 does not exist."},
+        {"31022027", "The date 31022027 does not exist."},
+        {"1-1", "Type a date as dd-mm-yyyy."},
+        {"1-1-201", "Type a date as dd-mm-yyyy."},
+        {"today", "Type a date as dd-mm-yyyy."},
+        {"", "Type a date as dd-mm-yyyy."},
+    };
+    for (const auto& [typed, told] : cases)
+        EXPECT_EQ(picture.expectation(typed), told) << typed.toStdString();
+    EXPECT_EQ(Picture("@n6").expectation("x"), Picture("@n6").expectation());
+}
+
 TEST(Picture, TypingBackWhatAnEntryHoldsLosesNothing)
 {
     for (const Value& value : std::vector<Value>{loss, 1.0 / 3, -2'000'000'000, true, day, QTime(1, 2, 3),

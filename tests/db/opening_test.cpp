@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <future>
 
@@ -108,8 +109,8 @@ TEST(Files, OneThatIsNoDatabaseIsRefusedUntouched)
     for (const QByteArray& letter :
          {QByteArray("Dear Sir, ").repeated(100), QByteArray("Hi"), QByteArray("x")}) {
         write(path, letter);
-        EXPECT_THAT(errorOf([&] { db::open({path}, schema()); }).toStdString(),
-                    testing::EndsWith("is not a Tarne database."));
+        EXPECT_EQ(errorOf([&] { db::open({path}, schema()); }),
+                  QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + " is not a Tarne database.");
         EXPECT_EQ(contentsOf(path), letter);
     }
 }

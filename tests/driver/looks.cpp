@@ -1,5 +1,6 @@
 #include "driver/looks.h"
 
+#include "driver/message_icons.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
@@ -330,9 +331,9 @@ QStringList messageFaults(const QWidget& box)
 {
     QStringList faults;
     cutTitle(box, faults);
-    const QString caption = box.property("caption").toString();
-    if (caption == "Warning" && box.property("iconName").toString() != "exclamation")
-        faults << "A warning shows the icon \"" + box.property("iconName").toString() + '"';
+    const QString shown = box.property("iconName").toString();
+    if (const auto icon = iconOfBox(box); icon && shown != *icon)
+        faults << "It shows the icon \"" + shown + "\" in place of \"" + *icon + '"';
     return faults;
 }
 

@@ -15,7 +15,7 @@ namespace driver {
 /// Runs on the windows' thread.
 QStringList layoutFaults(const QWidget& window);
 
-/// The faults of a message box: a title that is cut off, and a "Warning" without the exclamation mark.
+/// The faults of a message box: a title that is cut off, and an icon other than the one its window names.
 QStringList messageFaults(const QWidget& box);
 
 /// Turns to every tab of the front window in turn, and gives the faults of each look, each behind the tab's

@@ -130,10 +130,16 @@ TEST_P(Forms, OkAcceptsThePendingEditAndChecksOnlyUsableFields)
 
 TEST_P(Forms, HoldTextThatIsNoValueWithoutTrappingTheUser)
 {
-    open(Request::Change).type("Sold:", "31-02-2017").press("OK");
-    EXPECT_EQ(user.focused(), "Sold:");
-    EXPECT_EQ(user.value("Sold:"), "31-02-2017");
-    EXPECT_THAT(user.texts(), Contains(support::Says("dd-mm-yyyy")));
+    // A date typed in its shape can only be wrong by not being one of the calendar's.
+    const std::pair<QString, QString> wrong[] = {{"31-02-2017", "The date 31-02-2017 does not exist."},
+                                                 {"31-02", "Type a date as dd-mm-yyyy."}};
+    open(Request::Change);
+    for (const auto& [typed, told] : wrong) {
+        user.type("Sold:", typed).press("OK");
+        EXPECT_EQ(user.focused(), "Sold:");
+        EXPECT_EQ(user.value("Sold:"), typed);
+        EXPECT_THAT(user.texts(), Contains(told));
+    }
     EXPECT_EQ(user.key("Esc").title(), "");
 }
 

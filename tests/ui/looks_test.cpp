@@ -3,7 +3,9 @@
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
 #include "ui/message.h"
+#include "ui/widgets/metrics.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,26 +90,45 @@ TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
                 IsEmpty());
 }
 
-// Every box is as wide as its title, and one captioned "Warning" has the exclamation mark whatever its caller
-// named.
+// Every box is as wide as its title, and shows the icon that its caller names: a warning has the exclamation
+// mark only where no other icon is named. A box that shows another icon than its window names is at fault.
 TEST(Looks, OfMessageBoxes)
 {
-    const std::vector<std::pair<ui::Message, QString>> boxes{
-        {ui::warning("Maximum Counter Length = 4", ui::Icon::Stop), "exclamation"},
-        {{"Warning", "Warning", ui::Icon::Information}, "exclamation"},
+    struct Case {
+        ui::Message message;
+        QString shown;
+        QStringList faults;
+    };
+    const Case boxes[] = {
+        {ui::warning("Maximum Counter Length = 4", ui::Icon::Stop), "stop", {}},
+        {ui::warning("Maximum Counter Length = 4"),
+         "exclamation",
+         {"It shows the icon \"exclamation\" in place of \"stop\""}},
+        {ui::warning("Change the template ?", ui::Icon::Question), "question", {}},
+        {ui::warning("There is no appropriate Exchange Rate ID for this type.", ui::Icon::Information),
+         "information",
+         {}},
+        {ui::warning("The two passwords are not the same."), "exclamation", {}},
         {{"Process done", "Information - The Books of a Company With a Long Name", ui::Icon::Information},
-         "information"},
+         "information",
+         {}},
         {{"Duplicate number exists", "Change the Journal Number of Every Line Below", ui::Icon::Question},
-         "question"},
+         "question",
+         {}},
+        {{"Hapus record yang disorot?", "Konfirmasi Hapus", ui::Icon::Question}, "question", {}},
     };
     driver::User user;
-    for (const auto& [message, icon] : boxes) {
+    for (const auto& [message, shown, faults] : boxes) {
         user.open([message] { ui::tell(message); });
-        driver::step([icon] {
-            EXPECT_THAT(driver::messageFaults(*driver::front()), IsEmpty());
-            EXPECT_EQ(driver::front()->property("iconName").toString(), icon);
+        driver::step([&] {
+            EXPECT_EQ(driver::messageFaults(*driver::front()), faults) << qPrintable(message.text);
+            EXPECT_EQ(driver::front()->property("iconName").toString(), shown) << qPrintable(message.text);
+            // The title bar names the program after the caption.
+            const QString title =
+                message.caption + QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
+            EXPECT_GE(driver::front()->width(), ui::titleBarWidth(title)) << qPrintable(message.caption);
         });
-        user.answer("OK");
+        user.key("Return");
     }
 }
 

@@ -36,6 +36,10 @@ protected:
                                  {"Update Account %1", "Ubah Perkiraan %1"},
                                  {"Rate (%1)", "Kurs (%1)"},
                                  {"Account %1 is used by %2.", "%2 memakai perkiraan %1."},
+                                 {"%1 is used by %2.", "%W1 dipakai oleh %W2."},
+                                 {"Currency", "Mata uang"},
+                                 {"Cost center group", "Grup pusat biaya"},
+                                 {"exchange rates", "kurs"},
                                  {"&Post", "&Posting"}}));
     }
     ~Translator() override { clearTranslations(); }
@@ -54,6 +58,11 @@ TEST_F(Translator, TranslatesTheSystemsPartOfAComposedTextAndNeverItsData)
         {"Account 1101 is used by journal GJ-01", "Account 1101 is used by journal GJ-01"},
         {"&Post", "&Posting"},
         {"Post", "Posting"},
+        // Where the program put words in, as the database's refusals name their tables, those are translated
+        // and the key after them is kept.
+        {"Currency IDR is used by exchange rates.", "Mata uang IDR dipakai oleh kurs."},
+        {"Cost center group 3 is used by journal lines.", "Grup pusat biaya 3 dipakai oleh journal lines."},
+        {"Currency is used by exchange rates.", "Mata uang dipakai oleh kurs."},
     };
     for (const auto& [english, expected] : cases)
         EXPECT_EQ(translated(english), expected) << english.toStdString();

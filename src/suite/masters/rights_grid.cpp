@@ -20,12 +20,21 @@ QString titleOf(const QString& accessName)
     return found == guardedWindows().end() ? accessName : found->title;
 }
 
+/// "Journals: line form" is translated on each side of its colon.
+QString shownTitle(const QString& title)
+{
+    QStringList parts = title.split(": ");
+    for (QString& part : parts)
+        part = ui::translated(part);
+    return parts.join(": ");
+}
+
 /// The list shows everybody's rights; the boxes under it set those of the highlighted login.
 class RightsGrid : public Dialog {
 public:
     RightsGrid(Context& context, QString accessName, QStringList rightsList, const QString& login)
         : Dialog(context, "SetAccess",
-                 [title = titleOf(accessName)] { return "Rights - " + ui::translated(title); }),
+                 [title = titleOf(accessName)] { return "Rights - " + shownTitle(title); }),
           accessName_(std::move(accessName)), rightsList_(std::move(rightsList)),
           grid_(listOf<KXUser>([all = users(db())] { return all; }))
     {
@@ -104,10 +113,16 @@ std::vector<WindowRights> rightsInEveryWindow(db::Database& db, const QString& l
         const Bits bits = rightsOf(db, login, window.accessName);
         QStringList granted = window.rightsList.split('|');
         for (int bit = 0; bit < granted.size(); ++bit)
-            granted[bit] = bits[bit] ? granted[bit].trimmed() : QString();
+            granted[bit] = bits[bit] && !granted[bit].trimmed().isEmpty()
+                               ? ui::translated(granted[bit].trimmed())
+                               : QString();
         granted.removeAll(QString());
-        rows.push_back({window, granted.join(", ")});
+        WindowRights row{window, granted.join(", ")};
+        row.title = shownTitle(window.title);
+        rows.push_back(std::move(row));
     }
+    // In the order of the titles as they are shown.
+    std::ranges::sort(rows, {}, &WindowRights::title);
     return rows;
 }
 

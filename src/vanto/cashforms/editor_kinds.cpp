@@ -225,7 +225,13 @@ std::vector<Message> messagesFor(const EditorKind& editor, const Finding& found,
             return {warning("Approval record not found.")};
         break;
     case RowChanged: return {information("Approval list changed, Please approve again!")};
-    case OutOfTurn: return {approvalRefusal(found.order)};
+    case OutOfTurn: {
+        // The check editors refuse out of turn with the stop sign, the cash editors with a plain warning.
+        Message refusal = approvalRefusal(found.order);
+        if (!editor.hasChecks())
+            refusal.icon = Icon::Exclamation;
+        return {refusal};
+    }
     }
     return {};
 }

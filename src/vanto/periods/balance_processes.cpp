@@ -84,7 +84,7 @@ Response closeYear(Context& context)
         window.lastStep(
             "Backend process. Please wait.", [=](db::Database& db) { GL_YearEndClosing(db, period); },
             {ui::translated("Success : Year-End Closing Period %1").arg(period), caption, Icon::Information},
-            {ui::translated("Year-End Closing fail to process|"), caption, Icon::Stop});
+            {ui::translated("Year-End Closing fail to process|"), caption, Icon::Exclamation});
     });
     return window.run();
 }

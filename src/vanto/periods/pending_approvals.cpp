@@ -13,7 +13,7 @@ Message refusalMessage(const Outcome& refused)
 {
     Message message = approvalRefusal(refused);
     if (refused == Refusal::Unbalanced)
-        message.text = "Cannot approve unbalanced journal.";
+        message = warning("Cannot approve unbalanced journal.");
     if (refused == Refusal::UserMustApproveFirst)
         message.caption = "Error";
     return message;

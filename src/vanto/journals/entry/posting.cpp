@@ -16,11 +16,14 @@ Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaul
         if (usesDefaultCostCenter(db, journalSplits(), journal.SiteID, journal.GLTRSys))
             return warning("Cannot post transaction with default \"0\" cost center ID");
     }
+    // The journal lists, which tell the cost-center faults, show these two with the stop sign; the inquiries
+    // as plain warnings.
+    const Icon icon = faults == CostCenterFaults::Told ? Icon::Stop : Icon::Exclamation;
     const JournalState state = journalState(db, journal);
     if (state.header.BatchID.isEmpty())
-        return warning("BatchID is empty. Cannot post this journal.");
+        return warning("BatchID is empty. Cannot post this journal.", icon);
     if (!state.datedInPeriod())
-        return warning("Period is not equal with transaction date. Cannot post this journal.");
+        return warning("Period is not equal with transaction date. Cannot post this journal.", icon);
     return {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal",
             Icon::Stop};
 }

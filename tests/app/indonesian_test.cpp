@@ -1,0 +1,54 @@
+#include "driver/sample_test.h"
+#include "driver/widgets.h"
+#include "driver/window_thread.h"
+#include "suite/masters/masters.h"
+#include "support/matchers.h"
+#include "vanto/setup/exports.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+namespace {
+
+using support::Says;
+using testing::Contains;
+using testing::IsSupersetOf;
+
+using InIndonesian = driver::SampleCompanyTest;
+
+// The names of the windows and of their rights are the program's words, not data, and so are translated.
+TEST_F(InIndonesian, TheRightsOfEveryWindowAreListedInTheUsersLanguage)
+{
+    speakIndonesian();
+    user.open(suite::browseUsers).highlight("SUPER").press("Rights");
+    EXPECT_THAT(user.rows(), Contains(Says("Jurnal: formulir|Akses, Tambah, Ubah, Hapus, Langsung")));
+    EXPECT_THAT(user.rows(), Contains(Says("Voucher: penerimaan kas|Akses")));
+    EXPECT_THAT(user.column("Window"), testing::Not(Contains(Says("Journals"))));
+
+    user.highlight("Jurnal: formulir").press("Change");
+    EXPECT_THAT(user.texts(), IsSupersetOf({"Hak Akses - Jurnal: formulir", "Akses", "Langsung",
+                                            "Pusat Biaya", "Tanggal Jurnal"}));
+    user.press("Cancel").press("Exit").press("Exit");
+}
+
+// A refusal that the program understood is told in words of the user's language; the driver's own text stays
+// behind the box's detail button, for whoever helps the user.
+TEST_F(InIndonesian, ARefusalOfTheDatabaseNamesItsTablesInTheUsersLanguage)
+{
+    speakIndonesian();
+    user.open(vanto::TKXCURRENCY).highlight("USD").press("Delete").answer("Yes");
+    const auto [text, buttons] = driver::onWindowThread([] {
+        const auto* box = qobject_cast<QMessageBox*>(driver::front());
+        QStringList texts;
+        for (const QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>())
+            texts << button->text();
+        return std::pair(box ? box->text() : QString(), texts);
+    });
+    EXPECT_THAT(text, Says("Mata uang USD dipakai oleh "));
+    EXPECT_THAT(text, testing::Not(Says("FOREIGN KEY")));
+    EXPECT_THAT(buttons, Contains("Tampilkan Rincian..."));
+    user.expectMessage("Mata uang USD dipakai oleh ");
+    user.press("Exit");
+}
+
+} // namespace
