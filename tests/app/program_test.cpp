@@ -343,10 +343,29 @@ TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
 {
+    const QString& path = place.location().address;
+    const std::tuple<QString, QString, QString> refusals[] = {
+        {"Exchange Rate:", "0", "A rate must be greater than 0."},
+        {"Currency 2:", "IDR", "A company needs two different working currencies."},
+    };
+    for (const auto& [field, value, message] : refusals) {
+        SCOPED_TRACE(message.toStdString());
+        fillFirstStart();
+        user.type(field, value).press("OK").expectMessage(message, "Warning");
+        EXPECT_EQ(user.title(), "Welcome to Tarne");
+        user.press("Cancel");
+        EXPECT_FALSE(workplace);
+        EXPECT_TRUE(db::isBlank(place.location()));
+        if (engine() == db::Engine::SQLite) {
+            EXPECT_FALSE(QFile::exists(path) || QFile::exists(path + "-wal"));
+        }
+    }
+    // A refusal leaves the window as it was, so that the company can be made once it is mended.
     fillFirstStart();
-    user.type("Exchange Rate:", "0").press("OK").expectMessage("greater than 0").press("Cancel");
-    EXPECT_FALSE(workplace);
-    EXPECT_TRUE(suite::users(*books::open(place.location())).empty());
+    user.type("Exchange Rate:", "0").press("OK").expectMessage("A rate must be greater than 0.");
+    user.type("Exchange Rate:", "13300").press("OK");
+    EXPECT_TRUE(workplace);
+    EXPECT_THAT(user.texts(), Contains("Login ID: BOSS"));
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
