@@ -242,8 +242,11 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
-    for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}})
-        user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
+    // A new account has no currency until one is chosen.
+    for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}}) {
+        user.press("Insert").type("Description:", name).type("Account:", number).choose("Currency:", "IDR");
+        user.press("OK");
+    }
     user.press("Exit");
 
     // Its first journal takes its journal type and batch without a visit to the defaults.

@@ -1,3 +1,4 @@
+#include "books/accounts/chart.h"
 #include "books/posting/post.h"
 #include "books/records/balances.h"
 #include "books/records/journal_types.h"
@@ -109,6 +110,22 @@ TEST_P(Migration, HeadersWrittenBeforeTheirRoomWasLeftGetItToo)
     EXPECT_EQ(books->value<int>("SELECT count(*) FROM GLTRHdr h JOIN Before b ON b.GLTRSys = h.GLTRSys "
                                 "WHERE (h.ctid::text::point)[0] <> b.Page"),
               0);
+}
+
+TEST_P(Migration, AnAccountMayBeKeptWithoutACurrency)
+{
+    {
+        const auto older = db::open(place.location(), before(26));
+        support::Company company(*older);
+    }
+
+    const auto books = open(place.location());
+    EXPECT_EQ(books->first<GLCOA>(db::is(&GLCOA::Code, "01.1110"))->CurrencyID, "USD");
+    EXPECT_EQ(addAccount(*books, {.Code = "01.9000", .EntityID = "01"}).CurrencyID, "");
+    EXPECT_THROW(addAccount(*books, {.Code = "01.9001", .EntityID = "01", .CurrencyID = "XXX"}), db::Error);
+    if (engine() == db::Engine::SQLite) {
+        EXPECT_EQ(books->value<QString>("PRAGMA integrity_check"), "ok");
+    }
 }
 
 } // namespace
