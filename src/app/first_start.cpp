@@ -30,12 +30,13 @@ public:
             group("Supervisor", supervisorFields()),
             group(
                 "Company",
+                // Both choices stay in sight, so that the window keeps its size and place when one is chosen.
                 Stack{radios(wantsSample_, {{true, "The sample company"}, {false, "A new company"}}),
                       paragraph(
                           "A trading group with a closed year and a month under way, to look around in. Its "
                           "clerk CLERK and its approvers ANI and BUDI get the same password.")
-                          .visibleWhen([this] { return wantsSample_; }),
-                      pane(companyFields()).visibleWhen(isOwn)})});
+                          .enabledWhen([this] { return wantsSample_; }),
+                      pane(companyFields()).enabledWhen(isOwn)})});
         setButtons({}, Row{okButton(), cancelButton(), helpButton()});
     }
 
