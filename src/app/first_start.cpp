@@ -30,12 +30,13 @@ public:
             group("Supervisor", supervisorFields()),
             group(
                 "Company",
+                // Both choices stay in sight, so that the window keeps its size and place when one is chosen.
                 Stack{radios(wantsSample_, {{true, "The sample company"}, {false, "A new company"}}),
                       paragraph(
                           "A trading group with a closed year and a month under way, to look around in. Its "
                           "clerk CLERK and its approvers ANI and BUDI get the same password.")
-                          .visibleWhen([this] { return wantsSample_; }),
-                      pane(companyFields()).visibleWhen(isOwn)})});
+                          .enabledWhen([this] { return wantsSample_; }),
+                      pane(companyFields()).enabledWhen(isOwn)})});
         setButtons({}, Row{okButton(), cancelButton(), helpButton()});
     }
 
@@ -86,6 +87,7 @@ private:
 
     void createSample()
     {
+        rehearse([this](db::Database& db) { suite::addUser(db, supervisor_, password_.text()); });
         company_.supervisor =
             ui::longWork(books_(), "Writing the sample company...", [this](db::Database& db) {
                 return createSampleCompany(db, supervisor_, password_.text());
@@ -95,19 +97,49 @@ private:
     void createOwn()
     {
         company_.firstMonth = QDate(year_, month_, 1);
-        // Before the books are made, so that a company that is refused leaves no books behind.
-        books::checkCompany(company_);
+        refusing([this] { books::checkCompany(company_); });
+        rehearse([this](db::Database& db) { fillOwn(db); });
         db::Database& books = books_();
-        books.transact([&] {
-            company_.supervisor = suite::addUser(books, supervisor_, password_.text()).LoginID;
-            books::createCompany(books, company_);
-            const suite::Login login{.CurrentLogin = company_.supervisor, .CurrentPeriod = 1};
-            suite::rememberPlace(books, login);
-            // Kept in the books, as the sample's are, so that the machine's own stay as they are.
-            suite::SETCONFIG(books, "RUV_UserLimited", "1");
-            suite::storeDefaults(
-                books, login,
-                {.GLDefaultJournalType = books::generalJournalType, .DefaultBatchID = books::mainBatch});
+        books.transact([&] { fillOwn(books); });
+    }
+
+    void fillOwn(db::Database& books)
+    {
+        company_.supervisor = suite::addUser(books, supervisor_, password_.text()).LoginID;
+        books::createCompany(books, company_);
+        const suite::Login login{.CurrentLogin = company_.supervisor, .CurrentPeriod = 1};
+        suite::rememberPlace(books, login);
+        // Kept in the books, as the sample's are, so that the machine's own stay as they are.
+        suite::SETCONFIG(books, "RUV_UserLimited", "1");
+        suite::storeDefaults(
+            books, login,
+            {.GLDefaultJournalType = books::generalJournalType, .DefaultBatchID = books::mainBatch});
+    }
+
+    /// What the books would refuse is what the user typed, and is told as a refusal.
+    void refusing(const std::function<void()>& work)
+    {
+        try {
+            work();
+        } catch (const core::Error& error) {
+            refuse(warning(error.message()));
+        }
+    }
+
+    /// Does the work in the window's own books and undoes it, so that the books are made only for work that
+    /// they will take: a refusal then leaves nothing where there was nothing.
+    void rehearse(const std::function<void(db::Database&)>& work)
+    {
+        struct Undone {};
+        db::Database& own = db();
+        refusing([&] {
+            try {
+                own.transact([&] {
+                    work(own);
+                    throw Undone{};
+                });
+            } catch (const Undone&) {
+            }
         });
     }
 

@@ -245,8 +245,11 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
-    for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}})
-        user.press("Insert").type("Description:", name).type("Account:", number).press("OK");
+    // A new account has no currency until one is chosen.
+    for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}}) {
+        user.press("Insert").type("Description:", name).type("Account:", number).choose("Currency:", "IDR");
+        user.press("OK");
+    }
     user.press("Exit");
 
     // Its first journal takes its journal type and batch without a visit to the defaults.
@@ -346,10 +349,29 @@ TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
 {
+    const QString& path = place.location().address;
+    const std::tuple<QString, QString, QString> refusals[] = {
+        {"Exchange Rate:", "0", "A rate must be greater than 0."},
+        {"Currency 2:", "IDR", "A company needs two different working currencies."},
+    };
+    for (const auto& [field, value, message] : refusals) {
+        SCOPED_TRACE(message.toStdString());
+        fillFirstStart();
+        user.type(field, value).press("OK").expectMessage(message, "Warning");
+        EXPECT_EQ(user.title(), "Welcome to Tarne");
+        user.press("Cancel");
+        EXPECT_FALSE(workplace);
+        EXPECT_TRUE(db::isBlank(place.location()));
+        if (engine() == db::Engine::SQLite) {
+            EXPECT_FALSE(QFile::exists(path) || QFile::exists(path + "-wal"));
+        }
+    }
+    // A refusal leaves the window as it was, so that the company can be made once it is mended.
     fillFirstStart();
-    user.type("Exchange Rate:", "0").press("OK").expectMessage("greater than 0").press("Cancel");
-    EXPECT_FALSE(workplace);
-    EXPECT_TRUE(suite::users(*books::open(place.location())).empty());
+    user.type("Exchange Rate:", "0").press("OK").expectMessage("A rate must be greater than 0.");
+    user.type("Exchange Rate:", "13300").press("OK");
+    EXPECT_TRUE(workplace);
+    EXPECT_THAT(user.texts(), Contains("Login ID: BOSS"));
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)

@@ -141,6 +141,21 @@ TEST_P(Opening, NothingIsMadeUntilItIsOpened)
     EXPECT_FALSE(db::isBlank(place));
 }
 
+TEST(Files, OneMadeForBooksThatCouldNotBeCreatedGoesAgain)
+{
+    const support::ScratchLocation scratch(db::Engine::SQLite);
+    const QString& path = scratch.location().address;
+    const db::Schema failing = upgraded("DROP TABLE Missing;");
+    EXPECT_THROW(db::open(scratch.location(), failing), db::Error);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(db::isBlank(scratch.location()));
+    // An empty file that someone else made is theirs, and stays.
+    write(path, "");
+    EXPECT_THROW(db::open(scratch.location(), failing), db::Error);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+}
+
 TEST(Files, ADamagedOneIsNamedAndLeftAlone)
 {
     const support::ScratchLocation scratch(db::Engine::SQLite);

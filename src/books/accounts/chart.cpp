@@ -3,7 +3,6 @@
 #include "books/accounts/segmentation.h"
 #include "books/journals/gate.h"
 #include "books/posting/signs.h"
-#include "books/rates/rates.h"
 
 #include <limits>
 
@@ -31,14 +30,12 @@ bool hasSameSegments(const GLCOA& a, const GLCOA& b)
     return std::ranges::all_of(accountSegments, [&](auto segment) { return a.*segment == b.*segment; });
 }
 
-void fillBlanks(db::Database& db, GLCOA& account)
+void fillBlanks(GLCOA& account)
 {
     if (account.Code.isEmpty())
         account.Code = GL_GetNewActCode(account);
     if (account.Code.isEmpty())
         throw core::Error("An account needs a code, or segment values to build one from.");
-    if (account.CurrencyID.isEmpty())
-        account.CurrencyID = workingCurrencies(db).first;
 }
 
 bool isOnBalanceSheet(const GLCOA& account)
@@ -73,7 +70,7 @@ void checkChange(db::Database& db, const GLCOA& stored, const GLCOA& changed)
 
 GLCOA addAccount(db::Database& db, GLCOA account)
 {
-    fillBlanks(db, account);
+    fillBlanks(account);
     return db.transact([&] {
         account.COAID = db.nextId("GLCOA");
         db.insert(account);
@@ -85,7 +82,7 @@ GLCOA changeAccount(db::Database& db, const GLCOA& before, GLCOA after)
 {
     if (after.Code == before.Code && !hasSameSegments(before, after))
         after.Code.clear();
-    fillBlanks(db, after);
+    fillBlanks(after);
     return db.transact([&] {
         // No line may be entered, posted or transferred while what gives it its meaning changes.
         if (after.EntityID != before.EntityID || after.AccType != before.AccType ||

@@ -181,6 +181,10 @@ Outcome Allocation::put(const Share& share, const QString& replacing)
         return {Refusal::DuplicateCostCenter, share.costCenter};
     remove(share.group, replacing);
     shares.push_back(share);
+    // Each share's amounts are rounded by themselves, so the share that completes the group takes what the
+    // group still lacks in the other two columns.
+    if (isComplete(share.group))
+        putRemainderOnLast(shares, share.group, whole);
     return {};
 }
 

@@ -90,7 +90,8 @@ struct Allocation {
     Outcome checkComplete() const;
 
     /// Adds the share, or puts it in the place of the cost center `replacing`. Refuses with NoCostCenter,
-    /// ZeroShare, ShareTooLarge or DuplicateCostCenter.
+    /// ZeroShare, ShareTooLarge or DuplicateCostCenter. A share that completes its group takes what the group
+    /// lacks in the other two columns.
     Outcome put(const Share& share, const QString& replacing = {});
     void remove(int group, const QString& costCenter);
     /// Makes these the shares of the group, unchecked.

@@ -91,8 +91,12 @@ Outcome KX_CopyCCID(const WorkSet& set, Allocation& allocation)
     if (std::ranges::count(allocation.groups, set.group()) == 0)
         return Refusal::NoCostCenter;
     Outcome checked = checkAgainst(set, allocation.whole);
-    if (checked)
+    if (checked) {
         allocation.replaceGroup(set.group(), set.selected());
+        // A row saved as it was shown has its other two amounts at the line's rates, not those of the
+        // proration: the last row takes what the group still lacks in them.
+        allocation.settleRounding();
+    }
     return checked;
 }
 

@@ -51,7 +51,8 @@ private:
 WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group);
 
 /// Makes the selected rows the group's shares. Refuses as WorkSet::check() does, measured against the
-/// allocation's line, which may have changed since the set was made.
+/// allocation's line, which may have changed since the set was made. The last selected row takes what the
+/// group lacks in the other two columns, so that it adds up in all three.
 Outcome KX_CopyCCID(const WorkSet& set, Allocation& allocation);
 
 } // namespace books

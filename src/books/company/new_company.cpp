@@ -8,6 +8,8 @@
 #include "books/records/journal_types.h"
 #include "books/records/segments.h"
 
+#include <cmath>
+
 namespace books {
 namespace {
 
@@ -136,6 +138,8 @@ void checkCompany(const NewCompany& company)
     if (company.firstCurrency.isEmpty() || company.secondCurrency.isEmpty() ||
         company.firstCurrency == company.secondCurrency)
         throw core::Error("A company needs two different working currencies.");
+    if (!std::isfinite(company.rate) || company.rate <= 0)
+        throw core::Error("A rate must be greater than 0.");
 }
 
 void createCompany(db::Database& db, const NewCompany& company)

@@ -187,4 +187,63 @@ TEST_P(Splits, ShowAllChangesNothingUntilAWholeSetIsCopied)
     EXPECT_EQ(textOf(set.selected()), "ADM 30% 0/0/3, OPS 50% 0/0/5");
 }
 
+TEST_P(Splits, AGroupAddsUpInAllThreeCurrenciesHoweverItWasFilled)
+{
+    // 100.0001 EUR at 16,285.37 is 1,628,538.6285 IDR and 162.8539 USD, which no parts share evenly.
+    company.setRate(3, "EUR", 16285.37);
+    const GLTRDtl odd =
+        company.lines(company.journal({{"Salaries", "100.0001", "EUR"}, {"Bank", "-1628538.6285"}})).at(0);
+    const Whole whole = allocationOf(db, odd).whole;
+    const QStringList centers{"ADM", "OPS", "SLS"};
+    const auto showAll = [&](const std::function<void(WorkSet&)>& work) {
+        return [&, work] {
+            WorkSet set = KX_InsCCIDTemp(db, allocationOf(db, odd), 1);
+            set.toggle("ADM");
+            for (const QString& center : centers)
+                set.toggle(center);
+            work(set);
+            changeSplits(db, odd, [&](Allocation& current) { return KX_CopyCCID(set, current); }).orThrow();
+        };
+    };
+    const auto inRowForms = [&](const std::function<Share(const QString&, int)>& shareOf) {
+        return [&, shareOf] {
+            JournalSplits(db, odd).remove(1, "ADM").orThrow();
+            for (int i = 0; i < centers.size(); ++i)
+                JournalSplits(db, odd).save(shareOf(centers[i], i)).orThrow();
+        };
+    };
+    const char* percents[] = {"25", "25", "50"};
+    const char* parts[] = {"33.3333", "33.3333", "33.3335"};
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"prorated", showAll([](WorkSet& set) { set.KX_ProrateCCID(); })},
+        {"prorated, then the last row saved as shown", showAll([&](WorkSet& set) {
+             set.KX_ProrateCCID();
+             const Share last = set.selected().back();
+             set.setShare(last.costCenter, last.percent, last.amounts.entered(whole.side));
+         })},
+        {"percentages typed in Show All", showAll([&](WorkSet& set) {
+             for (int i = 0; i < centers.size(); ++i)
+                 set.setShare(centers[i], Decimal::of(percents[i]), set.amountOf(Decimal::of(percents[i])));
+         })},
+        {"percentages typed in the row form",
+         inRowForms([&](const QString& center, int i) { return percentOf(whole, center, percents[i]); })},
+        {"amounts typed in the row form", inRowForms([&](const QString& center, int i) {
+             return withAmount({1, center}, Decimal::of(parts[i]), whole);
+         })},
+    };
+    for (const auto& [name, fill] : cases) {
+        ASSERT_NO_THROW(fill()) << name;
+        const std::vector<Share> shares = allocationOf(db, odd).sharesOf(1);
+        Amounts total;
+        for (const Share& share : shares)
+            total += share.amounts;
+        EXPECT_EQ(textOf({{1, "ALL", true, 100, total}}), textOf({{1, "ALL", true, 100, whole.amounts}}))
+            << name << ": " << textOf(shares).toStdString();
+        changeSplits(db, odd, [](Allocation& current) {
+            current.replaceGroup(1, {{1, "ADM", true, 100, current.whole.amounts}});
+            return Outcome();
+        }).orThrow();
+    }
+}
+
 } // namespace

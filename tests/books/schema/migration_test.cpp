@@ -1,3 +1,4 @@
+#include "books/accounts/chart.h"
 #include "books/posting/post.h"
 #include "books/records/balances.h"
 #include "books/records/journal_types.h"
@@ -83,6 +84,48 @@ TEST_P(Migration, BalancesKeepEveryRowUnderKeysThatBeginWithThePeriod)
     EXPECT_THAT(support::audit(*books), testing::IsEmpty());
     EXPECT_EQ(books->count<vGLBalanceSummary>(db::Sql("PeriodID = 3")), 2);
     EXPECT_EQ(books->count<vGLCCAccountSummary>(db::Sql("PeriodID = 3")), 1);
+}
+
+TEST_P(Migration, HeadersWrittenBeforeTheirRoomWasLeftGetItToo)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite writes a changed row where it was";
+    {
+        const auto older = db::open(place.location(), before(22));
+        support::Company company(*older);
+        company.journal({{"Rent", "500"}, {"Bank", "-500"}});
+        older->execute(
+            "INSERT INTO GLTRHdr (SiteID, GLTRSys, EntityID, PeriodID, TRDate, BatchID, JournalType, "
+            "JournalNo, XRPeriod, XRStdRate, Remarks) "
+            "SELECT SiteID, GLTRSys + n, EntityID, PeriodID, TRDate, BatchID, JournalType, JournalNo, "
+            "XRPeriod, XRStdRate, Remarks FROM GLTRHdr CROSS JOIN generate_series(1, 5000) AS n");
+    }
+
+    // Posting rewrites every header of a period; each new version should find room beside the old.
+    const auto books = open(place.location());
+    books->execute(
+        "CREATE TEMPORARY TABLE Before AS SELECT GLTRSys, (ctid::text::point)[0] AS Page FROM GLTRHdr");
+    books->execute("UPDATE GLTRHdr SET Printed = 1");
+    EXPECT_EQ(books->value<int>("SELECT count(*) FROM GLTRHdr"), 5001);
+    EXPECT_EQ(books->value<int>("SELECT count(*) FROM GLTRHdr h JOIN Before b ON b.GLTRSys = h.GLTRSys "
+                                "WHERE (h.ctid::text::point)[0] <> b.Page"),
+              0);
+}
+
+TEST_P(Migration, AnAccountMayBeKeptWithoutACurrency)
+{
+    {
+        const auto older = db::open(place.location(), before(26));
+        support::Company company(*older);
+    }
+
+    const auto books = open(place.location());
+    EXPECT_EQ(books->first<GLCOA>(db::is(&GLCOA::Code, "01.1110"))->CurrencyID, "USD");
+    EXPECT_EQ(addAccount(*books, {.Code = "01.9000", .EntityID = "01"}).CurrencyID, "");
+    EXPECT_THROW(addAccount(*books, {.Code = "01.9001", .EntityID = "01", .CurrencyID = "XXX"}), db::Error);
+    if (engine() == db::Engine::SQLite) {
+        EXPECT_EQ(books->value<QString>("PRAGMA integrity_check"), "ok");
+    }
 }
 
 } // namespace

@@ -45,6 +45,16 @@ TEST_F(ShowAll, SavingARowUntouchedKeepsItsOwnAmount)
     user.type("Pct", "33.333").press("OK");
     EXPECT_EQ(user.title(), "");
     EXPECT_THAT(amounts(journal), ElementsAre("ADM 33.3333", "OPS 33.3333", "SLS 33.3335"));
+    // The saved row came with its working amounts at the line's rates; the group still adds up in them.
+    const GLTRDtl line = company.lines(journal).at(0);
+    Decimal amount1;
+    Decimal amount2;
+    for (const GLTRCCDtl& split : company.splits(journal)) {
+        amount1 += split.Amount1;
+        amount2 += split.Amount2;
+    }
+    EXPECT_EQ(amount1, line.Amount1);
+    EXPECT_EQ(amount2, line.Amount2);
 }
 
 } // namespace

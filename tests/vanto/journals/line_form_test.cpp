@@ -308,7 +308,8 @@ TEST_F(JournalLines, TheAllocationWindowStaysOpenUntilTheAmountsAddUp)
     user.type("Pct:", "33.334").press("OK").screenshot("allocation-full");
     EXPECT_FALSE(user.canUse("Insert") || user.canSee("Show All"));
     user.press("Exit");
-    EXPECT_THAT(splits(), Contains("SLS 33.334 333.34 333.34 0.0333"));
+    // The share that completes the group takes what the other two leave of the line's 0.1 USD.
+    EXPECT_THAT(splits(), Contains("SLS 33.334 333.34 333.34 0.0334"));
     EXPECT_EQ(user.title(), "");
 }
 
