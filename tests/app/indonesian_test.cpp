@@ -3,6 +3,7 @@
 #include "driver/window_thread.h"
 #include "suite/masters/masters.h"
 #include "support/matchers.h"
+#include "vanto/journals/types/exports.h"
 #include "vanto/setup/exports.h"
 
 #include <QAbstractButton>
@@ -49,6 +50,15 @@ TEST_F(InIndonesian, ARefusalOfTheDatabaseNamesItsTablesInTheUsersLanguage)
     EXPECT_THAT(buttons, Contains("Tampilkan Rincian..."));
     user.expectMessage("Mata uang USD dipakai oleh ");
     user.press("Exit");
+}
+
+// A refusal that carries a figure is translated around it.
+TEST_F(InIndonesian, TheLongestCounterIsToldInTheUsersLanguage)
+{
+    speakIndonesian();
+    user.open(vanto::TGLTYPE).highlight("GJ").press("Change").type("Counter Length:", "99");
+    user.expectMessage("Panjang Nomor Urut paling banyak 9");
+    user.press("Cancel").press("Exit");
 }
 
 } // namespace

@@ -16,8 +16,12 @@ struct IconOfBox {
 const QStringList journalLists{"TJournalHdr", "TSystemJournalHdr"};
 const QStringList journalWindows{"TJournalHdr",       "fJournalHdr",       "TBudgetJournalHdr",
                                  "fBudgetJournalHdr", "TSystemJournalHdr", "fSystemJournalHdr"};
-const QStringList checkEditors{"WZ_ReceiveCheck1Form", "WZ_DepositeForm", "WZ_ClearIssueForm",
-                               "WZ_IssueForm"};
+const QStringList checkEditors{"WZ_ReceiveCheck1Form", "WZ_DepositeForm", "WZ_ClearIssueForm", "WZ_IssueForm",
+                               "WZ_ReceiveCheck2Form"};
+const QStringList singleEntry{"WZ_ReceiveCheck2Form"};
+const QStringList splitForms{"fGLTRCCDtl_ID", "fGLTRCCDtl_Desc", "fJournalDetail", "fJournalDtl"};
+const QStringList templateShareForms{"fGLTplCC_ID", "fGLTplCC_Desc"};
+const QStringList consolidationShareForms{"fGLTplCCHdr_ID", "fGLTplCCHdr_Desc"};
 const QStringList cashEditors{"WZ_CashInForm", "WZ_CashOutForm", "WZ_BankInForm", "WZ_BankOutForm"};
 
 const IconOfBox iconsOfBoxes[] = {
@@ -33,9 +37,21 @@ const IconOfBox iconsOfBoxes[] = {
     {{}, "Warning", "Cannot delete approved journal.", "stop"},
     {{}, "Warning", "There is no appropriate Exchange Rate ID for this type.", "information"},
     {{}, "Warning", "Total Percentage is more than 100% and can not be zero", "information"},
+    {splitForms, "Warning", "Total Percentage is more than 100%", "information"},
+    {consolidationShareForms, "Warning", "Total Percentage is more than 100%", "information"},
+    {templateShareForms, "Warning", "Total Percentage is more than 100%", "exclamation"},
     {{}, "Warning", "\"To Template ID\" must be greater", "information"},
     {{}, "Warning", "\"To Period\" must be greater", "information"},
     {{}, "Warning", "Transaction No already exists", "stop"},
+    {{}, "Warning", "Date must be equal or greater than effective date of check", "stop"},
+    {{}, "Warning", "Cannot change transaction type. This transaction has check(s)", "stop"},
+    {{}, "Warning", "Please complete default List ID for AR Receipt Check Single Entry", "stop"},
+    {{}, "Warning", "Account ID for detail", "stop"},
+    {singleEntry, "Warning", "It cannot be deleted.", "stop"},
+    {singleEntry, "Warning", "Check amount is not same with voucher total", "stop"},
+    {checkEditors, "Warning", "Check amount is not same with voucher total", "exclamation"},
+    {singleEntry, "Warning", "Inter-entity requirements violation.", "stop"},
+    {singleEntry, "Warning", "Cannot cancel this transaction because check already assigned!", ""},
     {journalLists, "Warning", "BatchID is empty.", "stop"},
     {{"TSubLedger", "TJournalSummary"}, "Warning", "BatchID is empty.", "exclamation"},
     {journalWindows, "Warning", "Access denied !|Another", "stop"},
