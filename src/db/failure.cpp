@@ -94,7 +94,12 @@ Error explain(const Failure& failure, const std::vector<const Table*>& tables, c
 {
     const QString row = nameOfRow(wordsFor(failure.table, tables), keyOf(failure, table, record));
     const auto [kind, message] = words(failure.cause, row, wordsFor(failure.usedBy, tables).plural);
-    return {kind, failure.message.isEmpty() ? message : failure.message, failure.detail};
+    // A key that the words above name is understood in full; the driver's own text would only repeat it, in
+    // another language than the user's.
+    const bool understood = failure.message.isEmpty() &&
+                            (kind == Kind::Duplicate || kind == Kind::InUse || kind == Kind::NoReference);
+    return {kind, failure.message.isEmpty() ? message : failure.message,
+            understood ? QString() : failure.detail};
 }
 
 } // namespace db

@@ -3,6 +3,7 @@
 #include "driver/window_thread.h"
 #include "suite/masters/masters.h"
 #include "support/matchers.h"
+#include "ui/message.h"
 #include "vanto/journals/types/exports.h"
 #include "vanto/setup/exports.h"
 
@@ -16,6 +17,18 @@ using testing::Contains;
 using testing::IsSupersetOf;
 
 using InIndonesian = driver::SampleCompanyTest;
+
+QStringList buttonsOfTheBox()
+{
+    return driver::onWindowThread([] {
+        QStringList texts;
+        if (const auto* box = qobject_cast<QMessageBox*>(driver::front())) {
+            for (const QAbstractButton* button : box->buttons())
+                texts << button->text();
+        }
+        return texts;
+    });
+}
 
 // The names of the windows and of their rights are the program's words, not data, and so are translated.
 TEST_F(InIndonesian, TheRightsOfEveryWindowAreListedInTheUsersLanguage)
@@ -32,24 +45,23 @@ TEST_F(InIndonesian, TheRightsOfEveryWindowAreListedInTheUsersLanguage)
     user.press("Cancel").press("Exit").press("Exit");
 }
 
-// A refusal that the program understood is told in words of the user's language; the driver's own text stays
-// behind the box's detail button, for whoever helps the user.
+// A refusal that the program understood is told in words of the user's language alone: the driver's own
+// text, in English, would only repeat it.
 TEST_F(InIndonesian, ARefusalOfTheDatabaseNamesItsTablesInTheUsersLanguage)
 {
     speakIndonesian();
     user.open(vanto::TKXCURRENCY).highlight("USD").press("Delete").answer("Yes");
-    const auto [text, buttons] = driver::onWindowThread([] {
-        const auto* box = qobject_cast<QMessageBox*>(driver::front());
-        QStringList texts;
-        for (const QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>())
-            texts << button->text();
-        return std::pair(box ? box->text() : QString(), texts);
-    });
-    EXPECT_THAT(text, Says("Mata uang USD dipakai oleh "));
-    EXPECT_THAT(text, testing::Not(Says("FOREIGN KEY")));
-    EXPECT_THAT(buttons, Contains("Tampilkan Rincian..."));
-    user.expectMessage("Mata uang USD dipakai oleh ");
+    EXPECT_THAT(buttonsOfTheBox(), testing::Not(Contains("Tampilkan Rincian...")));
+    user.expectMessage("Mata uang USD dipakai oleh kurs.");
     user.press("Exit");
+
+    // A failure that the program could not put in words keeps the driver's text behind a translated button.
+    user.open([] {
+        ui::tell({"Basis data tidak dapat menjalankan permintaan.", "Error", ui::Icon::Stop,
+                  "no such table: GLNothing"});
+    });
+    EXPECT_THAT(buttonsOfTheBox(), Contains("Tampilkan Rincian..."));
+    user.key("Return");
 }
 
 // A refusal that carries a figure is translated around it.
