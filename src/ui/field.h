@@ -94,6 +94,14 @@ public:
             return picked.has_value();
         });
     }
+    /// As lookup(), but the field shows no button and F2 does nothing: only validWhen() opens it, for a
+    /// value that its rule refuses. For a lookup that belongs to the value's validation, not to the form.
+    template <class Pick, class R, class T>
+    Field& lookupWhenRefused(Pick pick, T R::*member)
+    {
+        hasLookupButton_ = false;
+        return lookup(std::move(pick), member);
+    }
     /// A value that is not empty and fails this rule opens the lookup, and is refused unless one is picked.
     Field& validWhen(Rule rule);
 
@@ -120,6 +128,7 @@ protected:
     Variable variable_;
     Picture picture_;
     std::function<bool()> pick_;
+    bool hasLookupButton_ = true;
     std::function<QString()> describeUnlisted_;
     std::vector<std::pair<Value, Rule>> offerRules_;
     bool secret_ = false;

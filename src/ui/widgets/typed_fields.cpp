@@ -105,7 +105,7 @@ private:
             edit_->setEchoMode(QLineEdit::Password);
         QObject::connect(edit_, &QLineEdit::textEdited, edit_, [this] { editStarted(); });
         layout->addWidget(edit_);
-        if (pick_)
+        if (pick_ && hasLookupButton_)
             layout->addWidget(createLookupButton(box));
         box->setSizePolicy(edit_->sizePolicy());
         return box;

@@ -25,6 +25,7 @@ TEST_F(Posting, TwoOfThreeJournalsAreApprovedAndPostedAndTheBooksBalance)
     const auto third = company.journal(transfer("Rent", "Payable", "40"));
 
     user.open(TAPPROVAL).highlight(first.JournalNo, "Journals");
+    EXPECT_THAT(user.headers("Lines").mid(0, 2), ElementsAre("Account Code", "Account Description"));
     EXPECT_THAT(user.column("Account Description", "Lines"), ElementsAre("Rent", "Payable"));
     EXPECT_THAT(values({"Debit IDR", "Credit IDR"}), ElementsAre("500.00", "500.00"));
     EXPECT_EQ(suite::openApprovalWindows(), 1);

@@ -129,10 +129,11 @@ Item JournalForm::status()
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && isEditable() && !state_.type.OpeningBalance_;
     });
-    // An unknown entity opens the lookup; one that is not picked there is put back, and the focus stays.
+    // The entity list belongs to the entity's validation: only an unknown entity opens it, and one that is
+    // not picked there is put back, with the focus kept on the field.
     entity.putsBack()
         .validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); })
-        .lookup([this] { return selectEntity(context()); }, &KXEntity::EntityID);
+        .lookupWhenRefused([this] { return selectEntity(context()); }, &KXEntity::EntityID);
     return Row{
         Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},

@@ -206,8 +206,13 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
     const GLTRHdr journal = company.journal(rent);
     EXPECT_FALSE(call(FJOURNALHDR, Request::Change, journal).canUse("Entity ID:"));
     user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
+    // The form offers no lookup of its own, not even by F2.
+    const QString title = call(FJOURNALHDR, Request::Change, journal).title();
+    EXPECT_ANY_THROW(user.lookUp("Entity ID:"));
+    user.focus("Entity ID:").key("F2");
+    EXPECT_EQ(user.title(), title);
     // An unknown one opens the entity lookup; leaving it puts the entity back and keeps the focus.
-    call(FJOURNALHDR, Request::Change, journal).type("Entity ID:", "77");
+    user.type("Entity ID:", "77");
     EXPECT_EQ(user.title(), "Select a KXEntity Record");
     user.key("Esc");
     EXPECT_EQ(user.value("Entity ID:"), "01");
@@ -217,7 +222,7 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
 
     for (const auto form : {FBUDGETJOURNALHDR, FSYSTEMJOURNALHDR}) {
         const GLTRHdr other = company.journal(rent, {.type = form == FBUDGETJOURNALHDR ? "BJ" : "SJ"});
-        call(form, Request::Change, other).lookUp("Entity ID:").highlight("03").key("Return");
+        call(form, Request::Change, other).type("Entity ID:", "7").doubleClick("03");
         EXPECT_EQ(user.value("Entity ID:"), "03");
         user.type("Entity ID:", "77").key("Esc").press("OK");
         EXPECT_EQ(company.reread(other).EntityID, "03");
