@@ -124,10 +124,12 @@ Pages::~Pages() = default;
 bool Pages::next()
 {
     if (page_ && page_->next()) {
-        ++rowsInPage_;
-        last_.resize(key_.size());
-        for (std::size_t column = 0; column < key_.size(); ++column)
-            last_[column] = page_->value(static_cast<int>(column), key_[column].type);
+        // Only the last row of a full page has a page after it.
+        if (++rowsInPage_ == rowsPerPage_) {
+            last_.resize(key_.size());
+            for (std::size_t column = 0; column < key_.size(); ++column)
+                last_[column] = page_->value(static_cast<int>(column), key_[column].type);
+        }
         return true;
     }
     // A page that was not full was the last one.
