@@ -52,6 +52,57 @@ TEST_P(Statements, AnAmountOutOfRangeIsNeitherReadNorStored)
                 ElementsAre(large, more));
 }
 
+TEST_P(Statements, EveryAmountReadsBackExactly)
+{
+    for (const char* text :
+         {"0", "-0.0001", "-0.5", "0.5", "-12.3456", "99999999999999.9999", "-99999999999999.9999",
+          "100000000000000", "922337203685477.5807", "-922337203685477.5807"}) {
+        const Decimal amount = Decimal::of(text);
+        database.put(Account{1, "A", "", amount});
+        // As the engine spells what it was given, and as it spells what it holds.
+        EXPECT_EQ(database.value<Decimal>(Sql("SELECT ?", amount)), amount) << text;
+        EXPECT_EQ(database.value<Decimal>("SELECT Balance FROM Account"), amount) << text;
+    }
+}
+
+TEST_P(Statements, AValueReadsAsTheTypeAsked)
+{
+    const std::tuple<const char*, db::Type, Value> cases[] = {
+        {"SELECT 42", db::Type::Text, "42"},
+        {"SELECT '42'", db::Type::Integer, 42},
+        {"SELECT ' 7 '", db::Type::Integer, 7},
+        {"SELECT 1 = 1", db::Type::Flag, true},
+        {"SELECT 1 = 0", db::Type::Integer, 0},
+        {"SELECT 2", db::Type::Flag, true},
+        {"SELECT '2017-08-08'", db::Type::Date, QDate(2017, 8, 8)},
+        {"SELECT NULL", db::Type::Text, QString()},
+        {"SELECT NULL", db::Type::Amount, Decimal()},
+    };
+    for (const auto& [select, type, expected] : cases) {
+        auto rows = database.query(select);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0, type), expected) << select;
+    }
+}
+
+TEST_P(Statements, AReadThatFailsOnALaterRowThrowsAndDoomsItsTransaction)
+{
+    addAccounts({"A", "B", "C"});
+    // The third row is the least 64-bit integer, which has no opposite: SQLite finds out as it steps to it.
+    const Sql select("SELECT CASE WHEN ID < 3 THEN ID ELSE abs(? - ID) END FROM Account ORDER BY ID",
+                     qint64(-9'223'372'036'854'775'805));
+    const QString refusal = "An amount is out of range.";
+    EXPECT_EQ(errorOf([&] { database.values<int>(select); }), refusal);
+    EXPECT_EQ(errorOf([&] {
+                  database.transact([&] {
+                      database.insert(Account{9, "D"});
+                      EXPECT_THROW(database.values<int>(select), db::Error);
+                  });
+              }),
+              refusal);
+    EXPECT_EQ(database.count<Account>(), 3);
+}
+
 TEST_P(Statements, ATextIsOnlyAText)
 {
     for (const QString text : {R"('"\'; drop table Account; --)", "\\", "? $1 :a %1", "two\nlines"}) {
