@@ -223,8 +223,9 @@ public:
         if (!onRow_)
             return false;
         if (!statements_->handle) {
-            error = QSqlError(QString(), "The connection was closed.", QSqlError::ConnectionError,
-                              QString::number(SQLITE_MISUSE));
+            // As if the file had gone: the connection that ran it was lost, and opened again.
+            error = QSqlError(QString(), "The connection was opened again.", QSqlError::ConnectionError,
+                              QString::number(SQLITE_CANTOPEN));
             onRow_ = false;
             return false;
         }
@@ -234,6 +235,7 @@ public:
 
     std::optional<Value> value(int column, Type type) const override
     {
+        requireStatement();
         switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_NULL: return Value::none(type);
         case SQLITE_INTEGER: {
@@ -257,6 +259,7 @@ public:
 
     QVariant field(int column) const override
     {
+        requireStatement();
         switch (sqlite3_column_type(statement_, column)) {
         case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
         case SQLITE_INTEGER: return qint64(sqlite3_column_int64(statement_, column));
@@ -273,6 +276,13 @@ public:
     int rowsChanged() const override { return sqlite3_changes(statements_->handle); }
 
 private:
+    /// A connection that was lost and opened again has ended its statements.
+    void requireStatement() const
+    {
+        if (!statements_->handle)
+            throw explain({Cause::Unavailable}, {});
+    }
+
     void step(QSqlError& error)
     {
         const int result = sqlite3_step(statement_);

@@ -234,6 +234,40 @@ TEST_P(Statements, PagesReadEveryRowOnceInTheOrderOfTheirKey)
               QStringList({"A", "C", "E", "G", "H", "B", "D", "F"}));
 }
 
+TEST_P(Statements, PagesOfATableFollowItsOrderAsTheEngineSortsIt)
+{
+    database.insert(Currency{"IDR", "Rupiah"});
+    database.insert(Currency{"USD", "Dollar"});
+    const QDate day(2017, 8, 8);
+    const std::tuple<const char*, const char*, QDate> accounts[] = {
+        {"E", "USD", day}, {"B", "", {}}, {"D", "IDR", day},           {"A", "", day.addDays(-1)},
+        {"C", "IDR", {}},  {"G", "", {}}, {"F", "USD", day.addDays(1)}};
+    for (int id = 0; const auto& [code, currency, opened] : accounts)
+        database.insert(Account{.ID = ++id, .Code = code, .CurrencyID = currency, .Opened = opened});
+    const auto codes = [](const std::vector<Account>& accounts) {
+        QStringList found;
+        for (const Account& account : accounts)
+            found << account.Code;
+        return found;
+    };
+    // Columns that may be NULL, and the key alone.
+    for (const Sql& order : {Sql("Opened"), Sql("CurrencyID, Opened"), Sql("Code"), Sql()}) {
+        const Sql where("ID <> 4");
+        const auto columns = db::Pages::orderOf(Account::table(), order);
+        ASSERT_TRUE(columns) << order.text().toStdString();
+        for (const int rowsPerPage : {1, 2, 6}) {
+            std::vector<Account> paged;
+            for (db::Pages pages(database, Account::table(), where, *columns, rowsPerPage); pages.next();)
+                pages.read(Account::table(), &paged.emplace_back());
+            EXPECT_EQ(codes(paged),
+                      codes(database.all<Account>(where, order.isEmpty() ? "ID" : order + ", ID")))
+                << order.text().toStdString() << " " << rowsPerPage;
+        }
+    }
+    EXPECT_FALSE(db::Pages::orderOf(Account::table(), "Code DESC"));
+    EXPECT_FALSE(db::Pages::orderOf(Account::table(), "upper(Code)"));
+}
+
 TEST_P(Statements, TheClockIsTheServersOrForAFileTheWorkstations)
 {
     core::setClock(QDateTime({2001, 1, 1}, {12, 0}));

@@ -160,7 +160,11 @@ int GL_BatchRevJournal(db::Database& db, int period, const ReversalOptions& opti
 {
     Q_ASSERT(!db.inTransaction());
     int failed = 0;
-    for (const GLTRHdr& source : db.all<GLTRHdr>(isMarked(period))) {
+    // A page at a time, since a period may hold any number of them. The reversals that are made meanwhile
+    // are not posted, so none of them is marked.
+    GLTRHdr source;
+    for (db::Pages marked(db, GLTRHdr::table(), isMarked(period), {}); marked.next();) {
+        marked.read(GLTRHdr::table(), &source);
         try {
             GL_RevJournal(db, source, source.REVDATE, options, login);
         } catch (const db::Error&) {
