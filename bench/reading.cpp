@@ -119,6 +119,33 @@ Decimal amountOf(const char* text, std::size_t length)
     return Decimal::fromUnits(units);
 }
 
+/// Sums the lines and their splits, which both come in the order of the lines' key, and returns the number
+/// of lines.
+template <class Rows>
+int sumRows(Rows& lines, Rows& splits)
+{
+    Sums sums;
+    bool split = splits.next();
+    while (lines.next()) {
+        sums.addLine({lines.text(0),
+                      lines.integer(1),
+                      lines.integer(2),
+                      int(lines.integer(3)),
+                      int(lines.integer(4)),
+                      lines.text(5) == "D",
+                      {lines.amount(6), lines.amount(7), lines.amount(8), lines.amount(9)}});
+        while (split && sums.addSplit({splits.text(0),
+                                       splits.integer(1),
+                                       splits.integer(2),
+                                       int(splits.integer(3)),
+                                       splits.text(4),
+                                       {splits.amount(5), splits.amount(6), splits.amount(7)}}))
+            split = splits.next();
+    }
+    require(!split && !sums.isEmpty(), "Some splits met no line.");
+    return sums.lines();
+}
+
 // SQLite
 
 class SqliteRows {
@@ -160,31 +187,14 @@ int readRawSqlite(const db::Location& location)
     const QByteArray path = location.address.toUtf8();
     require(sqlite3_open_v2(path.constData(), &handle, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK,
             "The books cannot be opened.");
-    Sums sums;
+    int lines = 0;
     {
-        SqliteRows lines(handle, linesQuery);
-        SqliteRows splits(handle, splitsQuery);
-        bool split = splits.next();
-        while (lines.next()) {
-            sums.addLine({lines.text(0),
-                          lines.integer(1),
-                          lines.integer(2),
-                          int(lines.integer(3)),
-                          int(lines.integer(4)),
-                          lines.text(5) == "D",
-                          {lines.amount(6), lines.amount(7), lines.amount(8), lines.amount(9)}});
-            while (split && sums.addSplit({splits.text(0),
-                                           splits.integer(1),
-                                           splits.integer(2),
-                                           int(splits.integer(3)),
-                                           splits.text(4),
-                                           {splits.amount(5), splits.amount(6), splits.amount(7)}}))
-                split = splits.next();
-        }
-        require(!split && !sums.isEmpty(), "Some splits met no line.");
+        SqliteRows lineRows(handle, linesQuery);
+        SqliteRows splitRows(handle, splitsQuery);
+        lines = sumRows(lineRows, splitRows);
     }
     sqlite3_close(handle);
-    return sums.lines();
+    return lines;
 }
 
 // PostgreSQL: two cursors in one transaction, fetched a page at a time, in the server's text.
@@ -256,32 +266,15 @@ int readRawPostgresql(const db::Location& location)
     require(PQstatus(connection) == CONNECTION_OK, PQerrorMessage(connection));
     run("SET search_path = DBA");
     run("BEGIN");
-    Sums sums;
+    int lines = 0;
     {
-        PostgresqlRows lines(connection, "lines", linesQuery);
-        PostgresqlRows splits(connection, "splits", splitsQuery);
-        bool split = splits.next();
-        while (lines.next()) {
-            sums.addLine({lines.text(0),
-                          lines.integer(1),
-                          lines.integer(2),
-                          int(lines.integer(3)),
-                          int(lines.integer(4)),
-                          lines.text(5) == "D",
-                          {lines.amount(6), lines.amount(7), lines.amount(8), lines.amount(9)}});
-            while (split && sums.addSplit({splits.text(0),
-                                           splits.integer(1),
-                                           splits.integer(2),
-                                           int(splits.integer(3)),
-                                           splits.text(4),
-                                           {splits.amount(5), splits.amount(6), splits.amount(7)}}))
-                split = splits.next();
-        }
-        require(!split && !sums.isEmpty(), "Some splits met no line.");
+        PostgresqlRows lineRows(connection, "lines", linesQuery);
+        PostgresqlRows splitRows(connection, "splits", splitsQuery);
+        lines = sumRows(lineRows, splitRows);
     }
     run("COMMIT");
     PQfinish(connection);
-    return sums.lines();
+    return lines;
 }
 
 void measureReading(const Run& run)
