@@ -316,10 +316,16 @@ public:
             statement = kept.mapped();
         } else {
             const QByteArray text = spelling.text.toUtf8();
+            const char* rest = nullptr;
             const int result = sqlite3_prepare_v3(statements_->handle, text.constData(), int(text.size()),
-                                                  SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-            if (result != SQLITE_OK) {
-                error = statements_->error(result);
+                                                  SQLITE_PREPARE_PERSISTENT, &statement, &rest);
+            if (result != SQLITE_OK ||
+                !QByteArrayView(rest, text.constData() + text.size()).trimmed().isEmpty()) {
+                // As Qt does, one statement at a time.
+                error = result != SQLITE_OK
+                            ? statements_->error(result)
+                            : QSqlError(QString(), "Unable to execute multiple statements at a time",
+                                        QSqlError::StatementError, QString::number(SQLITE_MISUSE));
                 sqlite3_finalize(statement);
                 return nullptr;
             }

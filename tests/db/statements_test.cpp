@@ -136,6 +136,7 @@ TEST_P(Statements, NoRowReadsAsNoneButAFailureThrows)
     EXPECT_EQ(database.value<int>("SELECT ID FROM Account"), 0);
     EXPECT_EQ(database.value<Decimal>("SELECT sum(Balance) FROM Account"), Decimal());
     EXPECT_THROW(database.value<int>("SELECT Nothing_ FROM Account"), db::Error);
+    EXPECT_THROW(database.value<int>("SELECT 1; SELECT 2"), db::Error);
     EXPECT_EQ(database.value<int>("SELECT 1"), 1);
 }
 
