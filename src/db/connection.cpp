@@ -62,6 +62,14 @@ Statement::~Statement()
 
 bool Statement::next()
 {
+    if (rows_) {
+        QSqlError error;
+        if (rows_->next(error))
+            return true;
+        if (error.isValid())
+            connection_.fail(error, spelling_);
+        return false;
+    }
     if (query_.next())
         return true;
     if (query_.lastError().isValid())
@@ -71,7 +79,11 @@ bool Statement::next()
 
 Value Statement::value(int column, Type type) const
 {
-    const QVariant field = query_.value(column);
+    if (rows_) {
+        if (std::optional<Value> value = rows_->value(column, type))
+            return std::move(*value);
+    }
+    const QVariant field = rows_ ? rows_->field(column) : query_.value(column);
     if (field.isNull())
         return Value::none(type);
     return type == Type::Amount ? connection_.driver_.amountOf(field) : valueOf(field).to(type);
@@ -104,6 +116,7 @@ void Connection::open()
         }
         for (const QString& setting : driver_.settings())
             control(setting);
+        reads_ = driver_.reads(handle_);
     } catch (...) {
         close();
         throw;
@@ -113,6 +126,9 @@ void Connection::open()
 
 void Connection::close()
 {
+    if (reads_)
+        reads_->close();
+    reads_.reset();
     const QString name = handle_.connectionName();
     handle_ = {};
     if (!name.isEmpty())
@@ -170,6 +186,8 @@ bool Connection::prepare(Statement& statement)
 
 void Connection::keep(Statement& statement)
 {
+    // A read of the engine's own goes back to its reads; a view ends before its query.
+    statement.rows_.reset();
     if (statement.preparedIn_ != generation_ || !handle_.isValid())
         return;
     // An unfinished query would hold on to SQLite's snapshot, and hide what others write later.
@@ -188,12 +206,22 @@ std::unique_ptr<Statement> Connection::run(const Sql& sql, const Table* table, c
         auto statement = std::make_unique<Statement>(*this, spell(sql));
         const Spelling& spelling = statement->spelling_;
         QSqlQuery& query = statement->query_;
+        const Intent::Verb verb = Intent(spelling.text).verb;
+        if (verb == Intent::Verb::Select && reads_) {
+            QSqlError error;
+            statement->rows_ = reads_->run(spelling, error);
+            if (!statement->rows_)
+                fail(error, spelling, table, record);
+            return statement;
+        }
         // PostgreSQL prepares only what reads or writes rows.
-        const bool direct = spelling.values.isEmpty() && Intent(spelling.text).verb == Intent::Verb::Other;
+        const bool direct = spelling.values.isEmpty() && verb == Intent::Verb::Other;
         if (direct)
             query = QSqlQuery(handle_);
         if (!(direct ? query.exec(spelling.text) : prepare(*statement) && query.exec()))
             fail(query.lastError(), spelling, table, record);
+        if (verb == Intent::Verb::Select)
+            statement->rows_ = driver_.rowsOf(query);
         return statement;
     } catch (...) {
         doom(std::current_exception());

@@ -19,7 +19,7 @@ public:
 
     bool next();
     Value value(int column, Type type) const;
-    int rowsChanged() const { return query_.numRowsAffected(); }
+    int rowsChanged() const { return rows_ ? rows_->rowsChanged() : query_.numRowsAffected(); }
 
 private:
     friend class Connection;
@@ -27,6 +27,8 @@ private:
     Connection& connection_;
     Spelling spelling_;
     QSqlQuery query_;
+    /// A read's rows as the engine holds them: all of the read, or a view of the query's rows.
+    std::unique_ptr<Rows> rows_;
     /// The connection's generation if the query is prepared and can be used again, else 0.
     int preparedIn_ = 0;
 };
@@ -72,6 +74,7 @@ private:
     int generation_ = 0;
     bool lost_ = false;
     std::unordered_multimap<QString, QSqlQuery> prepared_;
+    std::unique_ptr<Reads> reads_;
     std::function<void(const Sql&)> observer_;
     bool inTransaction_ = false;
     /// The first failure inside the open transaction.

@@ -114,8 +114,66 @@ void Cursor::read(const Table& table, void* record) const
 Pages::Pages(Database& database, Sql select, std::vector<KeyColumn> key, int rowsPerPage)
     : database_(database), select_(std::move(select)), key_(std::move(key)), rowsPerPage_(rowsPerPage)
 {
-    if (key_.empty() || rowsPerPage_ < 1)
-        throw std::logic_error("Pages need a key and at least one row each.");
+    if (rowsPerPage_ < 1)
+        throw std::logic_error("Pages need at least one row each.");
+    for (std::size_t column = 0; column < key_.size(); ++column) {
+        if (key_[column].at < 0)
+            key_[column].at = int(column);
+    }
+}
+
+Pages::Pages(Database& database, const Table& table, const Sql& where,
+             const std::vector<const Column*>& order, int rowsPerPage)
+    : Pages(database, Sql(), {}, rowsPerPage)
+{
+    if (table.keyColumns().empty())
+        throw std::logic_error("Pages of " + table.name.toStdString() + " need its key.");
+    std::vector<const Column*> columns = order;
+    for (const Column* column : table.keyColumns()) {
+        if (std::ranges::find(columns, column) == columns.end())
+            columns.push_back(column);
+    }
+    // A column that may be NULL is compared as two that cannot: whether it is NULL, which puts those
+    // rows where the engine's ORDER BY puts them, and its value with NULL as the type's least.
+    const bool nullsFirst = database.engine() == Engine::SQLite;
+    QStringList extras;
+    int at = int(table.columns.size());
+    for (const Column* column : columns) {
+        if (!column->isNull(Value::none(column->type))) {
+            key_.push_back({column->sqlName(), column->type, int(column - table.columns.data())});
+            continue;
+        }
+        const QString least = column->type == Type::Date    ? "'0001-01-01'"
+                              : column->type == Type::Time  ? "'00:00:00'"
+                              : column->type == Type::Stamp ? "'0001-01-01 00:00:00'"
+                              : column->type == Type::Text  ? "''"
+                                                            : "0";
+        const QString name = QString("page_key_%1").arg(key_.size());
+        extras << QString("CASE WHEN %1 IS NULL THEN %2 ELSE %3 END AS %4_null")
+                      .arg(column->sqlName(), nullsFirst ? "0" : "1", nullsFirst ? "1" : "0", name)
+               << QString("coalesce(%1, %2) AS %3").arg(column->sqlName(), least, name);
+        key_.push_back({name + "_null", Type::Integer, at++});
+        key_.push_back({name, column->type, at++});
+    }
+    extras.prepend(columnList(table));
+    select_ = Sql("SELECT " + extras.join(", ") + " FROM " + table.source()) + clause("WHERE", where);
+}
+
+std::optional<std::vector<const Column*>> Pages::orderOf(const Table& table, const Sql& order)
+{
+    if (table.keyColumns().empty() || !order.values().empty())
+        return std::nullopt;
+    std::vector<const Column*> columns;
+    for (const QString& part : order.text().split(',', Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        const auto column = std::ranges::find_if(table.columns, [&](const Column& column) {
+            return name.compare(column.name, Qt::CaseInsensitive) == 0 || name == column.sqlName();
+        });
+        if (column == table.columns.end())
+            return std::nullopt;
+        columns.push_back(&*column);
+    }
+    return columns;
 }
 
 Pages::Pages(Pages&&) noexcept = default;
@@ -124,10 +182,12 @@ Pages::~Pages() = default;
 bool Pages::next()
 {
     if (page_ && page_->next()) {
-        ++rowsInPage_;
-        last_.resize(key_.size());
-        for (std::size_t column = 0; column < key_.size(); ++column)
-            last_[column] = page_->value(static_cast<int>(column), key_[column].type);
+        // Only the last row of a full page has a page after it.
+        if (++rowsInPage_ == rowsPerPage_) {
+            last_.resize(key_.size());
+            for (std::size_t column = 0; column < key_.size(); ++column)
+                last_[column] = page_->value(key_[column].at, key_[column].type);
+        }
         return true;
     }
     // A page that was not full was the last one.
@@ -144,8 +204,15 @@ Value Pages::value(int column, Type type) const
     return page_->value(column, type);
 }
 
+void Pages::read(const Table& table, void* record) const
+{
+    page_->read(table, record);
+}
+
 Sql Pages::nextPage() const
 {
+    if (key_.empty())
+        throw std::logic_error("Pages need a key.");
     QStringList names;
     for (const KeyColumn& column : key_)
         names << column.name;

@@ -63,12 +63,22 @@ public:
     struct KeyColumn {
         QString name;
         Type type;
+        /// Where the query selects it; by default the key's columns come first, in their order.
+        int at = -1;
     };
 
-    /// The query selects the key's columns first, in this order; it must not end in ORDER BY or LIMIT.
+    /// The query must not end in ORDER BY or LIMIT.
     Pages(Database& database, Sql select, std::vector<KeyColumn> key, int rowsPerPage = 10'000);
+    /// The rows of a table that the condition selects, in the order of these of its columns and then of
+    /// its key, as ORDER BY would give them. Its columns come first in each row.
+    Pages(Database& database, const Table& table, const Sql& where, const std::vector<const Column*>& order,
+          int rowsPerPage = 10'000);
     Pages(Pages&&) noexcept;
     ~Pages();
+
+    /// The columns that an ORDER BY of plain names of the table's columns ("Code, ID") names, or nothing if
+    /// the table has no key or the order is anything else.
+    static std::optional<std::vector<const Column*>> orderOf(const Table& table, const Sql& order);
 
     bool next();
     /// NULL reads as the type's none.
@@ -78,6 +88,8 @@ public:
     {
         return value(column, core::typeOf<T>()).template as<T>();
     }
+    /// Fills a record from a row that has the table's columns first.
+    void read(const Table& table, void* record) const;
 
 private:
     Sql nextPage() const;

@@ -59,6 +59,33 @@ struct Spelling {
     QVariantList values;
 };
 
+/// The rows of a read, taken from the engine's own handle beneath Qt, which would box each value of each row
+/// in a QVariant first.
+class Rows {
+public:
+    virtual ~Rows() = default;
+
+    /// Moves to the next row; false at the end, or with the error set when the engine failed.
+    virtual bool next(QSqlError& error) = 0;
+    /// The value of the usual pairs of a column's type and the type wanted, read straight from the engine;
+    /// nothing for the others.
+    virtual std::optional<Value> value(int column, Type type) const = 0;
+    /// The field as Qt reads it, for the rest.
+    virtual QVariant field(int column) const = 0;
+    virtual int rowsChanged() const = 0;
+};
+
+/// The reads of one connection that run beneath Qt.
+class Reads {
+public:
+    virtual ~Reads() = default;
+
+    /// Runs a statement that only reads. On failure the error is set and there are no rows.
+    virtual std::unique_ptr<Rows> run(const Spelling& statement, QSqlError& error) = 0;
+    /// Ends every statement, before the connection closes.
+    virtual void close() = 0;
+};
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -75,6 +102,11 @@ public:
     /// Appends the placeholder and the value of something that is not NULL.
     virtual void bind(const Value& value, Spelling& statement) const = 0;
     virtual Decimal amountOf(const QVariant& field) const = 0;
+
+    /// Reads of its own for this connection, or nothing where Qt runs them.
+    virtual std::unique_ptr<Reads> reads(const QSqlDatabase& handle) const = 0;
+    /// A reading beneath Qt of the rows of a query that Qt has run, or nothing where Qt reads them.
+    virtual std::unique_ptr<Rows> rowsOf(const QSqlQuery& query) const = 0;
 
     /// May run statements to find out more, but leaves the database as it was.
     virtual Failure diagnose(const QSqlError& error, const Spelling& statement,

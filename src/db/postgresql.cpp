@@ -1,8 +1,13 @@
 #include "db/driver.h"
 
 #include <QRegularExpression>
+#include <QSqlResult>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <libpq-fe.h>
+
+#include <charconv>
 
 namespace db {
 namespace {
@@ -62,6 +67,107 @@ const char* typeOf(const Value& value)
     }
 }
 
+// Reading beneath Qt
+
+/// The server's text of an amount, such as "-1234.5000", when it has at most four places and fourteen
+/// figures before the point; nothing otherwise, for Decimal to read the long way.
+std::optional<Decimal> plainAmount(const char* text, int length)
+{
+    const char* const end = text + length;
+    const bool negative = text != end && *text == '-';
+    const char* at = text + (negative ? 1 : 0);
+    std::int64_t units = 0;
+    const char* const whole = at;
+    for (; at != end && *at >= '0' && *at <= '9'; ++at)
+        units = units * 10 + (*at - '0');
+    const auto figures = at - whole;
+    if (figures == 0 || figures > 14)
+        return std::nullopt;
+    int places = 0;
+    if (at != end && *at == '.') {
+        for (++at; at != end && *at >= '0' && *at <= '9' && places < Decimal::places; ++at, ++places)
+            units = units * 10 + (*at - '0');
+    }
+    if (at != end)
+        return std::nullopt;
+    for (; places < Decimal::places; ++places)
+        units *= 10;
+    return Decimal::fromUnits(negative ? -units : units);
+}
+
+// The types of the server's catalogue that are read here.
+enum TypeOid {
+    BoolOid = 16,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    TextOid = 25,
+    CharOid = 1042,
+    VarcharOid = 1043,
+    NumericOid = 1700,
+};
+
+/// The rows that Qt has fetched, read from the server's result itself. Each value reads as Qt would have
+/// given it, without the QVariant; the types that are seldom read are left to Qt.
+class PostgresqlRows : public Rows {
+public:
+    PostgresqlRows(const QSqlQuery& query, const PGresult* result) : query_(query), result_(result) {}
+
+    bool next(QSqlError& error) override
+    {
+        // The query is only read, but QSqlQuery moves through its rows by functions that are not const.
+        auto& query = const_cast<QSqlQuery&>(query_);
+        if (query.next())
+            return true;
+        error = query.lastError();
+        return false;
+    }
+
+    std::optional<Value> value(int column, Type type) const override
+    {
+        const int row = query_.at();
+        if (PQgetisnull(result_, row, column))
+            return Value::none(type);
+        const Oid oid = PQftype(result_, column);
+        // Qt's reading of an amount from anything but a NUMERIC fails as it should.
+        if (type == Type::Amount && oid != NumericOid)
+            return std::nullopt;
+        const char* text = PQgetvalue(result_, row, column);
+        const int length = PQgetlength(result_, row, column);
+        switch (oid) {
+        case Int2Oid:
+        case Int4Oid:
+        case Int8Oid: {
+            qint64 number = 0;
+            if (std::from_chars(text, text + length, number).ptr != text + length)
+                return std::nullopt;
+            return type == Type::Integer ? Value(number) : Value(number).to(type);
+        }
+        case BoolOid: return Value(qint64(text[0] == 't')).to(type);
+        case TextOid:
+        case CharOid:
+        case VarcharOid: {
+            QString string = QString::fromUtf8(text, length);
+            return type == Type::Text ? Value(std::move(string)) : Value(std::move(string)).to(type);
+        }
+        case NumericOid:
+            if (type != Type::Amount)
+                return Value(QString::fromLatin1(text, length)).to(type);
+            if (const auto amount = plainAmount(text, length))
+                return Value(*amount);
+            return std::nullopt;
+        default: return std::nullopt;
+        }
+    }
+
+    QVariant field(int column) const override { return query_.value(column); }
+    int rowsChanged() const override { return query_.numRowsAffected(); }
+
+private:
+    const QSqlQuery& query_;
+    const PGresult* result_;
+};
+
 class PostgreSQL : public Driver {
 public:
     QString qtName() const override { return "QPSQL"; }
@@ -104,6 +210,17 @@ public:
     {
         statement.text += QString("CAST(? AS %1)").arg(typeOf(value));
         statement.values << value.toString();
+    }
+
+    std::unique_ptr<Reads> reads(const QSqlDatabase&) const override { return nullptr; }
+
+    std::unique_ptr<Rows> rowsOf(const QSqlQuery& query) const override
+    {
+        const QVariant result = query.result()->handle();
+        if (qstrcmp(result.typeName(), "pg_result*") != 0 || query.isForwardOnly())
+            return nullptr;
+        return std::make_unique<PostgresqlRows>(query,
+                                                *static_cast<const PGresult* const*>(result.constData()));
     }
 
     Decimal amountOf(const QVariant& field) const override

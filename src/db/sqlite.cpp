@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QThread>
+
+#include <sqlite3.h>
+
+#include <unordered_map>
+#include <unordered_set>
 
 namespace db {
 namespace {
@@ -153,6 +159,218 @@ Failure failureOf(int code, const QString& text, const QString& path)
     return {.cause = causeOf(code, text), .detail = text, .message = fileMessage(code, QFileInfo(path))};
 }
 
+// Reads beneath Qt
+
+/// The statements of one connection's reads: those at rest, to be run again, and those being read.
+struct Statements {
+    /// Not owned; null once the connection has closed.
+    sqlite3* handle = nullptr;
+    std::unordered_multimap<QString, sqlite3_stmt*> kept;
+    std::unordered_set<sqlite3_stmt*> running;
+
+    void finalizeKept()
+    {
+        for (const auto& [text, statement] : kept)
+            sqlite3_finalize(statement);
+        kept.clear();
+    }
+
+    /// The error as Qt would report it, from the code that the engine gave.
+    QSqlError error(int code) const
+    {
+        return {QString(), QString::fromUtf8(sqlite3_errmsg(handle)), QSqlError::StatementError,
+                QString::number(code)};
+    }
+};
+
+/// How many prepared reads a connection keeps.
+constexpr std::size_t mostKept = 500;
+
+/// The rows of a read, stepped through with the engine's own calls. Its values are read from the engine as
+/// they are asked for.
+class SqliteRows : public Rows {
+public:
+    SqliteRows(std::shared_ptr<Statements> statements, QString text, sqlite3_stmt* statement)
+        : statements_(std::move(statements)), text_(std::move(text)), statement_(statement)
+    {
+        statements_->running.insert(statement_);
+    }
+
+    ~SqliteRows() override
+    {
+        // After the connection closed, the statement is no more.
+        if (!statements_->handle || !statements_->running.erase(statement_))
+            return;
+        // An unfinished statement would hold on to its snapshot, and hide what others write later.
+        sqlite3_reset(statement_);
+        if (statements_->kept.size() >= mostKept)
+            statements_->finalizeKept();
+        statements_->kept.emplace(std::move(text_), statement_);
+    }
+
+    /// Takes the first step, as Qt does when it runs a statement, so that what fails fails here.
+    bool start(QSqlError& error)
+    {
+        step(error);
+        pending_ = true;
+        return !error.isValid();
+    }
+
+    bool next(QSqlError& error) override
+    {
+        if (pending_) {
+            pending_ = false;
+            return onRow_;
+        }
+        if (!onRow_)
+            return false;
+        if (!statements_->handle) {
+            // As if the file had gone: the connection that ran it was lost, and opened again.
+            error = QSqlError(QString(), "The connection was opened again.", QSqlError::ConnectionError,
+                              QString::number(SQLITE_CANTOPEN));
+            onRow_ = false;
+            return false;
+        }
+        step(error);
+        return onRow_;
+    }
+
+    std::optional<Value> value(int column, Type type) const override
+    {
+        requireStatement();
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL: return Value::none(type);
+        case SQLITE_INTEGER: {
+            const qint64 number = sqlite3_column_int64(statement_, column);
+            switch (type) {
+            case Type::Integer: return Value(number);
+            case Type::Amount: return Value(Decimal::fromUnits(number));
+            case Type::Flag: return Value(number != 0);
+            default: return std::nullopt;
+            }
+        }
+        case SQLITE_TEXT:
+            if (type != Type::Text)
+                return std::nullopt;
+            return Value(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                                  sqlite3_column_bytes(statement_, column)));
+        default: return std::nullopt;
+        }
+    }
+
+    QVariant field(int column) const override
+    {
+        requireStatement();
+        switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_INTEGER: return qint64(sqlite3_column_int64(statement_, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement_, column);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement_, column)),
+                              sqlite3_column_bytes(statement_, column));
+        default:
+            return QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement_, column)),
+                           sqlite3_column_bytes16(statement_, column) / qsizetype(sizeof(QChar)));
+        }
+    }
+
+    int rowsChanged() const override { return sqlite3_changes(statements_->handle); }
+
+private:
+    /// A connection that was lost and opened again has ended its statements.
+    void requireStatement() const
+    {
+        if (!statements_->handle)
+            throw explain({Cause::Unavailable}, {});
+    }
+
+    void step(QSqlError& error)
+    {
+        const int result = sqlite3_step(statement_);
+        onRow_ = result == SQLITE_ROW;
+        if (!onRow_ && result != SQLITE_DONE) {
+            error = statements_->error(result);
+            sqlite3_reset(statement_);
+        }
+    }
+
+    std::shared_ptr<Statements> statements_;
+    QString text_;
+    sqlite3_stmt* statement_;
+    bool onRow_ = false;
+    /// The first step has been taken, and next() has not yet seen it.
+    bool pending_ = false;
+};
+
+class SqliteReads : public Reads {
+public:
+    explicit SqliteReads(sqlite3* handle) : statements_(std::make_shared<Statements>())
+    {
+        statements_->handle = handle;
+    }
+    ~SqliteReads() override { close(); }
+
+    std::unique_ptr<Rows> run(const Spelling& spelling, QSqlError& error) override
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (auto kept = statements_->kept.extract(spelling.text)) {
+            statement = kept.mapped();
+        } else {
+            const QByteArray text = spelling.text.toUtf8();
+            const char* rest = nullptr;
+            const int result = sqlite3_prepare_v3(statements_->handle, text.constData(), int(text.size()),
+                                                  SQLITE_PREPARE_PERSISTENT, &statement, &rest);
+            if (result != SQLITE_OK ||
+                !QByteArrayView(rest, text.constData() + text.size()).trimmed().isEmpty()) {
+                // As Qt does, one statement at a time.
+                error = result != SQLITE_OK
+                            ? statements_->error(result)
+                            : QSqlError(QString(), "Unable to execute multiple statements at a time",
+                                        QSqlError::StatementError, QString::number(SQLITE_MISUSE));
+                sqlite3_finalize(statement);
+                return nullptr;
+            }
+        }
+        auto rows = std::make_unique<SqliteRows>(statements_, spelling.text, statement);
+        for (int i = 0; i < spelling.values.size(); ++i) {
+            if (const int result = bind(statement, i + 1, spelling.values[i]); result != SQLITE_OK) {
+                error = statements_->error(result);
+                return nullptr;
+            }
+        }
+        return rows->start(error) ? std::move(rows) : nullptr;
+    }
+
+    void close() override
+    {
+        if (!statements_->handle)
+            return;
+        statements_->finalizeKept();
+        for (sqlite3_stmt* statement : statements_->running)
+            sqlite3_finalize(statement);
+        statements_->running.clear();
+        statements_->handle = nullptr;
+    }
+
+private:
+    static int bind(sqlite3_stmt* statement, int index, const QVariant& value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong: return sqlite3_bind_int64(statement, index, value.toLongLong());
+        case QMetaType::Double: return sqlite3_bind_double(statement, index, value.toDouble());
+        default: {
+            const QString text = value.toString();
+            return sqlite3_bind_text16(statement, index, text.utf16(), int(text.size() * sizeof(QChar)),
+                                       SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    std::shared_ptr<Statements> statements_;
+};
+
 class SQLite : public Driver {
 public:
     QString qtName() const override { return "QSQLITE"; }
@@ -225,6 +443,16 @@ public:
             throw explain({Cause::OutOfRange, field.toString() + " is not a count of ten-thousandths"}, {});
         return Decimal::fromUnits(field.toLongLong());
     }
+
+    std::unique_ptr<Reads> reads(const QSqlDatabase& handle) const override
+    {
+        const QVariant engine = handle.driver()->handle();
+        if (qstrcmp(engine.typeName(), "sqlite3*") != 0)
+            return nullptr;
+        return std::make_unique<SqliteReads>(*static_cast<sqlite3* const*>(engine.constData()));
+    }
+
+    std::unique_ptr<Rows> rowsOf(const QSqlQuery&) const override { return nullptr; }
 
     Failure diagnose(const QSqlError& error, const Spelling& statement, QSqlDatabase& handle) const override
     {

@@ -52,6 +52,57 @@ TEST_P(Statements, AnAmountOutOfRangeIsNeitherReadNorStored)
                 ElementsAre(large, more));
 }
 
+TEST_P(Statements, EveryAmountReadsBackExactly)
+{
+    for (const char* text :
+         {"0", "-0.0001", "-0.5", "0.5", "-12.3456", "99999999999999.9999", "-99999999999999.9999",
+          "100000000000000", "922337203685477.5807", "-922337203685477.5807"}) {
+        const Decimal amount = Decimal::of(text);
+        database.put(Account{1, "A", "", amount});
+        // As the engine spells what it was given, and as it spells what it holds.
+        EXPECT_EQ(database.value<Decimal>(Sql("SELECT ?", amount)), amount) << text;
+        EXPECT_EQ(database.value<Decimal>("SELECT Balance FROM Account"), amount) << text;
+    }
+}
+
+TEST_P(Statements, AValueReadsAsTheTypeAsked)
+{
+    const std::tuple<const char*, db::Type, Value> cases[] = {
+        {"SELECT 42", db::Type::Text, "42"},
+        {"SELECT '42'", db::Type::Integer, 42},
+        {"SELECT ' 7 '", db::Type::Integer, 7},
+        {"SELECT 1 = 1", db::Type::Flag, true},
+        {"SELECT 1 = 0", db::Type::Integer, 0},
+        {"SELECT 2", db::Type::Flag, true},
+        {"SELECT '2017-08-08'", db::Type::Date, QDate(2017, 8, 8)},
+        {"SELECT NULL", db::Type::Text, QString()},
+        {"SELECT NULL", db::Type::Amount, Decimal()},
+    };
+    for (const auto& [select, type, expected] : cases) {
+        auto rows = database.query(select);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.value(0, type), expected) << select;
+    }
+}
+
+TEST_P(Statements, AReadThatFailsOnALaterRowThrowsAndDoomsItsTransaction)
+{
+    addAccounts({"A", "B", "C"});
+    // The third row is the least 64-bit integer, which has no opposite: SQLite finds out as it steps to it.
+    const Sql select("SELECT CASE WHEN ID < 3 THEN ID ELSE abs(? - ID) END FROM Account ORDER BY ID",
+                     qint64(-9'223'372'036'854'775'805));
+    const QString refusal = "An amount is out of range.";
+    EXPECT_EQ(errorOf([&] { database.values<int>(select); }), refusal);
+    EXPECT_EQ(errorOf([&] {
+                  database.transact([&] {
+                      database.insert(Account{9, "D"});
+                      EXPECT_THROW(database.values<int>(select), db::Error);
+                  });
+              }),
+              refusal);
+    EXPECT_EQ(database.count<Account>(), 3);
+}
+
 TEST_P(Statements, ATextIsOnlyAText)
 {
     for (const QString text : {R"('"\'; drop table Account; --)", "\\", "? $1 :a %1", "two\nlines"}) {
@@ -85,6 +136,7 @@ TEST_P(Statements, NoRowReadsAsNoneButAFailureThrows)
     EXPECT_EQ(database.value<int>("SELECT ID FROM Account"), 0);
     EXPECT_EQ(database.value<Decimal>("SELECT sum(Balance) FROM Account"), Decimal());
     EXPECT_THROW(database.value<int>("SELECT Nothing_ FROM Account"), db::Error);
+    EXPECT_THROW(database.value<int>("SELECT 1; SELECT 2"), db::Error);
     EXPECT_EQ(database.value<int>("SELECT 1"), 1);
 }
 
@@ -181,6 +233,40 @@ TEST_P(Statements, PagesReadEveryRowOnceInTheOrderOfTheirKey)
                        database.insert(Account{0, "Z", "IDR"});
                    }),
               QStringList({"A", "C", "E", "G", "H", "B", "D", "F"}));
+}
+
+TEST_P(Statements, PagesOfATableFollowItsOrderAsTheEngineSortsIt)
+{
+    database.insert(Currency{"IDR", "Rupiah"});
+    database.insert(Currency{"USD", "Dollar"});
+    const QDate day(2017, 8, 8);
+    const std::tuple<const char*, const char*, QDate> accounts[] = {
+        {"E", "USD", day}, {"B", "", {}}, {"D", "IDR", day},           {"A", "", day.addDays(-1)},
+        {"C", "IDR", {}},  {"G", "", {}}, {"F", "USD", day.addDays(1)}};
+    for (int id = 0; const auto& [code, currency, opened] : accounts)
+        database.insert(Account{.ID = ++id, .Code = code, .CurrencyID = currency, .Opened = opened});
+    const auto codes = [](const std::vector<Account>& accounts) {
+        QStringList found;
+        for (const Account& account : accounts)
+            found << account.Code;
+        return found;
+    };
+    // Columns that may be NULL, and the key alone.
+    for (const Sql& order : {Sql("Opened"), Sql("CurrencyID, Opened"), Sql("Code"), Sql()}) {
+        const Sql where("ID <> 4");
+        const auto columns = db::Pages::orderOf(Account::table(), order);
+        ASSERT_TRUE(columns) << order.text().toStdString();
+        for (const int rowsPerPage : {1, 2, 6}) {
+            std::vector<Account> paged;
+            for (db::Pages pages(database, Account::table(), where, *columns, rowsPerPage); pages.next();)
+                pages.read(Account::table(), &paged.emplace_back());
+            EXPECT_EQ(codes(paged),
+                      codes(database.all<Account>(where, order.isEmpty() ? "ID" : order + ", ID")))
+                << order.text().toStdString() << " " << rowsPerPage;
+        }
+    }
+    EXPECT_FALSE(db::Pages::orderOf(Account::table(), "Code DESC"));
+    EXPECT_FALSE(db::Pages::orderOf(Account::table(), "upper(Code)"));
 }
 
 TEST_P(Statements, TheClockIsTheServersOrForAFileTheWorkstations)

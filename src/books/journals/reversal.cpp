@@ -160,9 +160,16 @@ int GL_BatchRevJournal(db::Database& db, int period, const ReversalOptions& opti
 {
     Q_ASSERT(!db.inTransaction());
     int failed = 0;
-    for (const GLTRHdr& source : db.all<GLTRHdr>(isMarked(period))) {
+    // One at a time in the order of their key, since a period may hold any number of them, and no read may
+    // stay open while each is reversed: on a file it would keep the transactions to a snapshot that others
+    // have written past. The reversals that are made meanwhile are not posted, so none of them is marked.
+    JournalKey last;
+    while (const auto source = db.first<GLTRHdr>(
+               isMarked(period) && db::Sql("(SiteID, GLTRSys) > (?, ?)", last.SiteID, last.GLTRSys),
+               "SiteID, GLTRSys")) {
+        last = *source;
         try {
-            GL_RevJournal(db, source, source.REVDATE, options, login);
+            GL_RevJournal(db, *source, source->REVDATE, options, login);
         } catch (const db::Error&) {
             throw;
         } catch (const core::Error&) {

@@ -126,9 +126,18 @@ private:
         const int expected = progress_ ? db_->count<R>(listing.where) : 0;
         Sums sums;
         R record;
-        for (auto rows = db_->query(R::table(), {listing.where, listing.order}); rows.next();) {
-            rows.read(R::table(), &record);
-            add(record, listing, sums, expected);
+        // A page at a time where the order allows it, so that a long listing does not fill the memory
+        // with rows that are waiting to be shown.
+        if (const auto order = db::Pages::orderOf(R::table(), listing.order)) {
+            for (db::Pages rows(*db_, R::table(), listing.where, *order); rows.next();) {
+                rows.read(R::table(), &record);
+                add(record, listing, sums, expected);
+            }
+        } else {
+            for (auto rows = db_->query(R::table(), {listing.where, listing.order}); rows.next();) {
+                rows.read(R::table(), &record);
+                add(record, listing, sums, expected);
+            }
         }
         finish(sums);
     }

@@ -57,8 +57,13 @@ void addLines(suite::Report& report, const Sql& lines, AmountKind currency, cons
                                              {"Balance", amount}});
     table.row({{}, {}, {}, "Beginning", {}, {}, beginning}, {.bold = true});
     Figures running{beginning};
-    for (const auto& line :
-         report.db.all<vGLSubsidiary>(lines, "TRDate, JournalNo, SiteID, GLTRSys, GLDetSys")) {
+    const db::Table& view = vGLSubsidiary::table();
+    vGLSubsidiary line;
+    // An account can have any number of lines in a period, so they are read a page at a time.
+    for (db::Pages rows(report.db, view, lines,
+                        {&db::col(&vGLSubsidiary::TRDate), &db::col(&vGLSubsidiary::JournalNo)});
+         rows.next();) {
+        rows.read(view, &line);
         running.add(line.*debit, line.*credit);
         table.row({line.TRDate, line.JournalNo, line.JournalType,
                    line.Description.isEmpty() ? line.Remarks : line.Description, unlessZero(line.*debit),
