@@ -248,6 +248,16 @@ void GeneratedBooks::settle() const
     }
 }
 
+void GeneratedBooks::compact() const
+{
+    if (location_.engine() == db::Engine::PostgreSQL) {
+        db_->execute("VACUUM FULL ANALYZE");
+        db_->execute("CHECKPOINT");
+    } else {
+        db_->execute("VACUUM");
+    }
+}
+
 PostingRange GeneratedBooks::range(int period) const
 {
     return proposedRange(*db_, period, "01", "02", login);

@@ -28,6 +28,9 @@ public:
     const db::Location& location() const { return location_; }
     /// Lets the server tidy up and count the rows anew, as in use it does by itself after many have changed.
     void settle() const;
+    /// Rewrites the tables to hold what they hold now and no more, as books that never held more would be
+    /// held, and lets the server count the rows anew.
+    void compact() const;
     /// Gives up the connection and the memory that it holds. There is no db() afterwards.
     void disconnect() { db_.reset(); }
     int journals() const { return journals_; }

@@ -3,7 +3,10 @@
 #include "run.h"
 
 #include "books/posting/post.h"
+#include "books/records/balances.h"
+#include "books/records/journals.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 // Posting and closing one period of a million lines, against what no posting can avoid: the bare SQL, and
@@ -15,6 +18,32 @@ namespace {
 using namespace books;
 
 constexpr int period = 1;
+
+/// The lines by which each entity of a journal that reaches into the other balances by itself, as posting
+/// adds them. These books have a journal's lines numbered from 1 to 4, and nets in both currencies on the
+/// same side, so that each entity gets one line.
+void addInterEntityLines(db::Database& db)
+{
+    db.execute(db::Sql(R"(
+        INSERT INTO GLTRDtl (SiteID, GLTRSys, GLDetSys, EntityID, PeriodID, COAID, Code, CurrencyID, DC, Amount,
+                             Amount1, Amount2, Description, XRRateAcc, Side_, Changed_by, InterEntity_)
+        SELECT n.SiteID, n.GLTRSys, ? + 1 + party.Home, a.EntityID, n.PeriodID, a.COAID, a.Code, 'IDR',
+            CASE WHEN party.Home = n.IsDebit THEN 'D' ELSE 'C' END, abs(n.Net1), abs(n.Net1), abs(n.Net2),
+            'Inter-entity with ' || CASE WHEN party.Home = 1 THEN n.Foreign_ ELSE n.Home_ END, 1, 'B', ?, 1
+        FROM (SELECT h.SiteID, h.GLTRSys, h.PeriodID, h.EntityID AS Home_, l.EntityID AS Foreign_,
+                  sum(CASE WHEN l.DC = 'D' THEN l.Amount1 ELSE -l.Amount1 END) AS Net1,
+                  sum(CASE WHEN l.DC = 'D' THEN l.Amount2 ELSE -l.Amount2 END) AS Net2,
+                  CASE WHEN sum(CASE WHEN l.DC = 'D' THEN l.Amount1 ELSE -l.Amount1 END) > 0 THEN 1 ELSE 0 END
+                      AS IsDebit
+              FROM GLTRDtl l JOIN GLTRHdr h ON h.SiteID = l.SiteID AND h.GLTRSys = l.GLTRSys
+              WHERE l.EntityID <> h.EntityID GROUP BY h.SiteID, h.GLTRSys, h.PeriodID, h.EntityID, l.EntityID) n
+        CROSS JOIN (SELECT 0 AS Home UNION ALL SELECT 1) party
+        JOIN GLXEntity x ON x.EntityID = CASE WHEN party.Home = 1 THEN n.Home_ ELSE n.Foreign_ END
+            AND x.Entity2 = CASE WHEN party.Home = 1 THEN n.Foreign_ ELSE n.Home_ END
+        JOIN GLCOA a ON a.COAID = CASE WHEN party.Home = n.IsDebit THEN x.COAID_DB ELSE x.COAID_CR END
+        WHERE n.Net1 <> 0 OR n.Net2 <> 0)",
+                       GeneratedBooks::linesPerJournal, GeneratedBooks::login));
+}
 
 /// The least that any posting must do, in bare SQL that knows that every journal is to be posted.
 void postByBareSql(db::Database& db)
@@ -31,6 +60,7 @@ void postByBareSql(db::Database& db)
             HAVING sum(CASE WHEN DC = 'D' THEN Amount1 ELSE -Amount1 END) <> 0
                 OR sum(CASE WHEN DC = 'D' THEN Amount2 ELSE -Amount2 END) <> 0)"),
                 "A generated journal does not balance.");
+        addInterEntityLines(db);
         // The "+" keeps SQLite from reading through the index by account, which is the slower way.
         const QString account = db.engine() == db::Engine::SQLite ? "+COAID" : "COAID";
         // Posting sums a journal's lines once, by account and currency, and takes both kinds of balance from
@@ -55,6 +85,26 @@ void postByBareSql(db::Database& db)
                        .arg(sums("c.Amount"), sums("c.Amount1"), sums("c.Amount2")));
         db.execute(db::Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ?", db.now()));
     });
+}
+
+/// Every row of the tables that posting writes, stamps aside, in key order, as one digest. Posting must leave
+/// the very rows that the floor leaves.
+QByteArray postedRows(db::Database& db)
+{
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    for (const db::Table* table :
+         {&GLBalance::table(), &GLTransCCBalance::table(), &GLCurrencyBalance::table(), &GLTRHdr::table(),
+          &GLTRDtl::table(), &GLTRCCDtl::table()}) {
+        digest.addData(table->name.toUtf8());
+        for (db::Cursor rows = db.query(*table, {}); rows.next();) {
+            for (int index = 0; const db::Column& column : table->columns) {
+                const core::Value value = rows.value(index++, column.type);
+                if (column.type != core::Type::Stamp)
+                    digest.addData((value.toString() + '|').toUtf8());
+            }
+        }
+    }
+    return digest.result();
 }
 
 double secondsToPost(const GeneratedBooks& books)
@@ -90,9 +140,12 @@ void measurePosting(const Run& run)
     const double tenth = secondsToPost(GeneratedBooks(run.engine, run.scaled(100'000)));
 
     GeneratedBooks books(run.engine, run.scaled(1'000'000));
+    QByteArray floorRows;
     const double floor = [&] {
         const GeneratedBooks copy(books);
-        return secondsOf([&] { postByBareSql(copy.db()); });
+        const double seconds = secondsOf([&] { postByBareSql(copy.db()); });
+        floorRows = postedRows(copy.db());
+        return seconds;
     }();
     const QTemporaryDir folder;
     require(folder.isValid(), "There is no temporary folder.");
@@ -108,6 +161,7 @@ void measurePosting(const Run& run)
     const double peak = peakMegabytesOf([&] { post = secondsToPost(books); });
     const double read = (readBefore + readOnce()) / 2;
     const double ledger = (ledgerBefore + secondsOfLedgerBalance(journal)) / 2;
+    require(postedRows(books.db()) == floorRows, "Posting left other rows than the floor.");
 
     const GeneratedBooks small(run.engine, run.scaled(10'000));
     secondsToPost(small);

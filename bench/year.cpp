@@ -21,7 +21,8 @@ constexpr int month = months;
 constexpr int postingRounds = 9;
 constexpr int closingRounds = 5;
 
-/// Removes the journals of the months before, so that the month is all that is left.
+/// Removes the journals of the months before, so that the month is all that is left, held as if it had always
+/// been alone.
 void keepOnlyTheMonth(const GeneratedBooks& books)
 {
     db::Database& db = books.db();
@@ -38,7 +39,8 @@ void keepOnlyTheMonth(const GeneratedBooks& books)
                        month));
         db.execute(Sql("DELETE FROM GLTRHdr WHERE PeriodID < ?", month));
     });
-    books.settle();
+    // Deleting leaves the tables the year's size; a company that only ever had the month holds it compactly.
+    books.compact();
 }
 
 void postEarlierMonths(const GeneratedBooks& books)

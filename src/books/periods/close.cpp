@@ -73,7 +73,10 @@ QString GL_CheckEndBalAllEntity(db::Database& db, int period)
 
 int GLCheckSumBal(db::Database& db, int period)
 {
-    return movementsAgree(db, accountBalances(), period) ? 1 : 0;
+    // Forex takes its holdings from the balances by currency, so those must agree as well.
+    return movementsAgree(db, accountBalances(), period) && movementsAgree(db, currencyBalances(), period)
+               ? 1
+               : 0;
 }
 
 int GL_CheckCCBal(db::Database& db, int period)

@@ -16,7 +16,8 @@ bool hasUnpostedSystemJournals(db::Database& db, int period);
 
 /// The entities whose endings do not add up to 0 in both working currencies, as "01, 03"; empty when all do.
 QString GL_CheckEndBalAllEntity(db::Database& db, int period);
-/// 1 when the movements in GLBalance equal the posted lines, and 0 when they do NOT.
+/// 1 when the movements in GLBalance and GLCurrencyBalance equal the posted lines, and 0 when either does
+/// NOT.
 int GLCheckSumBal(db::Database& db, int period);
 /// 0 when the movements in GLTransCCBalance equal the posted splits, and 1 when they do not.
 int GL_CheckCCBal(db::Database& db, int period);

@@ -59,6 +59,14 @@ Sql BalanceTable::movementsFrom(const Sql& sides) const
                sides);
 }
 
+db::WorkTable BalanceTable::moves() const
+{
+    QStringList columns{"PeriodID INTEGER"};
+    for (const QString& column : holder)
+        columns << column + (column == "CC_ID" || column == "CurrencyID" ? " TEXT" : " INTEGER");
+    return {name + "Moves", columns.join(", ") + ", " + each("{dr} NUMERIC, {cr} NUMERIC"), key()};
+}
+
 void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) const
 {
     const QString zero =
@@ -99,11 +107,6 @@ std::array<const BalanceTable*, 2> balanceTablesWithBeginnings()
 std::array<const BalanceTable*, 3> postedBalanceTables()
 {
     return {&accountBalances(), &costCenterBalances(), &currencyBalances()};
-}
-
-QString netOfLines(const QString& column)
-{
-    return QString("sum(CASE WHEN l.DC = 'D' THEN l.%1 ELSE -l.%1 END)").arg(column);
 }
 
 } // namespace books

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/database.h"
+#include "db/work_table.h"
 
 #include <array>
 
@@ -40,6 +40,9 @@ struct BalanceTable {
     /// The same from a table or query of sums that holds this table's key or a finer one, DC, and a sum
     /// under the name of each measure's source.
     db::Sql movementsFrom(const db::Sql& sides) const;
+    /// A work table with this table's key and the debit and credit of each measure, in which a run gathers
+    /// its movements before it writes them here.
+    db::WorkTable moves() const;
     /// Deletes the rows that meet the condition and hold nothing but zeros.
     void removeEmptyRows(db::Database& database, const db::Sql& where) const;
 };
@@ -52,8 +55,5 @@ const BalanceTable& currencyBalances();
 std::array<const BalanceTable*, 2> balanceTablesWithBeginnings();
 /// All three, in the order in which posting writes them.
 std::array<const BalanceTable*, 3> postedBalanceTables();
-
-/// SQL for debits less credits, in one amount column of the lines `l` of a group.
-QString netOfLines(const QString& column);
 
 } // namespace books

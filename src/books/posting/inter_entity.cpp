@@ -1,7 +1,5 @@
 #include "books/posting/inter_entity.h"
 
-#include "books/posting/balances.h"
-#include "books/posting/work_tables.h"
 #include "books/rates/rates.h"
 
 namespace books {
@@ -23,7 +21,7 @@ const char* const netsBySide = R"(
         CASE WHEN Side_ = '2' THEN 0 ELSE abs(Net1) END AS Amount1,
         CASE WHEN Side_ = '1' THEN 0 ELSE abs(Net2) END AS Amount2
     FROM (SELECT n.*, CASE WHEN (Net1 > 0 AND Net2 >= 0) OR (Net1 < 0 AND Net2 <= 0) THEN 1 ELSE 0 END AS Together
-          FROM PostingNet n) n
+          FROM ForeignNets n) n
     CROSS JOIN (SELECT 'B' AS Side_ UNION ALL SELECT '1' UNION ALL SELECT '2') sides
     WHERE CASE Side_ WHEN 'B' THEN Together = 1
                      WHEN '1' THEN Together = 0 AND Net1 <> 0
@@ -55,34 +53,9 @@ const char* const insertLines = R"(
 
 } // namespace
 
-void sumLinesByJournal(db::Database& db)
+Sql usableInterEntityAccountPairs()
 {
-    // Grouped by journal alone, the lines are summed in the order in which they are read.
-    journalNets.fill(db, "SELECT j.SiteID, j.GLTRSys, " + netOfLines("Amount1") + ", " +
-                             netOfLines("Amount2") +
-                             ", sum(CASE WHEN l.EntityID <> j.EntityID THEN 1 ELSE 0 END) FROM " +
-                             ofPostingSet("GLTRDtl", "l") + " GROUP BY j.SiteID, j.GLTRSys");
-}
-
-bool findForeignNets(db::Database& db)
-{
-    return foreignNets.fill(
-               db, "SELECT j.SiteID, j.GLTRSys, l.EntityID, " + netOfLines("Amount1") + ", " +
-                       netOfLines("Amount2") +
-                       " FROM PostingSums s CROSS JOIN PostingSet j CROSS JOIN GLTRDtl l "
-                       "WHERE s.OtherEntityLines > 0 AND j.SiteID = s.SiteID AND j.GLTRSys = s.GLTRSys "
-                       "AND l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys AND l.EntityID <> j.EntityID "
-                       "GROUP BY j.SiteID, j.GLTRSys, l.EntityID") > 0;
-}
-
-Sql lackingInterEntityAccounts()
-{
-    const Sql usable(usableAccountPairs);
-    return Sql(R"(
-        SELECT j.SiteID, j.GLTRSys FROM PostingNet n CROSS JOIN PostingSet j
-        WHERE j.SiteID = n.SiteID AND j.GLTRSys = n.GLTRSys AND (n.Net1 <> 0 OR n.Net2 <> 0)
-            AND NOT ((j.EntityID, n.EntityID) IN (?) AND (n.EntityID, j.EntityID) IN (?)))",
-               usable, usable);
+    return usableAccountPairs;
 }
 
 bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QString& other)
@@ -94,15 +67,21 @@ bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QStr
     return keepsFor(entity, other) && keepsFor(other, entity);
 }
 
-void addInterEntityLines(db::Database& db, const QString& login)
+Sql addInterEntityLines(db::Database& db, const QString& login)
 {
     db.execute(Sql(insertLines, workingCurrencies(db).first, login, Sql(balancingLines, Sql(netsBySide))));
+    // A journal that is not posted has no such lines of its own; unposting removes them.
+    return R"(
+        SELECT j.PeriodID, l.COAID, l.CurrencyID, l.DC, l.Amount, l.Amount1, l.Amount2, l.STAT
+        FROM (SELECT DISTINCT SiteID, GLTRSys FROM ForeignNets) n CROSS JOIN PostingSet j CROSS JOIN GLTRDtl l
+        WHERE j.SiteID = n.SiteID AND j.GLTRSys = n.GLTRSys AND l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys
+            AND l.InterEntity_ = 1)";
 }
 
 void removeInterEntityLines(db::Database& db)
 {
     db.execute(
-        "DELETE FROM GLTRDtl WHERE InterEntity_ = 1 AND (SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM PostingNet)");
+        "DELETE FROM GLTRDtl WHERE InterEntity_ = 1 AND (SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM ForeignNets)");
 }
 
 } // namespace books

@@ -7,20 +7,16 @@
 
 namespace books {
 
-/// Reads the lines of the run once, into the nets of each journal.
-void sumLinesByJournal(db::Database& db);
-/// Comes after sumLinesByJournal() and before the other steps. False when no journal has a line outside its
-/// own entity.
-bool findForeignNets(db::Database& db);
-
-/// A query for the journals that need lines between two entities of which either lacks a receivable and a
-/// payable for the other that are its own and not blocked.
-db::Sql lackingInterEntityAccounts();
+/// A query for the entities that keep, for another, a receivable and a payable that are their own and not
+/// blocked: EntityID and Entity2.
+db::Sql usableInterEntityAccountPairs();
 
 /// The same rule for one pair, outside a posting run.
 bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QString& other);
 
-void addInterEntityLines(db::Database& db, const QString& login);
+/// Adds the lines that make each entity of the journals in ForeignNets balance by itself, and gives a query
+/// for them, with the columns that RunReading::addLines() reads.
+db::Sql addInterEntityLines(db::Database& db, const QString& login);
 void removeInterEntityLines(db::Database& db);
 
 } // namespace books

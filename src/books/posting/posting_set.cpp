@@ -1,10 +1,9 @@
 #include "books/posting/posting_set.h"
 
-#include "books/allocation/allocation.h"
-#include "books/allocation/split_check.h"
 #include "books/journals/kinds.h"
 #include "books/posting/balances.h"
 #include "books/posting/inter_entity.h"
+#include "books/posting/run_reading.h"
 #include "books/posting/work_tables.h"
 
 namespace books {
@@ -43,23 +42,6 @@ Sql headerRefusal()
     return cases + Sql("ELSE 0 END");
 }
 
-/// Comes after sumLinesByJournal(), whose nets tell which journals have no lines or do not balance.
-std::vector<Rule> lineRules()
-{
-    const QString journals = "SELECT j.SiteID, j.GLTRSys FROM ";
-    const QString lines = journals + ofPostingSet("GLTRDtl", "l");
-    return {
-        {Refusal::NoLines,
-         journals +
-             "PostingSet j WHERE NOT EXISTS (SELECT 1 FROM PostingSums s WHERE s.SiteID = j.SiteID AND s.GLTRSys = j.GLTRSys)"},
-        {Refusal::Unbalanced, "SELECT SiteID, GLTRSys FROM PostingSums WHERE Net1 <> 0 OR Net2 <> 0"},
-        {Refusal::SplitsIncomplete, Sql(lines + " AND ?", lineIsMisallocated(journalSplits()))},
-        {Refusal::DefaultCostCenter,
-         Sql(journals + ofPostingSet("GLTRCCDtl", "c") + " AND j.Forex = 0 AND c.CC_ID = ?",
-             defaultCostCenter)},
-    };
-}
-
 Sql isIn(const Sql& journals)
 {
     return Sql("(SiteID, GLTRSys) IN (?)", journals);
@@ -85,37 +67,82 @@ int chooseJournals(db::Database& db, const Sql& where)
             isForexJournal(), where));
 }
 
-int dropJournals(db::Database& db, const Sql& journals)
-{
-    return db.execute(Sql("DELETE FROM PostingSet WHERE ?", isIn(journals)));
-}
-
 enum class Effect { Add, Subtract };
 
-/// Rows are written in key order, so that two runs cannot deadlock on them.
-void moveBalances(db::Database& db, const BalanceTable& table, const Sql& movements, Effect effect)
+/// So many rows go into one statement, well within the values that either engine binds to one.
+constexpr std::size_t rowsPerStatement = 40;
+
+/// The statement's head, then VALUES with a row in parentheses for each row, then its tail; in as many
+/// statements as the rows need.
+void writeRows(db::Database& db, const QString& head, const std::vector<std::vector<db::Value>>& rows,
+               const QString& tail = {})
 {
-    const QString moved = table.each(effect == Effect::Add ? "{dr}, {cr}" : "-{dr}, -{cr}");
-    db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT %2, %4 FROM (?) m WHERE %5 ORDER BY %2 "
-                           "ON CONFLICT (%2) DO UPDATE SET %6")
-                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), moved,
-                            table.each("{dr} <> 0 OR {cr} <> 0", " OR "),
-                            table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-                   movements));
+    for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
+        std::vector<Sql> values;
+        for (std::size_t row = first; row < std::min(rows.size(), first + rowsPerStatement); ++row)
+            values.push_back(Sql("(?)", Sql::list(rows[row])));
+        db.execute(Sql(head + " VALUES") + Sql::join(values, ", ") + Sql(tail));
+    }
 }
 
-/// Everything that the journals of the run move, in the order of postedBalanceTables(). The lines are read
-/// once for the accounts and the currencies, and the splits once for the cost centers.
-void moveAllBalances(db::Database& db, Effect effect)
+/// Replaces the rows of a work table by these.
+void fillWith(db::Database& db, const db::WorkTable& table, const std::vector<std::vector<db::Value>>& rows)
 {
-    lineSides.fill(db, "SELECT j.PeriodID, l.COAID, l.CurrencyID, l.DC, sum(l.Amount), sum(l.Amount1), "
-                       "sum(l.Amount2), sum(l.STAT) FROM " +
-                           ofPostingSet("GLTRDtl", "l") +
-                           " GROUP BY j.PeriodID, l.COAID, l.CurrencyID, l.DC");
-    const Sql sides(lineSides.name);
-    moveBalances(db, accountBalances(), accountBalances().movementsFrom(sides), effect);
-    moveBalances(db, costCenterBalances(), costCenterBalances().movementsOf(postingSet.name), effect);
-    moveBalances(db, currencyBalances(), currencyBalances().movementsFrom(sides), effect);
+    table.fill(db, "SELECT * FROM " + table.name + " WHERE 1 = 0");
+    writeRows(db, "INSERT INTO " + table.name, rows);
+    if (!rows.empty() && db.engine() == db::Engine::PostgreSQL)
+        db.execute("ANALYZE " + table.name);
+}
+
+template <class Key>
+std::vector<db::Value> valuesOf(const Key& key)
+{
+    return std::apply([](const auto&... part) { return std::vector<db::Value>{db::Value(part)...}; }, key);
+}
+
+/// Adds the movements to the table's rows, or takes them off. They are gathered in a work table first and
+/// then written in one statement, in the order of their keys, so that two runs cannot deadlock on them.
+/// Movements of nothing but zeros write no row.
+template <class Key, std::size_t sums>
+void moveBalances(db::Database& db, const BalanceTable& table,
+                  const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+{
+    const std::size_t columns = 2 * table.measures.size();
+    std::vector<std::vector<db::Value>> rows;
+    for (const auto& [key, moved] : movements) {
+        if (std::all_of(moved.begin(), moved.begin() + columns,
+                        [](Decimal amount) { return amount.isZero(); }))
+            continue;
+        std::vector<db::Value>& row = rows.emplace_back(valuesOf(key));
+        for (std::size_t column = 0; column < columns; ++column)
+            row.emplace_back(effect == Effect::Add ? moved[column] : -moved[column]);
+    }
+    if (rows.empty())
+        return;
+    const db::WorkTable moves = table.moves();
+    fillWith(db, moves, rows);
+    const QString moved = table.each("{dr}, {cr}");
+    db.execute(QString("INSERT INTO %1 AS b (%2, %3) SELECT %2, %3 FROM %4 WHERE 1 = 1 ORDER BY %2 "
+                       "ON CONFLICT (%2) DO UPDATE SET %5")
+                   .arg(table.name, table.key(), moved, moves.name,
+                        table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")));
+}
+
+/// Everything that the journals of the run move, in the order of postedBalanceTables().
+void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
+{
+    moveBalances(db, accountBalances(), reading.byAccount(), effect);
+    moveBalances(db, costCenterBalances(), reading.byCostCenter, effect);
+    moveBalances(db, currencyBalances(), reading.byCurrency, effect);
+}
+
+/// The journals of the run that reach into other entities, with those entities.
+void keepForeignNets(db::Database& db, const RunReading& reading)
+{
+    std::vector<std::vector<db::Value>> rows;
+    for (const RunReading::ForeignNet& net : reading.foreignNets)
+        rows.push_back({net.journal.site, net.journal.id, net.entity, net.net1, net.net2});
+    fillWith(db, foreignNets, rows);
 }
 
 /// Revaluation is cumulative, so a change makes it stale from the journal's period on. Posting a forex
@@ -126,7 +153,7 @@ void markForexStale(db::Database& db, Effect effect)
         WITH Touched AS MATERIALIZED (
             SELECT EntityID, min(%1) AS Since FROM PostingSet GROUP BY EntityID
             UNION ALL
-            SELECT n.EntityID, min(%1) FROM PostingNet n CROSS JOIN PostingSet j
+            SELECT n.EntityID, min(%1) FROM ForeignNets n CROSS JOIN PostingSet j
             WHERE j.SiteID = n.SiteID AND j.GLTRSys = n.GLTRSys GROUP BY n.EntityID)
         UPDATE KXCalculateUFXLog AS u SET Reprocess_ = 1
         WHERE AppID = 'GL' AND Reprocess_ = 0
@@ -135,42 +162,55 @@ void markForexStale(db::Database& db, Effect effect)
 }
 
 /// All of unposting but the balances.
-void markUnposted(db::Database& db)
+void markUnposted(db::Database& db, const RunReading& reading)
 {
-    sumLinesByJournal(db);
-    if (findForeignNets(db))
+    keepForeignNets(db, reading);
+    if (!reading.foreignNets.empty())
         removeInterEntityLines(db);
     markForexStale(db, Effect::Subtract);
     db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(periodsOfSet(db))));
+}
+
+/// Takes the refused journals out of the run. When that leaves none, gives the rule that took out the last.
+Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
+{
+    const Refusal order[] = {Refusal::NoLines, Refusal::Unbalanced, Refusal::SplitsIncomplete,
+                             Refusal::DefaultCostCenter, Refusal::NoInterEntityAccounts};
+    int left = chosen;
+    for (const Refusal rule : order) {
+        left -= static_cast<int>(std::count_if(reading.refused.begin(), reading.refused.end(),
+                                               [&](const auto& refused) { return refused.refusal == rule; }));
+        if (left == 0)
+            return rule;
+    }
+    std::vector<std::vector<db::Value>> rows;
+    for (const auto& refused : reading.refused)
+        rows.push_back({refused.journal.site, refused.journal.id});
+    writeRows(db, "DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (", rows, ")");
+    return Refusal::None;
 }
 
 } // namespace
 
 SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
 {
-    int left = chooseJournals(db, journals && Sql("? = 0", headerRefusal()));
-    if (left == 0)
+    const int chosen = chooseJournals(db, journals && Sql("? = 0", headerRefusal()));
+    if (chosen == 0)
         return {.refusal = db.value<Refusal>(
                     Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
 
-    sumLinesByJournal(db);
-    for (const Rule& rule : lineRules()) {
-        left -= dropJournals(db, rule.broken);
-        if (left == 0)
-            return {.refusal = rule.refusal};
-    }
-    if (findForeignNets(db)) {
-        left -= dropJournals(db, lackingInterEntityAccounts());
-        if (left == 0)
-            return {.refusal = Refusal::NoInterEntityAccounts};
-        addInterEntityLines(db, login);
-    }
+    RunReading reading = readRun(db, Judgement::Apply);
+    if (const Refusal refusal = dropRefused(db, reading, chosen); refusal != Refusal::None)
+        return {.refusal = refusal};
+    keepForeignNets(db, reading);
+    if (!reading.foreignNets.empty())
+        reading.addLines(db, addInterEntityLines(db, login));
 
-    moveAllBalances(db, Effect::Add);
+    moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, Effect::Add);
     std::vector<int> periods = periodsOfSet(db);
     db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(periods)));
-    return {left, std::move(periods)};
+    return {chosen - static_cast<int>(reading.refused.size()), std::move(periods)};
 }
 
 SetResult unpostSet(db::Database& db, const Sql& journals)
@@ -179,12 +219,17 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
     if (chosen == 0)
         return {};
 
-    moveAllBalances(db, Effect::Subtract);
+    const RunReading reading = readRun(db, Judgement::Skip);
+    moveAllBalances(db, reading, Effect::Subtract);
+    std::vector<std::vector<db::Value>> accounts;
+    for (const auto& [key, moved] : reading.byAccount())
+        accounts.push_back(valuesOf(key));
+    fillWith(db, touchedAccounts, accounts);
     for (const BalanceTable* table : postedBalanceTables())
-        table->removeEmptyRows(db,
-                               "(COAID, PeriodID) IN (SELECT COAID, PeriodID FROM " + lineSides.name + ")");
+        table->removeEmptyRows(db, "(PeriodID, COAID) IN (SELECT PeriodID, COAID FROM " +
+                                       touchedAccounts.name + ")");
     std::vector<int> periods = periodsOfSet(db);
-    markUnposted(db);
+    markUnposted(db, reading);
     return {chosen, std::move(periods)};
 }
 
@@ -197,7 +242,7 @@ void unpostAndClear(db::Database& db, int period)
                        inPeriod));
         table->removeEmptyRows(db, inPeriod);
     }
-    markUnposted(db);
+    markUnposted(db, readRun(db, Judgement::Skip));
 }
 
 } // namespace books

@@ -168,6 +168,9 @@ TEST_P(Periods, TheChecksFindDamagedBalancesAndAResetMendsThem)
         {"UPDATE GLBalance SET StatCr = 1", {"", 0, 0}},
         {"DELETE FROM GLBalance", {"", 0, 0}},
         {"UPDATE GLTransCCBalance SET CC_ID = 'OPS'", {"", 1, 1}},
+        {"UPDATE GLCurrencyBalance SET Cr2 = Cr2 + 1", {"", 0, 0}},
+        {"UPDATE GLCurrencyBalance SET CurrencyID = 'EUR'", {"", 0, 0}},
+        {"DELETE FROM GLCurrencyBalance", {"", 0, 0}},
     };
     for (const auto& [damage, findings] : damages) {
         SCOPED_TRACE(damage.toStdString());

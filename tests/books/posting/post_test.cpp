@@ -191,6 +191,51 @@ TEST_P(Posting, ABatchSkipsWhatIsRefusedAndCountsItAsFailed)
     EXPECT_EQ(db.count<GLBalance>(), 0);
 }
 
+TEST_P(Posting, ARunOfManyPagesTakesEveryJournalWhereverItLies)
+{
+    db.remove(db.get<GLXEntity>("01", "03"));
+    db.execute("INSERT INTO GLCostCenter (CC_No, CC_ID) VALUES (1, '0') ON CONFLICT DO NOTHING");
+    company.approved(rent);
+    company.approved(rentOfAnother, {.site = "BR"});
+    company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
+    const GLTRHdr onDefault = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+    db.execute(db::Sql("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?", JournalKey(onDefault).rows()));
+
+    // Copies with numbers of their own, so many that the run is read in several pages, each of which holds
+    // all four kinds somewhere.
+    const int copies = 1'500;
+    const int step = db.value<int>("SELECT max(GLTRSys) FROM GLTRHdr");
+    for (const db::Table* table : {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table()}) {
+        QStringList names;
+        QStringList values;
+        for (const db::Column& column : table->columns) {
+            names << column.name;
+            values << (column.name == "GLTRSys" ? "t.GLTRSys + copies.n * " + QString::number(step)
+                       : column.name == "JournalNo"
+                           ? "'C' || CAST(t.GLTRSys + copies.n * " + QString::number(step) + " AS TEXT)"
+                           : "t." + column.name);
+        }
+        db.execute(
+            db::Sql(QString("WITH RECURSIVE copies (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM copies "
+                            "WHERE n < ?) INSERT INTO %1 (%2) SELECT %3 FROM %1 t CROSS JOIN copies")
+                        .arg(table->name, names.join(", "), values.join(", ")),
+                    copies));
+    }
+
+    const int each = copies + 1;
+    EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), false), (BatchResult{2 * each, 2 * each}));
+    EXPECT_EQ(balance("Bank").Cr1, 1000 * each);
+    EXPECT_EQ(balance("Rent").Dr1, 500 * each);
+    EXPECT_EQ(db.count<GLTRDtl>("InterEntity_ = 1"), 2 * each);
+    EXPECT_EQ(db.count<GLTRHdr>(db::Sql("Posted = 1 AND SiteID = ? AND GLTRSys % ? = ?", onDefault.SiteID,
+                                        step, onDefault.GLTRSys % step)),
+              0);
+
+    EXPECT_EQ(GL_BatchUnPostJournal(db, wholePeriod(3), false), (BatchResult{2 * each, 0}));
+    EXPECT_EQ(db.count<GLBalance>(), 0);
+    EXPECT_EQ(db.count<GLTRDtl>("InterEntity_ = 1"), 0);
+}
+
 TEST_P(Posting, EveryBoundOfARangeAndTheLoginsListsNarrowIt)
 {
     company.approved(rent, {.type = "GM", .number = "m7"});

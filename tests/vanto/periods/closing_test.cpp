@@ -104,6 +104,9 @@ TEST_F(Closing, TheFirstOfManyFaultsIsTold)
     db().execute("UPDATE GLBalance SET Cr1 = Cr1 * 2");
     expectFailure("There are some account not balance|");
     db().execute("UPDATE GLBalance SET Dr1 = Dr1 / 2, Cr1 = Cr1 / 2");
+    db().execute("UPDATE GLCurrencyBalance SET Dr1 = Dr1 * 2");
+    expectFailure("There are some account not balance|");
+    db().execute("UPDATE GLCurrencyBalance SET Dr1 = Dr1 / 2");
     expectFailure("not posted properly to GL Cost Center Balance");
     db().execute("UPDATE GLTransCCBalance SET Dr1 = Dr1 / 2");
     expectFailure("transactions in system generated journal");
