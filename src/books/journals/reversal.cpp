@@ -160,14 +160,20 @@ int GL_BatchRevJournal(db::Database& db, int period, const ReversalOptions& opti
 {
     Q_ASSERT(!db.inTransaction());
     int failed = 0;
-    // One at a time in the order of their key, since a period may hold any number of them, and no read may
-    // stay open while each is reversed: on a file it would keep the transactions to a snapshot that others
-    // have written past. The reversals that are made meanwhile are not posted, so none of them is marked.
-    JournalKey last;
-    while (const auto source = db.first<GLTRHdr>(
-               isMarked(period) && db::Sql("(SiteID, GLTRSys) > (?, ?)", last.SiteID, last.GLTRSys),
-               "SiteID, GLTRSys")) {
-        last = *source;
+    // Their keys are read before anything is written, so that a failure of that read leaves the books as they
+    // were, and no read stays open while each is reversed: on a file it would keep the transactions to a
+    // snapshot that others have written past. Keys are small, however many journals a period holds. The
+    // reversals that are made meanwhile are not posted, so none of them is marked.
+    std::vector<JournalKey> marked;
+    for (db::Cursor rows = db.query(db::Sql("SELECT SiteID, GLTRSys FROM GLTRHdr WHERE ") + isMarked(period) +
+                                    db::Sql(" ORDER BY SiteID, GLTRSys"));
+         rows.next();)
+        marked.emplace_back(rows.get<QString>(0), rows.get<int>(1));
+    for (const JournalKey& key : marked) {
+        const auto source = db.first<GLTRHdr>(
+            db::Sql("SiteID = ? AND GLTRSys = ?", key.SiteID, key.GLTRSys) && isMarked(period));
+        if (!source)
+            continue;
         try {
             GL_RevJournal(db, *source, source->REVDATE, options, login);
         } catch (const db::Error&) {
