@@ -5,6 +5,7 @@
 #include "app/open_books.h"
 #include "app/session_commands.h"
 #include "books/schema/schema.h"
+#include "db/migration.h"
 #include "suite/reports/print_button.h"
 #include "suite/users.h"
 #include "ui/look.h"
@@ -13,6 +14,7 @@
 #include "vanto/frame/exports.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 #include <iostream>
 
@@ -66,7 +68,20 @@ std::unique_ptr<Workplace> Workplace::startAfresh(const db::Location& location)
     // the books made, so that Cancel leaves the place as it was.
     const auto scratch = db::openInMemory(books::schema());
     suite::Context asking(*scratch, {});
+    const db::BlankPlace blank(location);
     std::unique_ptr<db::Database> made;
+    // Books made for a company that could not be written in the end go again, unless someone else has
+    // meanwhile made a supervisor in them.
+    auto unmake = qScopeGuard([&] {
+        try {
+            if (!made || made->any<suite::KXUser>())
+                return;
+            made.reset();
+            blank.restore();
+        } catch (const core::Error&) {
+            // What stays are books without a user, which the next start takes for a first one again.
+        }
+    });
     const auto supervisor = firstStart(asking, [&]() -> db::Database& {
         if (!made)
             made = books::open(location);
@@ -74,6 +89,7 @@ std::unique_ptr<Workplace> Workplace::startAfresh(const db::Location& location)
     });
     if (!supervisor)
         return nullptr;
+    unmake.dismiss();
     std::unique_ptr<Workplace> workplace(new Workplace(std::move(made)));
     signOnAs(workplace->context_, *supervisor);
     return workplace;

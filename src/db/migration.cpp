@@ -237,6 +237,46 @@ bool isBlank(const Location& location)
     return true;
 }
 
+BlankPlace::BlankPlace(Location location) : location_(std::move(location))
+{
+    if (location_.engine() != Engine::SQLite)
+        return;
+    for (const QString& file : {location_.address, location_.address + "-wal", location_.address + "-shm"}) {
+        if (QFile::exists(file))
+            files_ << file;
+    }
+}
+
+void BlankPlace::restore() const
+{
+    if (location_.engine() == Engine::PostgreSQL) {
+        Database database(location_);
+        database.transact([&] {
+            database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
+            // Views first, so that a table is not kept by a view that a later statement takes away.
+            for (const char* kind : {"v", "r"}) {
+                const auto names = database.values<QString>(Sql(
+                    "SELECT quote_ident(relname) FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace "
+                    "WHERE nspname = 'dba' AND relkind = ?",
+                    QString(kind)));
+                if (!names.empty()) {
+                    database.execute(QString("DROP %1 IF EXISTS %2 CASCADE")
+                                         .arg(*kind == 'v' ? "VIEW" : "TABLE",
+                                              QStringList(names.begin(), names.end()).join(", ")));
+                }
+            }
+        });
+        return;
+    }
+    const QString& path = location_.address;
+    for (const QString& file : {path, path + "-wal", path + "-shm"}) {
+        if (!files_.contains(file))
+            QFile::remove(file);
+    }
+    if (files_.contains(path))
+        QFile::resize(path, 0);
+}
+
 std::unique_ptr<Database> openInMemory(const Schema& schema)
 {
     expectAscendingVersions(schema);

@@ -33,6 +33,21 @@ std::unique_ptr<Database> open(const Location& location, const Schema& schema);
 /// table. Writes nothing and creates nothing, but throws when books could not be created there.
 bool isBlank(const Location& location);
 
+/// What a blank place holds, noted before books are made there, so that books which are made but then not
+/// wanted can be taken away again and leave the place as it was.
+class BlankPlace {
+public:
+    explicit BlankPlace(Location location);
+
+    /// Takes away every table and view of the books made since, which must be closed by now. A file that was
+    /// there empty stays, emptied again; one that was not goes, and so do side files that were not there.
+    void restore() const;
+
+private:
+    Location location_;
+    QStringList files_;
+};
+
 /// Books in memory alone, with the schema and nothing else, for the windows that come before any books.
 std::unique_ptr<Database> openInMemory(const Schema& schema);
 

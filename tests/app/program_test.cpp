@@ -26,6 +26,33 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+/// While it is set, a write to the books' write-ahead log finds the disk full.
+std::atomic<bool> logIsFull = false;
+
+} // namespace
+
+/// SQLite writes through this, and finds it here before it looks in the C library.
+extern "C" ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset)
+{
+    if (logIsFull) {
+        char target[4096];
+        const ssize_t length =
+            readlink(("/proc/self/fd/" + std::to_string(file)).c_str(), target, sizeof target - 1);
+        if (length > 4 && std::string_view(target, length).ends_with("-wal")) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return syscall(SYS_pwrite64, file, bytes, count, offset);
+}
+
 namespace app {
 namespace {
 
@@ -370,6 +397,42 @@ TEST_P(Program, ARefusedFirstStartWritesNothing)
     fillFirstStart();
     user.type("Exchange Rate:", "0").press("OK").expectMessage("A rate must be greater than 0.");
     user.type("Exchange Rate:", "13300").press("OK");
+    EXPECT_TRUE(workplace);
+    EXPECT_THAT(user.texts(), Contains("Login ID: BOSS"));
+}
+
+TEST_P(Program, AFirstStartThatCannotBeWrittenLeavesThePlaceAsItWas)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the disk is filled under SQLite's own writes";
+    const QString& path = place.location().address;
+    // The books are made, and the disk is full when the company is written into them.
+    for (const auto& [fileIsThere, sample] : {std::pair{false, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << fileIsThere << sample);
+        if (fileIsThere) {
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+        }
+        fillFirstStart();
+        if (sample) {
+            user.tick("The sample company");
+        }
+        logIsFull = true;
+        user.press("OK").expectMessage("The database's disk is full, so nothing was saved.");
+        logIsFull = false;
+        EXPECT_EQ(user.title(), "Welcome to Tarne");
+        user.press("Cancel");
+        EXPECT_FALSE(workplace);
+        EXPECT_TRUE(db::isBlank(place.location()));
+        EXPECT_EQ(QFile::exists(path), fileIsThere);
+        EXPECT_EQ(QFileInfo(path).size(), 0);
+        EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
+    }
+    // Once there is room, the same window makes the company in the books it has made.
+    fillFirstStart();
+    logIsFull = true;
+    user.press("OK").expectMessage("disk is full");
+    logIsFull = false;
+    user.press("OK");
     EXPECT_TRUE(workplace);
     EXPECT_THAT(user.texts(), Contains("Login ID: BOSS"));
 }

@@ -141,6 +141,29 @@ TEST_P(Opening, NothingIsMadeUntilItIsOpened)
     EXPECT_FALSE(db::isBlank(place));
 }
 
+TEST_P(Opening, BooksThatAreNotWantedAfterAllLeaveTheirPlaceAsItWas)
+{
+    const bool isFile = engine() == db::Engine::SQLite;
+    if (isFile) {
+        write(place.address, "");
+    } else {
+        db::Database(place).execute("CREATE TABLE public.Theirs (Id INTEGER)");
+    }
+    const db::BlankPlace blank(place);
+    db::open(place, schema())->insert(Currency{"USD"});
+    blank.restore();
+    EXPECT_TRUE(db::isBlank(place));
+    if (isFile) {
+        EXPECT_EQ(QFileInfo(place.address).size(), 0);
+        EXPECT_FALSE(QFile::exists(place.address + "-wal") || QFile::exists(place.address + "-shm"));
+    } else {
+        EXPECT_EQ(db::Database(place).value<int>("SELECT count(*) FROM public.Theirs"), 0);
+    }
+    // Made again, the books are whole.
+    db::open(place, schema())->insert(Currency{"USD"});
+    EXPECT_FALSE(db::isBlank(place));
+}
+
 TEST(Files, OneMadeForBooksThatCouldNotBeCreatedGoesAgain)
 {
     const support::ScratchLocation scratch(db::Engine::SQLite);

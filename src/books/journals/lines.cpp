@@ -63,8 +63,10 @@ void letSplitsFollow(db::Database& db, const GLTRDtl& before, const GLTRDtl& aft
     const std::vector<Share> stored = allocation.shares;
     if (after.COAID != before.COAID)
         allocation.dropForeignGroups();
-    if (after.XRRateAcc != before.XRRateAcc || after.Side_ != before.Side_)
+    if (after.XRRateAcc != before.XRRateAcc || after.Side_ != before.Side_) {
         allocation.rederive();
+        allocation.settleRounding();
+    }
     if (allocation.shares != stored)
         store::replaceShares(db, after, allocation.shares);
 }
@@ -192,8 +194,12 @@ Outcome changeSplits(db::Database& db, const GLTRDtl& line, const std::function<
     return store::whileEditable(db, line, [&](const JournalState& state) {
         Allocation allocation = allocationOf(db, db.reread(line), state.header.XRStdRate);
         Outcome changed = change(allocation);
-        if (changed)
+        // Whatever the window did, a group that adds up to the line in its own currency does so in the
+        // working currencies too.
+        if (changed) {
+            allocation.settleRounding();
             store::replaceShares(db, line, allocation.shares);
+        }
         return changed;
     });
 }

@@ -4,3 +4,7 @@
 @sqlite PRAGMA writable_schema = ON;
 @sqlite UPDATE sqlite_schema SET sql = replace(sql, 'NOT NULL REFERENCES KXCurrency', 'REFERENCES KXCurrency') WHERE type = 'table' AND name = 'GLCOA';
 @sqlite PRAGMA writable_schema = RESET;
+-- A connection that read the schema before would go on holding the account to a currency, unless the schema's
+-- version moves on, as any change of the schema makes it do.
+@sqlite CREATE TABLE TarneSchemaChanged (Changed INTEGER);
+@sqlite DROP TABLE TarneSchemaChanged;

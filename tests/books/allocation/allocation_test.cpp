@@ -212,6 +212,9 @@ TEST_P(Splits, AGroupAddsUpInAllThreeCurrenciesHoweverItWasFilled)
                 JournalSplits(db, odd).save(shareOf(centers[i], i)).orThrow();
         };
     };
+    db.insert(KXCCTpl{"PARTS", "", odd.COAID});
+    for (const auto& [row, center, percent] : {std::tuple{1, "ADM", 20}, {2, "OPS", 30}, {3, "SLS", 50}})
+        db.insert(KXCCTplDtl{"PARTS", odd.COAID, row, 1, center, true, percent});
     const char* percents[] = {"25", "25", "50"};
     const char* parts[] = {"33.3333", "33.3333", "33.3335"};
     const std::pair<const char*, std::function<void()>> cases[] = {
@@ -230,6 +233,8 @@ TEST_P(Splits, AGroupAddsUpInAllThreeCurrenciesHoweverItWasFilled)
         {"amounts typed in the row form", inRowForms([&](const QString& center, int i) {
              return withAmount({1, center}, Decimal::of(parts[i]), whole);
          })},
+        {"a template of 20, 30 and 50 % applied",
+         [&] { JournalSplits(db, odd).applyTemplate("PARTS").orThrow(); }},
     };
     for (const auto& [name, fill] : cases) {
         ASSERT_NO_THROW(fill()) << name;
@@ -244,6 +249,20 @@ TEST_P(Splits, AGroupAddsUpInAllThreeCurrenciesHoweverItWasFilled)
             return Outcome();
         }).orThrow();
     }
+
+    // The shares follow a new rate of the line, and still add up in it.
+    showAll([](WorkSet& set) { set.KX_ProrateCCID(); })();
+    company.setRate(3, "EUR", 16285.41);
+    GLTRDtl rated = odd;
+    rated.XRRateAcc = 16285.41;
+    changeLine(db, odd, rated, "ANI").orThrow();
+    const Allocation followed = allocationOf(db, db.reread(odd));
+    ASSERT_EQ(followed.whole.amounts.amount1, Decimal::of("1628542.6285"));
+    Amounts total;
+    for (const Share& share : followed.sharesOf(1))
+        total += share.amounts;
+    EXPECT_EQ(textOf({{1, "ALL", true, 100, total}}), textOf({{1, "ALL", true, 100, followed.whole.amounts}}))
+        << textOf(followed.sharesOf(1)).toStdString();
 }
 
 } // namespace
