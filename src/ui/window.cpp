@@ -292,6 +292,12 @@ void Window::focus(Control& control)
     focusFrom_ = inOkPass_ ? nullptr : accepting_;
 }
 
+void Window::focusAhead(Control& control)
+{
+    wantedFocus_ = &control;
+    focusFrom_ = nullptr;
+}
+
 bool Window::leapsOver(const Control* from, const Control* to) const
 {
     // Taking the user to the next field is help; leaping over fields that could be typed into is not. Which
