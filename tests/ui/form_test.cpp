@@ -162,6 +162,45 @@ TEST_P(Forms, AcceptAnEditBeforeAClickWhichARefusalDrops)
     EXPECT_EQ(user.value("Price:"), "5.00");
 }
 
+// The second click of a double click on a button that the first has changed, as Post turns into Unpost,
+// is dropped; so is a click on a button that has just appeared under the pointer. A later click counts.
+TEST_P(Forms, TakeNoClickOnAButtonWhoseActionHasJustChanged)
+{
+    QStringList done;
+    user.open([&] {
+        bool posted = false;
+        bool shown = false;
+        Window window(*host, "Posting", "Posting");
+        Action& post = window.action([&] { return posted ? "Unpost" : "Post"; }).does([&] {
+            done << (posted ? "unposted" : "posted");
+            posted = !posted;
+        });
+        Action& show = window.action("Show").does([&] { shown = true; });
+        Action& extra = window.action("Extra").does([&] { done << "extra"; });
+        extra.visibleWhen([&] { return shown; });
+        window.setButtons(Row{post, show}, Row{extra, window.closeButton()});
+        window.run();
+    });
+    const auto click = [](const QString& button, bool twice = false) {
+        step([&] {
+            const QWidget& found = find(button);
+            clickAt(found, found.rect().center(), twice);
+        });
+    };
+    click("Post", true);
+    EXPECT_THAT(done, ElementsAre("posted"));
+    click("Unpost");
+    EXPECT_THAT(done, ElementsAre("posted", "unposted"));
+    step([] {
+        clickAt(find("Show"), find("Show").rect().center());
+        clickRightAfter(find("Extra"));
+    });
+    EXPECT_THAT(done, ElementsAre("posted", "unposted"));
+    click("Extra");
+    EXPECT_THAT(done, ElementsAre("posted", "unposted", "extra"));
+    user.press("Exit");
+}
+
 TEST_P(Forms, WriteOnlyWhatTheUserChanged)
 {
     open(Request::Change);
@@ -342,8 +381,14 @@ TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
         const auto open = [&] { return kind != "N"; };
         Field& lastField = dialog.entry(last).required();
         Field& firstField = dialog.entry(first).enabledWhen(open);
-        Field& kindField = dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}, {"N", "None"}});
-        kindField.onAccept([&] { dialog.focus(kind == "G" ? firstField : lastField); });
+        Field& kindField =
+            dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}, {"N", "None"}, {"R", "Rental"}});
+        kindField.onAccept([&] {
+            if (kind == "R")
+                dialog.focusAhead(lastField);
+            else
+                dialog.focus(kind == "G" ? firstField : lastField);
+        });
         Field& secondField = dialog.entry(second).enabledWhen(open).onAccept([&] {
             if (second == "?")
                 dialog.refuse(kindField);
@@ -359,7 +404,10 @@ TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
     EXPECT_EQ(user.focused(), "Last:");
     user.choose("Kind:", "Service");
     EXPECT_EQ(user.focused(), "Kind:");
-    user.key("Tab");
+    // A move that the window prescribes goes where it is sent.
+    user.choose("Kind:", "Rental");
+    EXPECT_EQ(user.focused(), "Last:");
+    user.choose("Kind:", "Service").key("Tab");
     EXPECT_EQ(user.focused(), "First:");
     user.type("Second:", "?");
     EXPECT_EQ(user.focused(), "Kind:");

@@ -23,6 +23,14 @@ namespace {
 constexpr QSize largestAtOpening{1320, 690};
 constexpr int narrowest = 360;
 
+/// Where each window was when it closed, by its name: the frame's upper left corner, and how much larger
+/// the frame is than the window.
+struct Place {
+    QPoint corner;
+    QSize frame;
+};
+QHash<QString, Place> lastPlaces;
+
 /// What the pointer is on. Accepting an edit can move a control, or put other rows into a list.
 struct Aim {
     QWidget* widget = nullptr;
@@ -142,12 +150,24 @@ void WindowDialog::followHint()
         resize(wantedSize_);
     } else if (hint != fittedHint_) {
         // By as much as the content has changed, so that hiding a part again gives back the size that the
-        // user had.
+        // user had. Once the window is in use it keeps its width, unless what it shows no longer fits: a
+        // list whose values have grown scrolls instead.
         layout()->activate();
-        wantedSize_ += hint - fittedHint_;
-        resize(wantedSize_.expandedTo(minimumSize()).boundedTo(room().size()));
+        wantedSize_.rheight() += hint.height() - fittedHint_.height();
+        if (!anchor_)
+            wantedSize_.rwidth() += hint.width() - fittedHint_.width();
+        resize(wantedSize_.boundedTo(roomAboveButtons()).expandedTo(minimumSize()));
     }
     fittedHint_ = hint;
+}
+
+/// The largest the window can be while its lower right corner, and so its buttons, stay where they are.
+QSize WindowDialog::roomAboveButtons() const
+{
+    const QRect screen = room();
+    if (!anchor_ || !isVisible())
+        return screen.size();
+    return QSize(anchor_->x() - screen.left() + 1, anchor_->y() - screen.top() + 1).boundedTo(screen.size());
 }
 
 QRect WindowDialog::room() const
@@ -198,6 +218,26 @@ void WindowDialog::moveEvent(QMoveEvent* event)
         anchor_ = geometry().bottomRight();
 }
 
+/// A window opens where it was when it last closed, as far as it is on the screen now.
+void WindowDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (const auto last = lastPlaces.constFind(objectName()); last != lastPlaces.cend()) {
+            const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+            const QRect screen = shown->availableGeometry();
+            QRect place(last->corner, size() + last->frame);
+            place.moveRight(std::min(place.right(), screen.right()));
+            place.moveBottom(std::min(place.bottom(), screen.bottom()));
+            place.moveLeft(std::max(place.left(), screen.left()));
+            place.moveTop(std::max(place.top(), screen.top()));
+            move(place.topLeft());
+        }
+    } else if (!visible && isVisible() && !isMaximized()) {
+        lastPlaces.insert(objectName(), {pos(), frameGeometry().size() - size()});
+    }
+    QDialog::setVisible(visible);
+}
+
 void WindowDialog::reject()
 {
     if (window_.runningActions_ == 0)
@@ -236,10 +276,50 @@ bool WindowDialog::eventFilter(QObject* watched, QEvent* event)
     // The second half of a double click goes the way of the first.
     if (press.timestamp() < dropsClicksUntil_)
         return true;
+    if (hasJustChanged(press)) {
+        dropsClicksUntil_ = lastPress_ + QApplication::doubleClickInterval();
+        return true;
+    }
+    noteButtons(press);
     if (acceptBeforeClick(press.position().toPoint()))
         return false;
     dropsClicksUntil_ = press.timestamp() + QApplication::doubleClickInterval();
     return true;
+}
+
+namespace {
+
+/// What a button would do if clicked now, as far as the user can tell.
+QString meaningOf(const QAbstractButton& button)
+{
+    return button.isEnabled() && button.isVisible() ? button.text() : QString();
+}
+
+} // namespace
+
+bool WindowDialog::hasJustChanged(const QMouseEvent& press) const
+{
+    if (lastPress_ == 0 || press.timestamp() >= lastPress_ + QApplication::doubleClickInterval())
+        return false;
+    const QWidget* under = childAt(press.position().toPoint());
+    for (; under && under != this; under = under->parentWidget()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(under)) {
+            const auto before = buttonsAtLastPress_.constFind(button);
+            return before == buttonsAtLastPress_.cend() || *before != meaningOf(*button);
+        }
+    }
+    return false;
+}
+
+/// A double click on a button whose caption turns, such as Post into Unpost, would otherwise undo itself.
+void WindowDialog::noteButtons(const QMouseEvent& press)
+{
+    lastPress_ = press.timestamp();
+    buttonsAtLastPress_.clear();
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->window() == this)
+            buttonsAtLastPress_.insert(button, meaningOf(*button));
+    }
 }
 
 /// Says whether the click still means what the user meant by it.

@@ -3,10 +3,13 @@
 #include "ui/window.h"
 
 #include <QDialog>
+#include <QHash>
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
+class QMouseEvent;
 class QSpacerItem;
 
 namespace ui {
@@ -21,6 +24,7 @@ public:
     /// Follows parts that have been shown or hidden since the last call.
     void fitToContent();
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -32,9 +36,14 @@ protected:
 
 private:
     bool acceptBeforeClick(QPoint point);
+    /// Whether the button under the pointer does something else now than at the last press, and that was
+    /// too short a while ago for the user to have seen it.
+    bool hasJustChanged(const QMouseEvent& press) const;
+    void noteButtons(const QMouseEvent& press);
     void followHint();
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
+    QSize roomAboveButtons() const;
     void keepInPlace();
 
     Window& window_;
@@ -43,6 +52,9 @@ private:
     QSpacerItem* titleRoom_;
     QSize fittedHint_;
     quint64 dropsClicksUntil_ = 0;
+    /// When the last press came, and what each button said then.
+    quint64 lastPress_ = 0;
+    QHash<const QAbstractButton*, QString> buttonsAtLastPress_;
     bool isResizable_ = false;
     /// The lower right corner, which stays where it is when the content changes the window's size.
     std::optional<QPoint> anchor_;
