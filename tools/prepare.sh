@@ -6,6 +6,9 @@ build_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev qt6-sv
     libqt6sql6-psql qt6-qpa-plugins libgl-dev libboost-dev libsodium-dev libgtest-dev libgmock-dev
     fonts-inter fonts-dejavu-core)
 
+# The desktop on which the looks are checked once more: a virtual screen and a window manager.
+desktop_packages=(xvfb openbox x11-utils)
+
 # Installs those of the Debian packages that are missing. On another system it can only name them.
 need_packages() {
     local package missing=() sudo=()

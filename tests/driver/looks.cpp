@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -29,6 +31,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 namespace driver {
 namespace {
@@ -203,10 +206,31 @@ void sharedAltKeys(const QWidget& window, QStringList& faults)
     }
 }
 
+/// What the title bar shows: on a desktop, as the window manager was told it; elsewhere as the program
+/// would tell it.
+QString titleShown(const QWidget& window)
+{
+    if (QGuiApplication::platformName() != "xcb" || !window.windowHandle())
+        return ui::titleBarText(window.windowTitle());
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window.windowHandle()->winId()), "-notype", "_NET_WM_NAME"});
+    xprop.waitForFinished();
+    // _NET_WM_NAME = "Title — Tarne"
+    const QString answer = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const qsizetype start = answer.indexOf('"');
+    if (start < 0 || !answer.endsWith('"'))
+        return ui::titleBarText(window.windowTitle());
+    return answer.mid(start + 1, answer.size() - start - 2).replace("\\\"", "\"").replace("\\\\", "\\");
+}
+
 void cutTitle(const QWidget& window, QStringList& faults)
 {
-    if (window.isWindow() && window.width() < ui::titleBarWidth(window.windowTitle()))
-        faults << "The title \"" + window.windowTitle() + "\" is cut off";
+    if (!window.isWindow())
+        return;
+    const QString shown = titleShown(window);
+    // The program's own name behind the title is measured with the rest, as the title bar shows it.
+    if (window.width() < ui::titleBarWidth(shown))
+        faults << "The title \"" + shown + "\" is cut off";
 }
 
 /// Of a group of radio buttons with one chosen, Tab stops only at that one; the arrow keys choose another.
@@ -290,38 +314,122 @@ void settle()
 {
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A window manager answers a move or a new size in its own time, and may place the window otherwise.
+    if (QGuiApplication::platformName() == "xcb") {
+        QTest::qWait(60);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
-/// Shows each hidden pane in turn, and hides it again. The buttons stay where they were and on the screen,
-/// and the window gets its size back.
-void appearingPanes(QWidget& window, QStringList& faults)
+/// The parts that come and go: the hidden panes, and the strip under the body that tells what a field expects
+/// or why the window could not be read anew.
+QList<QWidget*> hiddenParts(const QWidget& window)
+{
+    QList<QWidget*> parts;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        const bool isPart = part->property("pane").toBool() || part->property("role") == "notice";
+        if (isPart && part->isHidden() && part->window() == &window &&
+            part->parentWidget()->isVisibleTo(&window))
+            parts << part;
+    }
+    return parts;
+}
+
+QString placeOf(const QRect& place)
+{
+    return QString("%1,%2").arg(place.x()).arg(place.y());
+}
+
+/// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
+/// and the window gets its size back. A window that can give room from its body does so also where it
+/// touches the top of the screen, as a tall one does.
+void appearingParts(QWidget& window, QStringList& faults)
 {
     const QRect screen = window.screen()->availableGeometry();
-    for (QWidget* pane : window.findChildren<QWidget*>()) {
-        if (!pane->property("pane").toBool() || !pane->isHidden() || pane->window() != &window ||
-            !pane->parentWidget()->isVisibleTo(&window))
+    const bool isResizable = window.minimumSize() != window.maximumSize();
+    const QPoint opened = window.pos();
+    for (const bool atTheTop : {false, true}) {
+        if (atTheTop && (!isResizable || window.frameGeometry().top() <= screen.top()))
             continue;
-        const QString name = "With " + nameOf(*pane) + " shown, ";
-        const auto places = placesOfButtons(window);
-        const QSize size = window.size();
-        pane->show();
-        settle();
-        for (const auto& [button, place] : places) {
-            const QRect now(button->mapToGlobal(QPoint()), button->size());
-            if (now != place)
-                faults << name + nameOf(*button) + " moves from " +
-                              QString("%1,%2").arg(place.x()).arg(place.y()) + " to " +
-                              QString("%1,%2").arg(now.x()).arg(now.y());
-            if (!screen.contains(now))
-                faults << name + nameOf(*button) + " lies off the screen";
+        if (atTheTop) {
+            window.move(window.x(), window.y() - (window.frameGeometry().top() - screen.top()));
+            settle();
         }
-        pane->hide();
-        settle();
-        if (window.size() != size)
-            faults << name + QString("the window does not go back to %1 by %2")
-                                 .arg(size.width())
-                                 .arg(size.height());
+        for (QWidget* part : hiddenParts(window)) {
+            const bool isStrip = part->property("role") == "notice";
+            const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
+                                 (isStrip ? QString("the notice") : nameOf(*part)) + " shown, ";
+            const auto places = placesOfButtons(window);
+            const QSize size = window.size();
+            if (auto* strip = qobject_cast<QLabel*>(part); strip && isStrip)
+                strip->setText("Type a date as dd-mm-yyyy.");
+            part->show();
+            settle();
+            for (const auto& [button, place] : places) {
+                const QRect now(button->mapToGlobal(QPoint()), button->size());
+                if (now != place)
+                    faults << name + nameOf(*button) + " moves from " + placeOf(place) + " to " +
+                                  placeOf(now);
+                if (!screen.contains(now))
+                    faults << name + nameOf(*button) + " lies off the screen";
+            }
+            part->hide();
+            settle();
+            if (window.size() != size)
+                faults << name + QString("the window does not go back to %1 by %2")
+                                     .arg(size.width())
+                                     .arg(size.height());
+        }
     }
+    if (window.pos() != opened) {
+        window.move(opened);
+        settle();
+    }
+}
+
+/// Where each window was at its last look, with the parts it showed then; and where each window, by its
+/// name, was last seen, so that one that opens again can be seen to open there.
+struct Seen {
+    QPointer<QWidget> window;
+    QRect place;
+    QList<const QWidget*> parts;
+};
+QList<Seen> seenWindows;
+QHash<QString, QRect> lastSeenPlaces;
+
+/// A window keeps its size and place while it is used, unless a part of it comes or goes, and opens where it
+/// was last.
+void changesWhileInUse(const QWidget& window, QStringList& faults)
+{
+    QList<const QWidget*> parts;
+    for (const QWidget* part : window.findChildren<QWidget*>()) {
+        if ((part->property("pane").toBool() || part->property("role") == "notice") &&
+            part->isVisibleTo(&window))
+            parts << part;
+    }
+    const QRect place = window.frameGeometry();
+    const auto describe = [](const QRect& place) {
+        return QString("%1,%2 %3 by %4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    };
+    seenWindows.removeIf([](const Seen& seen) { return seen.window.isNull(); });
+    const auto earlier = std::find_if(seenWindows.begin(), seenWindows.end(),
+                                      [&](const Seen& seen) { return seen.window == &window; });
+    if (earlier == seenWindows.end()) {
+        const auto last = lastSeenPlaces.constFind(window.objectName());
+        if (last != lastSeenPlaces.cend() && last->size() == place.size() &&
+            last->topLeft() != place.topLeft())
+            faults << "The window opens at " + describe(place) + ", not where it was last, at " +
+                          describe(*last);
+        seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts});
+    } else {
+        if (earlier->parts == parts && earlier->place != place)
+            faults << "The window has gone from " + describe(earlier->place) + " to " + describe(place) +
+                          " while in use";
+        earlier->place = place;
+        earlier->parts = parts;
+    }
+    if (!window.objectName().isEmpty())
+        lastSeenPlaces.insert(window.objectName(), place);
 }
 
 } // namespace
@@ -368,8 +476,10 @@ QStringList faultsOfEveryLook(const QString& name)
                                     ".png");
             }
             QStringList seen = layoutFaults(*window);
+            if (look == 0)
+                changesWhileInUse(*window, seen);
             tabOrder(*window, seen);
-            appearingPanes(*window, seen);
+            appearingParts(*window, seen);
             for (const QString& fault : seen)
                 faults << where + fault;
             ++look;

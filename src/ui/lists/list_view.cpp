@@ -177,11 +177,15 @@ QSize ListView::sizeHint() const
             rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
 }
 
-/// As wide as the columns need, so that a neighbour that grows as much does not squeeze it; but two such
-/// lists always fit side by side on the smallest screen.
+/// As wide as the columns need at opening, so that a neighbour that grows as much does not squeeze it; but
+/// two such lists always fit side by side on the smallest screen.
 QSize ListView::minimumSizeHint() const
 {
-    return {std::clamp(columnsWidth(), 240, 640),
+    // Values that grow wider while the window is in use scroll inside the list, and leave the window as it
+    // is.
+    if (leastWidth_ == 0 || !window()->isVisible())
+        leastWidth_ = std::clamp(columnsWidth(), 240, 640);
+    return {leastWidth_,
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
 }
 
