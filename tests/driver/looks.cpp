@@ -5,6 +5,7 @@
 #include "driver/window_thread.h"
 #include "ui/translator.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/window_dialog.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -321,17 +322,28 @@ void settle()
     }
 }
 
+bool isNoticeShown(const QWidget& window)
+{
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->property("role") == "notice" && label->isVisibleTo(&window);
+    });
+}
+
 /// The parts that come and go: the hidden panes, and the strip under the body that tells what a field expects
 /// or why the window could not be read anew.
 QList<QWidget*> hiddenParts(const QWidget& window)
 {
     QList<QWidget*> parts;
     for (QWidget* part : window.findChildren<QWidget*>()) {
-        const bool isPart = part->property("pane").toBool() || part->property("role") == "notice";
-        if (isPart && part->isHidden() && part->window() == &window &&
+        if (part->property("pane").toBool() && part->isHidden() && part->window() == &window &&
             part->parentWidget()->isVisibleTo(&window))
             parts << part;
     }
+    // The notice, which the window itself shows.
+    if (const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
+        dialog && !isNoticeShown(*dialog))
+        parts << nullptr;
     return parts;
 }
 
@@ -342,28 +354,32 @@ QString placeOf(const QRect& place)
 
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
 /// and the window gets its size back. A window that can give room from its body does so also where it
-/// touches the top of the screen, as a tall one does.
+/// touches the top of the screen, as a tall one does; and any window shows its notice there.
 void appearingParts(QWidget& window, QStringList& faults)
 {
     const QRect screen = window.screen()->availableGeometry();
     const bool isResizable = window.minimumSize() != window.maximumSize();
     const QPoint opened = window.pos();
     for (const bool atTheTop : {false, true}) {
-        if (atTheTop && (!isResizable || window.frameGeometry().top() <= screen.top()))
+        if (atTheTop && window.frameGeometry().top() <= screen.top())
             continue;
         if (atTheTop) {
             window.move(window.x(), window.y() - (window.frameGeometry().top() - screen.top()));
             settle();
         }
         for (QWidget* part : hiddenParts(window)) {
-            const bool isStrip = part->property("role") == "notice";
+            // A window that cannot give room from its body needs room above it for a pane.
+            if (atTheTop && part && !isResizable)
+                continue;
+            auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
             const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
-                                 (isStrip ? QString("the notice") : nameOf(*part)) + " shown, ";
+                                 (part ? nameOf(*part) : QString("the notice")) + " shown, ";
             const auto places = placesOfButtons(window);
             const QSize size = window.size();
-            if (auto* strip = qobject_cast<QLabel*>(part); strip && isStrip)
-                strip->setText("Type a date as dd-mm-yyyy.");
-            part->show();
+            if (part)
+                part->show();
+            else
+                dialog->showNotice("Type a date as dd-mm-yyyy.");
             settle();
             for (const auto& [button, place] : places) {
                 const QRect now(button->mapToGlobal(QPoint()), button->size());
@@ -373,7 +389,10 @@ void appearingParts(QWidget& window, QStringList& faults)
                 if (!screen.contains(now))
                     faults << name + nameOf(*button) + " lies off the screen";
             }
-            part->hide();
+            if (part)
+                part->hide();
+            else
+                dialog->showNotice({});
             settle();
             if (window.size() != size)
                 faults << name + QString("the window does not go back to %1 by %2")
@@ -387,7 +406,7 @@ void appearingParts(QWidget& window, QStringList& faults)
     }
 }
 
-/// Where each window was at its last look, with the parts it showed then; and where each window, by its
+/// Where each window was at its last look, with the widgets it showed then; and where each window, by its
 /// name, was last seen, so that one that opens again can be seen to open there.
 struct Seen {
     QPointer<QWidget> window;
@@ -402,9 +421,9 @@ QHash<QString, QRect> lastSeenPlaces;
 void changesWhileInUse(const QWidget& window, QStringList& faults)
 {
     QList<const QWidget*> parts;
+    // Anything shown or hidden since counts: a pane, a field, the notice.
     for (const QWidget* part : window.findChildren<QWidget*>()) {
-        if ((part->property("pane").toBool() || part->property("role") == "notice") &&
-            part->isVisibleTo(&window))
+        if (!part->isWindow() && part->isVisibleTo(&window))
             parts << part;
     }
     const QRect place = window.frameGeometry();
@@ -416,8 +435,11 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
                                       [&](const Seen& seen) { return seen.window == &window; });
     if (earlier == seenWindows.end()) {
         const auto last = lastSeenPlaces.constFind(window.objectName());
-        if (last != lastSeenPlaces.cend() && last->size() == place.size() &&
-            last->topLeft() != place.topLeft())
+        // By the lower right corner, where its buttons are, unless the screen has no room for it there.
+        QRect wanted = place;
+        if (last != lastSeenPlaces.cend())
+            wanted.moveBottomRight(last->bottomRight());
+        if (window.screen()->availableGeometry().contains(wanted) && wanted != place)
             faults << "The window opens at " + describe(place) + ", not where it was last, at " +
                           describe(*last);
         seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts});

@@ -124,7 +124,7 @@ void ListView::measureColumns()
         }
         const int usual = usualWidth(column.picture, metrics);
         const bool isAmount = column.type == core::Type::Amount;
-        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
+        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual * 5 / 8 : 0;
         for (int row = first; row < last; ++row)
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
         wantedWidths_[i] =
@@ -153,9 +153,14 @@ void ListView::fitColumns()
         flexible = shown;
     int weight = std::accumulate(flexible.begin(), flexible.end(), 0,
                                  [&](int sum, int i) { return sum + wantedWidths_[i]; });
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     for (const int i : flexible) {
         const int share = spare * wantedWidths_[i] / weight;
-        const int width = std::max(wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText));
+        // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
+        const int head =
+            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) + 26;
+        const int width = std::max({wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText),
+                                    std::min(wantedWidths_[i], head)});
         setColumnWidth(i, width);
         spare -= width - wantedWidths_[i];
         weight -= wantedWidths_[i];

@@ -23,10 +23,11 @@ namespace {
 constexpr QSize largestAtOpening{1320, 690};
 constexpr int narrowest = 360;
 
-/// Where each window was when it closed, by its name: the frame's upper left corner, and how much larger
-/// the frame is than the window.
+/// Where each window was when it closed, by its name: the lower right corner, by which the buttons stand, and
+/// how the frame lies around the window.
 struct Place {
     QPoint corner;
+    QPoint inFrame;
     QSize frame;
 };
 QHash<QString, Place> lastPlaces;
@@ -70,7 +71,7 @@ bool leadsAwayFrom(const QWidget* edited, const QWidget* clicked)
 } // namespace
 
 WindowDialog::WindowDialog(Window& window)
-    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)),
+    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)), barNotice_(new QLabel),
       titleRoom_(new QSpacerItem(narrowest, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     setObjectName(window.name());
@@ -86,6 +87,7 @@ WindowDialog::WindowDialog(Window& window)
     notice_->hide();
 
     auto* bar = new QWidget(this);
+    bar_ = bar;
     bar->setObjectName("buttonBar");
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     LayoutBuilder(window, bar, nullptr)
@@ -94,6 +96,12 @@ WindowDialog::WindowDialog(Window& window)
     // A window without buttons ends with its body, not with an empty strip.
     if (window.leftButtons_.kind == Item::Kind::Nothing && window.rightButtons_.kind == Item::Kind::Nothing)
         bar->hide();
+    barNotice_->setParent(bar);
+    barNotice_->setObjectName("noticeBesideButtons");
+    barNotice_->setProperty("role", "notice");
+    barNotice_->setTextFormat(Qt::PlainText);
+    barNotice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    barNotice_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -124,11 +132,56 @@ WindowDialog::~WindowDialog()
     }
 }
 
+/// The notice takes a strip under the body, which the window makes room for above it or from its body. Where
+/// it has no such room, as when it stands at the top of the screen with nothing to give, the notice goes
+/// beside the buttons instead, so that they stay where they are.
 void WindowDialog::showNotice(const QString& text)
 {
     notice_->setText(translated(text));
     notice_->setToolTip(notice_->text().toHtmlEscaped());
-    notice_->setVisible(!text.isEmpty());
+    barNotice_->setToolTip(notice_->toolTip());
+    if (text.isEmpty()) {
+        notice_->hide();
+        barNotice_->hide();
+    } else if (barNotice_->isVisible()) {
+        placeBarNotice();
+    } else if (!notice_->isVisible()) {
+        if (!isVisible() || bar_->isHidden() || roomForStrip() >= notice_->sizeHint().height())
+            notice_->show();
+        else
+            placeBarNotice();
+    }
+}
+
+int WindowDialog::roomForStrip() const
+{
+    const int above = geometry().top() - room().top();
+    const int spare = isResizable_ ? height() - minimumHeight() : 0;
+    return above + spare;
+}
+
+/// In the widest gap between the controls of the button bar, cut short where it is too long for it.
+void WindowDialog::placeBarNotice()
+{
+    QList<QRect> taken;
+    for (const QWidget* control : bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != barNotice_ && control->isVisibleTo(bar_))
+            taken << control->geometry();
+    }
+    std::sort(taken.begin(), taken.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    const QMargins margins = bar_->layout()->contentsMargins();
+    int from = margins.left();
+    QRect gap;
+    for (qsizetype i = 0; i <= taken.size(); ++i) {
+        const int to = i < taken.size() ? taken[i].left() - spacing : bar_->width() - margins.right();
+        if (to - from > gap.width())
+            gap = QRect(from, margins.top(), to - from, bar_->height() - margins.top() - margins.bottom());
+        if (i < taken.size())
+            from = std::max(from, taken[i].right() + 1 + spacing);
+    }
+    barNotice_->setGeometry(gap);
+    barNotice_->setText(barNotice_->fontMetrics().elidedText(notice_->text(), Qt::ElideRight, gap.width()));
+    barNotice_->show();
 }
 
 void WindowDialog::fitToContent()
@@ -200,6 +253,8 @@ void WindowDialog::keepInPlace()
 void WindowDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    if (barNotice_->isVisible())
+        placeBarNotice();
     if (!isVisible() || isMaximized() || !anchor_)
         return;
     // The user's own resizing comes from the desktop, and moves nothing.
@@ -218,22 +273,28 @@ void WindowDialog::moveEvent(QMoveEvent* event)
         anchor_ = geometry().bottomRight();
 }
 
-/// A window opens where it was when it last closed, as far as it is on the screen now.
+/// A window opens where it was when it last closed, with its buttons where they were, as far as the screen
+/// allows.
 void WindowDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         if (const auto last = lastPlaces.constFind(objectName()); last != lastPlaces.cend()) {
+            if (layout())
+                layout()->activate();
             const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
             const QRect screen = shown->availableGeometry();
-            QRect place(last->corner, size() + last->frame);
+            QRect place(QPoint(), size() + last->frame);
+            place.moveBottomRight(last->corner + QPoint(last->frame.width(), last->frame.height()) -
+                                  last->inFrame);
             place.moveRight(std::min(place.right(), screen.right()));
             place.moveBottom(std::min(place.bottom(), screen.bottom()));
             place.moveLeft(std::max(place.left(), screen.left()));
             place.moveTop(std::max(place.top(), screen.top()));
-            move(place.topLeft());
+            setGeometry(QRect(place.topLeft() + last->inFrame, size()));
         }
     } else if (!visible && isVisible() && !isMaximized()) {
-        lastPlaces.insert(objectName(), {pos(), frameGeometry().size() - size()});
+        lastPlaces.insert(objectName(), {geometry().bottomRight(), geometry().topLeft() - pos(),
+                                         frameGeometry().size() - size()});
     }
     QDialog::setVisible(visible);
 }

@@ -44,10 +44,15 @@ private:
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
     QSize roomAboveButtons() const;
+    int roomForStrip() const;
+    void placeBarNotice();
     void keepInPlace();
 
     Window& window_;
     QLabel* notice_;
+    /// The notice beside the buttons, where the window has no room for it under the body.
+    QLabel* barNotice_;
+    QWidget* bar_ = nullptr;
     /// Keeps the window as wide as its title.
     QSpacerItem* titleRoom_;
     QSize fittedHint_;

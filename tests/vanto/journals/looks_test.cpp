@@ -45,4 +45,25 @@ TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
+// A new journal, looked at as each of its lines comes: the window keeps its size and its place, and its list
+// neither cuts a head off nor scrolls across, however wide the amounts grow.
+TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
+{
+    user.open([] { vanto::TJOURNALHDR(); }).press("Insert");
+    look("new journal");
+    const QString credit = GetParam() == "English" ? "Credit" : "Kredit";
+    const std::tuple<QString, QString, QString> lines[] = {
+        {"01.1000", "Debit", "12.50"},
+        {"01.1100", credit, "32,000,012.50"},
+        {"01.1000", "Debit", "45,000,000.00"},
+    };
+    for (const auto& [account, side, amount] : lines) {
+        user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
+        user.type("Amount:", amount).press("OK");
+        look("new journal with " + amount);
+    }
+    EXPECT_EQ(user.rows("Lines").size(), 3);
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
 } // namespace
