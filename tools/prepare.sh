@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
-    libqt6sql6-psql qt6-qpa-plugins libgl-dev libboost-dev libsodium-dev libgtest-dev libgmock-dev
+    libqt6sql6-psql qt6-qpa-plugins libgl-dev libxcb1-dev libboost-dev libsodium-dev libgtest-dev libgmock-dev
     fonts-inter fonts-dejavu-core)
 
 # The desktop on which the looks are checked once more: a virtual screen and a window manager.

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,7 +32,14 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
 
 namespace driver {
 namespace {
@@ -211,17 +218,26 @@ void sharedAltKeys(const QWidget& window, QStringList& faults)
 /// would tell it.
 QString titleShown(const QWidget& window)
 {
-    if (QGuiApplication::platformName() != "xcb" || !window.windowHandle())
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection =
+        x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    if (!connection || !window.windowHandle())
         return ui::titleBarText(window.windowTitle());
-    QProcess xprop;
-    xprop.start("xprop", {"-id", QString::number(window.windowHandle()->winId()), "-notype", "_NET_WM_NAME"});
-    xprop.waitForFinished();
-    // _NET_WM_NAME = "Title — Tarne"
-    const QString answer = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
-    const qsizetype start = answer.indexOf('"');
-    if (start < 0 || !answer.endsWith('"'))
+    const auto atom = [&](const char* name) {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.windowHandle()->winId()),
+                         atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) == 0)
         return ui::titleBarText(window.windowTitle());
-    return answer.mid(start + 1, answer.size() - start - 2).replace("\\\"", "\"").replace("\\\\", "\\");
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
 }
 
 void cutTitle(const QWidget& window, QStringList& faults)
@@ -316,9 +332,15 @@ void settle()
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     // A window manager answers a move or a new size in its own time, and may place the window otherwise.
+    // Nothing is deleted meanwhile: the check holds on to the window's widgets.
     if (QGuiApplication::platformName() == "xcb") {
-        QTest::qWait(60);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const StillWorking working;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QThread::msleep(5);
+        }
     }
 }
 

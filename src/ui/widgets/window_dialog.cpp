@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -248,6 +249,18 @@ void WindowDialog::keepInPlace()
         const QScopedValueRollback placing(isPlacing_, true);
         move(pos() + place.topLeft() - geometry().topLeft());
     }
+    placedTo_ = geometry();
+    placedAt_.start();
+}
+
+/// A window manager answers a new size or place in its own time, by steps that are no doing of the user's.
+bool WindowDialog::isAnswerToPlacing()
+{
+    if (!placedTo_ || placedAt_.elapsed() > 700)
+        return false;
+    if (geometry() == *placedTo_)
+        placedTo_.reset();
+    return true;
 }
 
 void WindowDialog::resizeEvent(QResizeEvent* event)
@@ -258,18 +271,18 @@ void WindowDialog::resizeEvent(QResizeEvent* event)
     if (!isVisible() || isMaximized() || !anchor_)
         return;
     // The user's own resizing comes from the desktop, and moves nothing.
-    if (event->spontaneous()) {
+    if (!event->spontaneous())
+        keepInPlace();
+    else if (!isAnswerToPlacing()) {
         anchor_ = geometry().bottomRight();
         wantedSize_ = size();
-    } else {
-        keepInPlace();
     }
 }
 
 void WindowDialog::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    if (isVisible() && !isPlacing_)
+    if (isVisible() && !isPlacing_ && !(event->spontaneous() && isAnswerToPlacing()))
         anchor_ = geometry().bottomRight();
 }
 

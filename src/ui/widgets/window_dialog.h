@@ -3,6 +3,7 @@
 #include "ui/window.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHash>
 
 #include <optional>
@@ -47,6 +48,7 @@ private:
     int roomForStrip() const;
     void placeBarNotice();
     void keepInPlace();
+    bool isAnswerToPlacing();
 
     Window& window_;
     QLabel* notice_;
@@ -66,6 +68,9 @@ private:
     /// The size that the user gave the window, or that it had at opening, with what has been shown since.
     QSize wantedSize_;
     bool isPlacing_ = false;
+    /// Where the window was last placed by the frame itself, and when.
+    std::optional<QRect> placedTo_;
+    QElapsedTimer placedAt_;
     /// A box or another window has come in front.
     bool wasInterrupted_ = false;
 };

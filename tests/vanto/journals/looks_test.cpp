@@ -66,4 +66,19 @@ TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
+// The boxes of the journal list, whose titles are short beside their texts: each shows its whole title, as
+// the title bar has it with the program's name behind.
+TEST_P(JournalLooks, TheBoxesOfTheJournalListShowTheirWholeTitles)
+{
+    const auto open = db().first<GLTRHdr>("Remarks = 'Stock count difference'");
+    const auto other = db().first<GLTRHdr>("Remarks = 'Cash drawn for the office'");
+    ASSERT_TRUE(open && other);
+    user.changeLogin([&](suite::Login& login) { login.CurrentPeriod = open->PeriodID; });
+    user.open([] { vanto::TJOURNALHDR(); }).highlight(open->JournalNo).press("Change No");
+    look("change number");
+    user.keys(other->JournalNo).press("OK").answer("OK", "");
+    user.press("Cancel").highlight(open->JournalNo).press("Delete").answer("No");
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
 } // namespace
