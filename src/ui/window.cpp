@@ -172,6 +172,8 @@ bool Window::perform(const Handler& action)
         return false;
     const WatchedConnection watched(db());
     const QScopedValueRollback busy(runningActions_, 1);
+    if (dialog_)
+        dialog_->setProperty("inUse", true);
     mark(nullptr);
     showNotice({});
     const bool done = guarded([&] {

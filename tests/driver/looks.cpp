@@ -375,12 +375,11 @@ QString placeOf(const QRect& place)
 }
 
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
-/// and the window gets its size back. A window that can give room from its body does so also where it
-/// touches the top of the screen, as a tall one does; and any window shows its notice there.
+/// and the window gets its size back. The notice finds room also where the window touches the top of the
+/// screen, as a tall one does.
 void appearingParts(QWidget& window, QStringList& faults)
 {
     const QRect screen = window.screen()->availableGeometry();
-    const bool isResizable = window.minimumSize() != window.maximumSize();
     const QPoint opened = window.pos();
     for (const bool atTheTop : {false, true}) {
         if (atTheTop && window.frameGeometry().top() <= screen.top())
@@ -390,12 +389,15 @@ void appearingParts(QWidget& window, QStringList& faults)
             settle();
         }
         for (QWidget* part : hiddenParts(window)) {
-            // A window that cannot give room from its body needs room above it for a pane.
-            if (atTheTop && part && !isResizable)
+            // A pane needs room above or in the body, which a window at the top may not have; a notice
+            // always finds room.
+            if (atTheTop && part)
                 continue;
             auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
             const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
                                  (part ? nameOf(*part) : QString("the notice")) + " shown, ";
+            // What the look itself has just changed, such as a turned tab, is laid out first.
+            settle();
             const auto places = placesOfButtons(window);
             const QSize size = window.size();
             if (part)
@@ -417,9 +419,11 @@ void appearingParts(QWidget& window, QStringList& faults)
                 dialog->showNotice({});
             settle();
             if (window.size() != size)
-                faults << name + QString("the window does not go back to %1 by %2")
+                faults << name + QString("the window does not go back to %1 by %2 from %3 by %4")
                                      .arg(size.width())
-                                     .arg(size.height());
+                                     .arg(size.height())
+                                     .arg(window.width())
+                                     .arg(window.height());
         }
     }
     if (window.pos() != opened) {
@@ -434,12 +438,13 @@ struct Seen {
     QPointer<QWidget> window;
     QRect place;
     QList<const QWidget*> parts;
+    QSize least;
 };
 QList<Seen> seenWindows;
 QHash<QString, QRect> lastSeenPlaces;
 
-/// A window keeps its size and place while it is used, unless a part of it comes or goes, and opens where it
-/// was last.
+/// A window keeps its size and place while it is used, unless a part of it comes or goes or what it shows
+/// needs more room, and opens where it was last.
 void changesWhileInUse(const QWidget& window, QStringList& faults)
 {
     QList<const QWidget*> parts;
@@ -464,13 +469,15 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
         if (window.screen()->availableGeometry().contains(wanted) && wanted != place)
             faults << "The window opens at " + describe(place) + ", not where it was last, at " +
                           describe(*last);
-        seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts});
+        seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts, window.minimumSize()});
     } else {
-        if (earlier->parts == parts && earlier->place != place)
+        // What no longer fits makes room for itself.
+        if (earlier->parts == parts && earlier->least == window.minimumSize() && earlier->place != place)
             faults << "The window has gone from " + describe(earlier->place) + " to " + describe(place) +
                           " while in use";
         earlier->place = place;
         earlier->parts = parts;
+        earlier->least = window.minimumSize();
     }
     if (!window.objectName().isEmpty())
         lastSeenPlaces.insert(window.objectName(), place);

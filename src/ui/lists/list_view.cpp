@@ -188,7 +188,7 @@ QSize ListView::minimumSizeHint() const
 {
     // Values that grow wider while the window is in use scroll inside the list, and leave the window as it
     // is.
-    if (leastWidth_ == 0 || !window()->isVisible())
+    if (leastWidth_ == 0 || !window()->property("inUse").toBool())
         leastWidth_ = std::clamp(columnsWidth(), 240, 640);
     return {leastWidth_,
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};

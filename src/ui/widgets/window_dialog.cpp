@@ -20,8 +20,9 @@
 namespace ui {
 namespace {
 
-/// What fits on the smallest screen we design for, 1366 by 768, beside its task bar and the title bar.
-constexpr QSize largestAtOpening{1320, 690};
+/// What fits on the smallest screen we design for, 1366 by 768, beside its task bar, the title bar and the
+/// window's border.
+constexpr QSize largestAtOpening{1360, 690};
 constexpr int narrowest = 360;
 
 /// Where each window was when it closed, by its name: the lower right corner, by which the buttons stand, and
@@ -204,11 +205,11 @@ void WindowDialog::followHint()
         resize(wantedSize_);
     } else if (hint != fittedHint_) {
         // By as much as the content has changed, so that hiding a part again gives back the size that the
-        // user had. Once the window is in use it keeps its width, unless what it shows no longer fits: a
-        // list whose values have grown scrolls instead.
+        // user had. Once the user has worked in the window it keeps its width, unless what it shows no
+        // longer fits: a list whose values have grown scrolls instead.
         layout()->activate();
         wantedSize_.rheight() += hint.height() - fittedHint_.height();
-        if (!anchor_)
+        if (!property("inUse").toBool())
             wantedSize_.rwidth() += hint.width() - fittedHint_.width();
         resize(wantedSize_.boundedTo(roomAboveButtons()).expandedTo(minimumSize()));
     }
