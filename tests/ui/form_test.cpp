@@ -324,7 +324,8 @@ TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
 } // namespace
 
 // A part that comes or goes moves no button: the window grows to the left and upwards as far as the screen
-// allows, and gets its place and size back when the part hides.
+// allows, and gets its place and size back when the part hides. The hint that a field gives finds room also
+// in a window that touches the top of the screen: from the body, or beside the buttons.
 TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
 {
     for (const bool resizable : {false, true}) {
@@ -333,6 +334,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
             bool wide = false;
             bool tall = false;
             QString extra;
+            QDate day;
             Dialog dialog(*host, "Parts", "Parts");
             Stack body{
                 Row{dialog.checkBox("Wide", wide),
@@ -343,6 +345,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
                 dialog.pane(dialog.paragraph(QString("A line|").repeated(30))).visibleWhen([&] {
                     return tall;
                 }),
+                Fields{{"Day:", dialog.entry(day)}},
             };
             if (resizable)
                 body.add(dialog.custom([] { return new QWidget; }));
@@ -366,6 +369,20 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         EXPECT_TRUE(screen.contains(place().first)) << place().first.y();
         user.tick("Tall", false);
         EXPECT_EQ(place(), std::pair(ok, size));
+
+        const QPoint opened = onWindowThread([] { return frontWindow().pos(); });
+        step([] {
+            QWidget& window = frontWindow();
+            window.move(window.x(), window.y() - window.frameGeometry().top());
+        });
+        const auto [atTheTop, sizeAtTheTop] = place();
+        user.type("Day:", "31-02-2017").key("Tab");
+        EXPECT_THAT(user.texts(), Contains(support::Says("dd-mm-yyyy")));
+        EXPECT_EQ(place().first, atTheTop);
+        user.key("Ctrl+A").keys("01-02-2017").key("Tab");
+        EXPECT_EQ(place(), std::pair(atTheTop, sizeAtTheTop));
+        // It opens where it was last, and so where it came from.
+        step([&] { frontWindow().move(opened); });
         user.press("Cancel");
     }
 }

@@ -88,10 +88,17 @@ ListView::ListView(ListBase& list, QWidget* parent)
 void ListView::showState()
 {
     const QScopedValueRollback updating(isUpdating_, true);
+    bool columnsCome = false;
     for (int i = 0; i < model_->columnCount(); ++i) {
         const bool hidden = state_.columns[i].visible && !state_.columns[i].visible();
+        columnsCome |= isColumnHidden(i) && !hidden;
         isMeasured_ &= isColumnHidden(i) == hidden;
         setColumnHidden(i, hidden);
+    }
+    // A column that comes is a part that comes: the window makes room for it, as it did at opening.
+    if (columnsCome && window()->property("inUse").toBool()) {
+        window()->setProperty("inUse", false);
+        leastWidth_ = 0;
     }
     horizontalHeader()->setSortIndicator(state_.sortedColumn,
                                          state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -124,7 +131,7 @@ void ListView::measureColumns()
         }
         const int usual = usualWidth(column.picture, metrics);
         const bool isAmount = column.type == core::Type::Amount;
-        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual * 5 / 8 : 0;
+        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
         for (int row = first; row < last; ++row)
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
         wantedWidths_[i] =

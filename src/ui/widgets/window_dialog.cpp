@@ -102,6 +102,7 @@ WindowDialog::WindowDialog(Window& window)
     barNotice_->setObjectName("noticeBesideButtons");
     barNotice_->setProperty("role", "notice");
     barNotice_->setTextFormat(Qt::PlainText);
+    barNotice_->setWordWrap(true);
     barNotice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     barNotice_->hide();
 
@@ -181,8 +182,15 @@ void WindowDialog::placeBarNotice()
         if (i < taken.size())
             from = std::max(from, taken[i].right() + 1 + spacing);
     }
+    // On two lines where the bar has room for them; what is longer still is cut short, and shown whole as
+    // the tip.
+    const QFontMetrics metrics = barNotice_->fontMetrics();
+    const int lines = std::clamp(bar_->height() / metrics.lineSpacing(), 1, 2);
+    gap.setTop(std::max(0, (bar_->height() - lines * metrics.lineSpacing()) / 2));
+    gap.setHeight(lines * metrics.lineSpacing());
     barNotice_->setGeometry(gap);
-    barNotice_->setText(barNotice_->fontMetrics().elidedText(notice_->text(), Qt::ElideRight, gap.width()));
+    barNotice_->setText(
+        metrics.elidedText(notice_->text(), Qt::ElideRight, lines * gap.width() - 2 * spacing * lines));
     barNotice_->show();
 }
 

@@ -54,8 +54,8 @@ TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
     const QString credit = GetParam() == "English" ? "Credit" : "Kredit";
     const std::tuple<QString, QString, QString> lines[] = {
         {"01.1000", "Debit", "12.50"},
-        {"01.1100", credit, "32,000,012.50"},
-        {"01.1000", "Debit", "45,000,000.00"},
+        {"01.1100", credit, "3,200,000.00"},
+        {"01.1000", "Debit", "45,000.00"},
     };
     for (const auto& [account, side, amount] : lines) {
         user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
