@@ -3,8 +3,11 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
-    libqt6sql6-psql libsqlite3-dev libpq-dev qt6-qpa-plugins libgl-dev libboost-dev libsodium-dev libgtest-dev
-    libgmock-dev fonts-inter fonts-dejavu-core)
+    libqt6sql6-psql libsqlite3-dev libpq-dev qt6-qpa-plugins libgl-dev libxcb1-dev libboost-dev libsodium-dev
+    libgtest-dev libgmock-dev fonts-inter fonts-dejavu-core)
+
+# The desktop on which the looks are checked once more: a virtual screen and a window manager.
+desktop_packages=(xvfb openbox x11-utils)
 
 # Installs those of the Debian packages that are missing. On another system it can only name them.
 need_packages() {

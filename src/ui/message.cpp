@@ -55,17 +55,12 @@ void translateBoxTexts()
     Q_UNUSED(translator);
 }
 
-/// A box is as wide as its title, which the box itself does not see to. The title bar also names the program
-/// after the caption, as it does for every window.
+/// A box is as wide as its title as the title bar shows it, which the box itself does not see to.
 void makeRoomForTitle(QMessageBox& box)
 {
-    const QString program = QApplication::applicationDisplayName();
-    const QString title = box.windowTitle() == program || program.isEmpty()
-                              ? box.windowTitle()
-                              : box.windowTitle() + QString::fromUtf8(" \u2014 ") + program;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-        const int width =
-            titleBarWidth(title) - grid->contentsMargins().left() - grid->contentsMargins().right();
+        const int width = titleBarWidth(box.windowTitle()) - grid->contentsMargins().left() -
+                          grid->contentsMargins().right();
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
                       0, 1, grid->columnCount());
     }

@@ -172,6 +172,8 @@ bool Window::perform(const Handler& action)
         return false;
     const WatchedConnection watched(db());
     const QScopedValueRollback busy(runningActions_, 1);
+    if (dialog_)
+        dialog_->setProperty("inUse", true);
     mark(nullptr);
     showNotice({});
     const bool done = guarded([&] {
@@ -290,6 +292,12 @@ void Window::focus(Control& control)
 {
     wantedFocus_ = &control;
     focusFrom_ = inOkPass_ ? nullptr : accepting_;
+}
+
+void Window::focusAhead(Control& control)
+{
+    wantedFocus_ = &control;
+    focusFrom_ = nullptr;
 }
 
 bool Window::leapsOver(const Control* from, const Control* to) const

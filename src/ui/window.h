@@ -127,6 +127,10 @@ public:
     /// that take the focus: the user's Tab then goes on from the field in the window's order.
     void focus(Control& control);
     void focus(const Variable& variable) { focus(field(variable)); }
+    /// The focus moves there when the running action has ended, over any fields between: for a move that
+    /// the window itself prescribes, such as a required field that the accepted one leaves blank.
+    void focusAhead(Control& control);
+    void focusAhead(const Variable& variable) { focusAhead(field(variable)); }
     /// Ends the running action, rolling back an open transaction. The message is shown, and the focus goes
     /// to the control or the variable's field, which is marked.
     [[noreturn]] void refuse(std::optional<Message> message = {});

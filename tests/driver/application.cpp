@@ -29,7 +29,9 @@ int runBesideWindows(int argc, char** argv, const std::function<int()>& work)
     screen.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1366, "height": 768,
                                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screen.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
+    // On a desktop of its own, as tools/with-desktop gives, the windows are shown there instead.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != "xcb")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
     qInstallMessageHandler(printUnlessOffscreenNoise);
     const QApplication application(argc, argv);
     QApplication::setApplicationDisplayName("Tarne");

@@ -6,6 +6,7 @@
 #include "driver/window_thread.h"
 #include "ui/translator.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/window_dialog.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -14,12 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +33,14 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstring>
+#include <memory>
 
 namespace driver {
 namespace {
@@ -204,10 +215,40 @@ void sharedAltKeys(const QWidget& window, QStringList& faults)
     }
 }
 
+/// What the title bar shows: on a desktop, as the window manager was told it; elsewhere as the program
+/// would tell it.
+QString titleShown(const QWidget& window)
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection =
+        x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    if (!connection || !window.windowHandle())
+        return ui::titleBarText(window.windowTitle());
+    const auto atom = [&](const char* name) {
+        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.windowHandle()->winId()),
+                         atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) == 0)
+        return ui::titleBarText(window.windowTitle());
+    return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                             xcb_get_property_value_length(reply.get()));
+}
+
 void cutTitle(const QWidget& window, QStringList& faults)
 {
-    if (window.isWindow() && window.width() < ui::titleBarWidth(window.windowTitle()))
-        faults << "The title \"" + window.windowTitle() + "\" is cut off";
+    if (!window.isWindow())
+        return;
+    const QString shown = titleShown(window);
+    // The program's own name behind the title is measured with the rest, as the title bar shows it.
+    if (window.width() < ui::titleBarWidth(shown))
+        faults << "The title \"" + shown + "\" is cut off";
 }
 
 /// Of a group of radio buttons with one chosen, Tab stops only at that one; the arrow keys choose another.
@@ -291,38 +332,156 @@ void settle()
 {
     for (int round = 0; round < 4; ++round)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A window manager answers a move or a new size in its own time, and may place the window otherwise.
+    // Nothing is deleted meanwhile: the check holds on to the window's widgets.
+    if (QGuiApplication::platformName() == "xcb") {
+        const StillWorking working;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+            QThread::msleep(5);
+        }
+    }
 }
 
-/// Shows each hidden pane in turn, and hides it again. The buttons stay where they were and on the screen,
-/// and the window gets its size back.
-void appearingPanes(QWidget& window, QStringList& faults)
+bool isNoticeShown(const QWidget& window)
+{
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->property("role") == "notice" && label->isVisibleTo(&window);
+    });
+}
+
+/// The parts that come and go: the hidden panes, and the strip under the body that tells what a field expects
+/// or why the window could not be read anew.
+QList<QWidget*> hiddenParts(const QWidget& window)
+{
+    QList<QWidget*> parts;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        if (part->property("pane").toBool() && part->isHidden() && part->window() == &window &&
+            part->parentWidget()->isVisibleTo(&window))
+            parts << part;
+    }
+    // The notice, which the window itself shows.
+    if (const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
+        dialog && !isNoticeShown(*dialog))
+        parts << nullptr;
+    return parts;
+}
+
+QString placeOf(const QRect& place)
+{
+    return QString("%1,%2").arg(place.x()).arg(place.y());
+}
+
+/// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
+/// and the window gets its size back. The notice finds room also where the window touches the top of the
+/// screen, as a tall one does.
+void appearingParts(QWidget& window, QStringList& faults)
 {
     const QRect screen = window.screen()->availableGeometry();
-    for (QWidget* pane : window.findChildren<QWidget*>()) {
-        if (!pane->property("pane").toBool() || !pane->isHidden() || pane->window() != &window ||
-            !pane->parentWidget()->isVisibleTo(&window))
+    const QPoint opened = window.pos();
+    for (const bool atTheTop : {false, true}) {
+        if (atTheTop && window.frameGeometry().top() <= screen.top())
             continue;
-        const QString name = "With " + nameOf(*pane) + " shown, ";
-        const auto places = placesOfButtons(window);
-        const QSize size = window.size();
-        pane->show();
-        settle();
-        for (const auto& [button, place] : places) {
-            const QRect now(button->mapToGlobal(QPoint()), button->size());
-            if (now != place)
-                faults << name + nameOf(*button) + " moves from " +
-                              QString("%1,%2").arg(place.x()).arg(place.y()) + " to " +
-                              QString("%1,%2").arg(now.x()).arg(now.y());
-            if (!screen.contains(now))
-                faults << name + nameOf(*button) + " lies off the screen";
+        if (atTheTop) {
+            window.move(window.x(), window.y() - (window.frameGeometry().top() - screen.top()));
+            settle();
         }
-        pane->hide();
-        settle();
-        if (window.size() != size)
-            faults << name + QString("the window does not go back to %1 by %2")
-                                 .arg(size.width())
-                                 .arg(size.height());
+        for (QWidget* part : hiddenParts(window)) {
+            // A pane needs room above or in the body, which a window at the top may not have; a notice
+            // always finds room.
+            if (atTheTop && part)
+                continue;
+            auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
+            const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
+                                 (part ? nameOf(*part) : QString("the notice")) + " shown, ";
+            // What the look itself has just changed, such as a turned tab, is laid out first.
+            settle();
+            const auto places = placesOfButtons(window);
+            const QSize size = window.size();
+            if (part)
+                part->show();
+            else
+                dialog->showNotice("Type a date as dd-mm-yyyy.");
+            settle();
+            for (const auto& [button, place] : places) {
+                const QRect now(button->mapToGlobal(QPoint()), button->size());
+                if (now != place)
+                    faults << name + nameOf(*button) + " moves from " + placeOf(place) + " to " +
+                                  placeOf(now);
+                if (!screen.contains(now))
+                    faults << name + nameOf(*button) + " lies off the screen";
+            }
+            if (part)
+                part->hide();
+            else
+                dialog->showNotice({});
+            settle();
+            if (window.size() != size)
+                faults << name + QString("the window does not go back to %1 by %2 from %3 by %4")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(window.width())
+                                     .arg(window.height());
+        }
     }
+    if (window.pos() != opened) {
+        window.move(opened);
+        settle();
+    }
+}
+
+/// Where each window was at its last look, with the widgets it showed then; and where each window, by its
+/// name, was last seen, so that one that opens again can be seen to open there.
+struct Seen {
+    QPointer<QWidget> window;
+    QRect place;
+    QList<const QWidget*> parts;
+    QSize least;
+};
+QList<Seen> seenWindows;
+QHash<QString, QRect> lastSeenPlaces;
+
+/// A window keeps its size and place while it is used, unless a part of it comes or goes or what it shows
+/// needs more room, and opens where it was last.
+void changesWhileInUse(const QWidget& window, QStringList& faults)
+{
+    QList<const QWidget*> parts;
+    // Anything shown or hidden since counts: a pane, a field, the notice.
+    for (const QWidget* part : window.findChildren<QWidget*>()) {
+        if (!part->isWindow() && part->isVisibleTo(&window))
+            parts << part;
+    }
+    const QRect place = window.frameGeometry();
+    const auto describe = [](const QRect& place) {
+        return QString("%1,%2 %3 by %4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    };
+    seenWindows.removeIf([](const Seen& seen) { return seen.window.isNull(); });
+    const auto earlier = std::find_if(seenWindows.begin(), seenWindows.end(),
+                                      [&](const Seen& seen) { return seen.window == &window; });
+    if (earlier == seenWindows.end()) {
+        const auto last = lastSeenPlaces.constFind(window.objectName());
+        // By the lower right corner, where its buttons are, unless the screen has no room for it there.
+        QRect wanted = place;
+        if (last != lastSeenPlaces.cend())
+            wanted.moveBottomRight(last->bottomRight());
+        if (window.screen()->availableGeometry().contains(wanted) && wanted != place)
+            faults << "The window opens at " + describe(place) + ", not where it was last, at " +
+                          describe(*last);
+        seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts, window.minimumSize()});
+    } else {
+        // What no longer fits makes room for itself.
+        if (earlier->parts == parts && earlier->least == window.minimumSize() && earlier->place != place)
+            faults << "The window has gone from " + describe(earlier->place) + " to " + describe(place) +
+                          " while in use";
+        earlier->place = place;
+        earlier->parts = parts;
+        earlier->least = window.minimumSize();
+    }
+    if (!window.objectName().isEmpty())
+        lastSeenPlaces.insert(window.objectName(), place);
 }
 
 } // namespace
@@ -369,8 +528,10 @@ QStringList faultsOfEveryLook(const QString& name)
                                     ".png");
             }
             QStringList seen = layoutFaults(*window);
+            if (look == 0)
+                changesWhileInUse(*window, seen);
             tabOrder(*window, seen);
-            appearingPanes(*window, seen);
+            appearingParts(*window, seen);
             for (const QString& fault : seen)
                 faults << where + fault;
             ++look;

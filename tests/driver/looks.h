@@ -15,14 +15,18 @@ namespace driver {
 /// Runs on the windows' thread.
 QStringList layoutFaults(const QWidget& window);
 
-/// The faults of a message box: a title that is cut off, and an icon other than the one its window names.
+/// The faults of a message box: a title that is cut off, and an icon other than the one its window names. A
+/// title is measured as the title bar shows it: on a desktop as its window manager has it, elsewhere with the
+/// program's name behind, as a desktop would add it.
 QStringList messageFaults(const QWidget& box);
 
 /// Turns to every tab of the front window in turn, and gives the faults of each look, each behind the tab's
 /// name. In each look, Tab must visit every usable control once in reading order, and showing any hidden
-/// pane must leave the buttons where they were, on the screen, and the window's size as it was once the
-/// pane hides again. With TARNE_SCREENSHOTS set, it leaves a picture of each look there, as `name`, `name-2`,
-/// and so on.
+/// pane, or the notice under the body, must leave the buttons where they were, on the screen, and the
+/// window's size as it was once the part hides again; the notice also with the window at the top of the
+/// screen. A window seen before must not have moved or changed its size meanwhile, unless a part of it
+/// has come or gone or what it shows needs more room, and a window opened again opens where it was last.
+/// With TARNE_SCREENSHOTS set, it leaves a picture of each look there, as `name`, `name-2`, and so on.
 QStringList faultsOfEveryLook(const QString& name);
 
 } // namespace driver

@@ -139,6 +139,13 @@ void clickAt(const QWidget& widget, QPoint place, bool twice)
         QTest::mouseClick(window, Qt::LeftButton, {}, point);
 }
 
+void clickRightAfter(const QWidget& widget)
+{
+    // The clicks of the test library lie a double-click interval apart, unless told otherwise.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval - 10;
+    clickAt(widget, widget.rect().center());
+}
+
 QTableView& findList(const QString& name)
 {
     QTableView* list = pick<QTableView>(name, true);

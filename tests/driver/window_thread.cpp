@@ -44,6 +44,8 @@ EventCounter& counter()
 /// left in any of its queues.
 void waitUntilIdle()
 {
+    // A window manager answers in its own time, from another process.
+    static const bool onDesktop = qEnvironmentVariable("QT_QPA_PLATFORM") == "xcb";
     long seen = -1;
     for (int quietTurns = 0; quietTurns < 2;) {
         long count = 0;
@@ -52,16 +54,18 @@ void waitUntilIdle()
             &counter(),
             [&] {
                 count = counter().count;
-                isWorking = ui::isLongWorkRunning();
+                isWorking = ui::isLongWorkRunning() || StillWorking::count > 0;
             },
             Qt::BlockingQueuedConnection);
         quietTurns = std::exchange(seen, count) == count && !isWorking ? quietTurns + 1 : 0;
-        if (isWorking)
-            QThread::msleep(1);
+        if (isWorking || onDesktop)
+            QThread::msleep(isWorking ? 1 : 20);
     }
 }
 
 } // namespace
+
+std::atomic<int> StillWorking::count = 0;
 
 void step(std::function<void()> work)
 {

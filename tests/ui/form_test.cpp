@@ -168,6 +168,45 @@ TEST_P(Forms, AcceptAnEditBeforeAClickWhichARefusalDrops)
     EXPECT_EQ(user.value("Price:"), "5.00");
 }
 
+// The second click of a double click on a button that the first has changed, as Post turns into Unpost,
+// is dropped; so is a click on a button that has just appeared under the pointer. A later click counts.
+TEST_P(Forms, TakeNoClickOnAButtonWhoseActionHasJustChanged)
+{
+    QStringList done;
+    user.open([&] {
+        bool posted = false;
+        bool shown = false;
+        Window window(*host, "Posting", "Posting");
+        Action& post = window.action([&] { return posted ? "Unpost" : "Post"; }).does([&] {
+            done << (posted ? "unposted" : "posted");
+            posted = !posted;
+        });
+        Action& show = window.action("Show").does([&] { shown = true; });
+        Action& extra = window.action("Extra").does([&] { done << "extra"; });
+        extra.visibleWhen([&] { return shown; });
+        window.setButtons(Row{post, show}, Row{extra, window.closeButton()});
+        window.run();
+    });
+    const auto click = [](const QString& button, bool twice = false) {
+        step([&] {
+            const QWidget& found = find(button);
+            clickAt(found, found.rect().center(), twice);
+        });
+    };
+    click("Post", true);
+    EXPECT_THAT(done, ElementsAre("posted"));
+    click("Unpost");
+    EXPECT_THAT(done, ElementsAre("posted", "unposted"));
+    step([] {
+        clickAt(find("Show"), find("Show").rect().center());
+        clickRightAfter(find("Extra"));
+    });
+    EXPECT_THAT(done, ElementsAre("posted", "unposted"));
+    click("Extra");
+    EXPECT_THAT(done, ElementsAre("posted", "unposted", "extra"));
+    user.press("Exit");
+}
+
 TEST_P(Forms, WriteOnlyWhatTheUserChanged)
 {
     open(Request::Change);
@@ -291,7 +330,8 @@ TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
 } // namespace
 
 // A part that comes or goes moves no button: the window grows to the left and upwards as far as the screen
-// allows, and gets its place and size back when the part hides.
+// allows, and gets its place and size back when the part hides. The hint that a field gives finds room also
+// in a window that touches the top of the screen: from the body, or beside the buttons.
 TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
 {
     for (const bool resizable : {false, true}) {
@@ -300,6 +340,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
             bool wide = false;
             bool tall = false;
             QString extra;
+            QDate day;
             Dialog dialog(*host, "Parts", "Parts");
             Stack body{
                 Row{dialog.checkBox("Wide", wide),
@@ -310,6 +351,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
                 dialog.pane(dialog.paragraph(QString("A line|").repeated(30))).visibleWhen([&] {
                     return tall;
                 }),
+                Fields{{"Day:", dialog.entry(day)}},
             };
             if (resizable)
                 body.add(dialog.custom([] { return new QWidget; }));
@@ -333,6 +375,20 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         EXPECT_TRUE(screen.contains(place().first)) << place().first.y();
         user.tick("Tall", false);
         EXPECT_EQ(place(), std::pair(ok, size));
+
+        const QPoint opened = onWindowThread([] { return frontWindow().pos(); });
+        step([] {
+            QWidget& window = frontWindow();
+            window.move(window.x(), window.y() - window.frameGeometry().top());
+        });
+        const auto [atTheTop, sizeAtTheTop] = place();
+        user.type("Day:", "31-02-2017").key("Tab");
+        EXPECT_THAT(user.texts(), Contains(support::Says("dd-mm-yyyy")));
+        EXPECT_EQ(place().first, atTheTop);
+        user.key("Ctrl+A").keys("01-02-2017").key("Tab");
+        EXPECT_EQ(place(), std::pair(atTheTop, sizeAtTheTop));
+        // It opens where it was last, and so where it came from.
+        step([&] { frontWindow().move(opened); });
         user.press("Cancel");
     }
 }
@@ -348,8 +404,14 @@ TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
         const auto open = [&] { return kind != "N"; };
         Field& lastField = dialog.entry(last).required();
         Field& firstField = dialog.entry(first).enabledWhen(open);
-        Field& kindField = dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}, {"N", "None"}});
-        kindField.onAccept([&] { dialog.focus(kind == "G" ? firstField : lastField); });
+        Field& kindField =
+            dialog.dropList(kind, {{"G", "Goods"}, {"S", "Service"}, {"N", "None"}, {"R", "Rental"}});
+        kindField.onAccept([&] {
+            if (kind == "R")
+                dialog.focusAhead(lastField);
+            else
+                dialog.focus(kind == "G" ? firstField : lastField);
+        });
         Field& secondField = dialog.entry(second).enabledWhen(open).onAccept([&] {
             if (second == "?")
                 dialog.refuse(kindField);
@@ -365,7 +427,10 @@ TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
     EXPECT_EQ(user.focused(), "Last:");
     user.choose("Kind:", "Service");
     EXPECT_EQ(user.focused(), "Kind:");
-    user.key("Tab");
+    // A move that the window prescribes goes where it is sent.
+    user.choose("Kind:", "Rental");
+    EXPECT_EQ(user.focused(), "Last:");
+    user.choose("Kind:", "Service").key("Tab");
     EXPECT_EQ(user.focused(), "First:");
     user.type("Second:", "?");
     EXPECT_EQ(user.focused(), "Kind:");

@@ -88,10 +88,17 @@ ListView::ListView(ListBase& list, QWidget* parent)
 void ListView::showState()
 {
     const QScopedValueRollback updating(isUpdating_, true);
+    bool columnsCome = false;
     for (int i = 0; i < model_->columnCount(); ++i) {
         const bool hidden = state_.columns[i].visible && !state_.columns[i].visible();
+        columnsCome |= isColumnHidden(i) && !hidden;
         isMeasured_ &= isColumnHidden(i) == hidden;
         setColumnHidden(i, hidden);
+    }
+    // A column that comes is a part that comes: the window makes room for it, as it did at opening.
+    if (columnsCome && window()->property("inUse").toBool()) {
+        window()->setProperty("inUse", false);
+        leastWidth_ = 0;
     }
     horizontalHeader()->setSortIndicator(state_.sortedColumn,
                                          state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
@@ -153,9 +160,14 @@ void ListView::fitColumns()
         flexible = shown;
     int weight = std::accumulate(flexible.begin(), flexible.end(), 0,
                                  [&](int sum, int i) { return sum + wantedWidths_[i]; });
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     for (const int i : flexible) {
         const int share = spare * wantedWidths_[i] / weight;
-        const int width = std::max(wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText));
+        // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
+        const int head =
+            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) + 26;
+        const int width = std::max({wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText),
+                                    std::min(wantedWidths_[i], head)});
         setColumnWidth(i, width);
         spare -= width - wantedWidths_[i];
         weight -= wantedWidths_[i];
@@ -177,11 +189,15 @@ QSize ListView::sizeHint() const
             rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
 }
 
-/// As wide as the columns need, so that a neighbour that grows as much does not squeeze it; but two such
-/// lists always fit side by side on the smallest screen.
+/// As wide as the columns need at opening, so that a neighbour that grows as much does not squeeze it; but
+/// two such lists always fit side by side on the smallest screen.
 QSize ListView::minimumSizeHint() const
 {
-    return {std::clamp(columnsWidth(), 240, 640),
+    // Values that grow wider while the window is in use scroll inside the list, and leave the window as it
+    // is.
+    if (leastWidth_ == 0 || !window()->property("inUse").toBool())
+        leastWidth_ = std::clamp(columnsWidth(), 240, 640);
+    return {leastWidth_,
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
 }
 

@@ -63,6 +63,8 @@ private:
     ListBase::State& state_;
     ListModel* model_;
     std::vector<int> wantedWidths_;
+    /// The least width asked of the window, which holds once the window is in use.
+    mutable int leastWidth_ = 0;
     QString typed_;
     QElapsedTimer sinceTyped_;
     bool isUpdating_ = false;

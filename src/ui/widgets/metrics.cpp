@@ -24,6 +24,16 @@ int usualWidth(const core::Picture& picture, const QFontMetrics& metrics)
                             : digit * std::clamp(characters, 20, 34);
 }
 
+QString titleBarText(const QString& title)
+{
+    // As the desktop is told it: with the program's name behind, unless the title already ends with it.
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (title.isEmpty())
+        return program.isEmpty() ? QCoreApplication::applicationName() : program;
+    return program.isEmpty() || title.endsWith(program) ? title
+                                                        : title + QString::fromUtf8(" \u2014 ") + program;
+}
+
 int titleBarWidth(const QString& title)
 {
     // Title bars mostly set their text in bold, a little larger than the windows' own.
@@ -34,7 +44,7 @@ int titleBarWidth(const QString& title)
     else
         font.setPixelSize(font.pixelSize() * 11 / 10);
     constexpr int iconAndButtons = 150;
-    return QFontMetrics(font).horizontalAdvance(title) + iconAndButtons;
+    return QFontMetrics(font).horizontalAdvance(titleBarText(title)) + iconAndButtons;
 }
 
 bool isLongText(const core::Picture& picture)

@@ -17,8 +17,10 @@ constexpr int ellipsisButtonWidth = 28;
 /// The room that the values of a picture usually need, in pixels. Long texts get less than their most.
 int usualWidth(const core::Picture& picture, const QFontMetrics& metrics);
 
-/// How wide a window must be for its title bar to show this title whole, beside the icon and the buttons
-/// that a desktop puts there.
+/// What the title bar shows of a window with this title.
+QString titleBarText(const QString& title);
+/// How wide a window must be for its title bar to show this title whole, as the title bar shows it, beside
+/// the icon and the buttons that a desktop puts there.
 int titleBarWidth(const QString& title);
 
 /// Whether it holds descriptions or long codes, which can use any room that is left over.

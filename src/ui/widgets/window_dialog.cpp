@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -19,9 +20,19 @@
 namespace ui {
 namespace {
 
-/// What fits on the smallest screen we design for, 1366 by 768, beside its task bar and the title bar.
-constexpr QSize largestAtOpening{1320, 690};
+/// What fits on the smallest screen we design for, 1366 by 768, beside its task bar, the title bar and the
+/// window's border.
+constexpr QSize largestAtOpening{1360, 690};
 constexpr int narrowest = 360;
+
+/// Where each window was when it closed, by its name: the lower right corner, by which the buttons stand, and
+/// how the frame lies around the window.
+struct Place {
+    QPoint corner;
+    QPoint inFrame;
+    QSize frame;
+};
+QHash<QString, Place> lastPlaces;
 
 /// What the pointer is on. Accepting an edit can move a control, or put other rows into a list.
 struct Aim {
@@ -62,7 +73,7 @@ bool leadsAwayFrom(const QWidget* edited, const QWidget* clicked)
 } // namespace
 
 WindowDialog::WindowDialog(Window& window)
-    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)),
+    : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)), barNotice_(new QLabel),
       titleRoom_(new QSpacerItem(narrowest, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     setObjectName(window.name());
@@ -78,6 +89,7 @@ WindowDialog::WindowDialog(Window& window)
     notice_->hide();
 
     auto* bar = new QWidget(this);
+    bar_ = bar;
     bar->setObjectName("buttonBar");
     bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     LayoutBuilder(window, bar, nullptr)
@@ -86,6 +98,13 @@ WindowDialog::WindowDialog(Window& window)
     // A window without buttons ends with its body, not with an empty strip.
     if (window.leftButtons_.kind == Item::Kind::Nothing && window.rightButtons_.kind == Item::Kind::Nothing)
         bar->hide();
+    barNotice_->setParent(bar);
+    barNotice_->setObjectName("noticeBesideButtons");
+    barNotice_->setProperty("role", "notice");
+    barNotice_->setTextFormat(Qt::PlainText);
+    barNotice_->setWordWrap(true);
+    barNotice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    barNotice_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins({});
@@ -116,11 +135,63 @@ WindowDialog::~WindowDialog()
     }
 }
 
+/// The notice takes a strip under the body, which the window makes room for above it or from its body. Where
+/// it has no such room, as when it stands at the top of the screen with nothing to give, the notice goes
+/// beside the buttons instead, so that they stay where they are.
 void WindowDialog::showNotice(const QString& text)
 {
     notice_->setText(translated(text));
     notice_->setToolTip(notice_->text().toHtmlEscaped());
-    notice_->setVisible(!text.isEmpty());
+    barNotice_->setToolTip(notice_->toolTip());
+    if (text.isEmpty()) {
+        notice_->hide();
+        barNotice_->hide();
+    } else if (barNotice_->isVisible()) {
+        placeBarNotice();
+    } else if (!notice_->isVisible()) {
+        if (!isVisible() || bar_->isHidden() || roomForStrip() >= notice_->sizeHint().height())
+            notice_->show();
+        else
+            placeBarNotice();
+    }
+}
+
+int WindowDialog::roomForStrip() const
+{
+    const int above = geometry().top() - room().top();
+    const int spare = isResizable_ ? height() - minimumHeight() : 0;
+    return above + spare;
+}
+
+/// In the widest gap between the controls of the button bar, cut short where it is too long for it.
+void WindowDialog::placeBarNotice()
+{
+    QList<QRect> taken;
+    for (const QWidget* control : bar_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != barNotice_ && control->isVisibleTo(bar_))
+            taken << control->geometry();
+    }
+    std::sort(taken.begin(), taken.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    const QMargins margins = bar_->layout()->contentsMargins();
+    int from = margins.left();
+    QRect gap;
+    for (qsizetype i = 0; i <= taken.size(); ++i) {
+        const int to = i < taken.size() ? taken[i].left() - spacing : bar_->width() - margins.right();
+        if (to - from > gap.width())
+            gap = QRect(from, margins.top(), to - from, bar_->height() - margins.top() - margins.bottom());
+        if (i < taken.size())
+            from = std::max(from, taken[i].right() + 1 + spacing);
+    }
+    // On two lines where the bar has room for them; what is longer still is cut short, and shown whole as
+    // the tip.
+    const QFontMetrics metrics = barNotice_->fontMetrics();
+    const int lines = std::clamp(bar_->height() / metrics.lineSpacing(), 1, 2);
+    gap.setTop(std::max(0, (bar_->height() - lines * metrics.lineSpacing()) / 2));
+    gap.setHeight(lines * metrics.lineSpacing());
+    barNotice_->setGeometry(gap);
+    barNotice_->setText(
+        metrics.elidedText(notice_->text(), Qt::ElideRight, lines * gap.width() - 2 * spacing * lines));
+    barNotice_->show();
 }
 
 void WindowDialog::fitToContent()
@@ -142,12 +213,24 @@ void WindowDialog::followHint()
         resize(wantedSize_);
     } else if (hint != fittedHint_) {
         // By as much as the content has changed, so that hiding a part again gives back the size that the
-        // user had.
+        // user had. Once the user has worked in the window it keeps its width, unless what it shows no
+        // longer fits: a list whose values have grown scrolls instead.
         layout()->activate();
-        wantedSize_ += hint - fittedHint_;
-        resize(wantedSize_.expandedTo(minimumSize()).boundedTo(room().size()));
+        wantedSize_.rheight() += hint.height() - fittedHint_.height();
+        if (!property("inUse").toBool())
+            wantedSize_.rwidth() += hint.width() - fittedHint_.width();
+        resize(wantedSize_.boundedTo(roomAboveButtons()).expandedTo(minimumSize()));
     }
     fittedHint_ = hint;
+}
+
+/// The largest the window can be while its lower right corner, and so its buttons, stay where they are.
+QSize WindowDialog::roomAboveButtons() const
+{
+    const QRect screen = room();
+    if (!anchor_ || !isVisible())
+        return screen.size();
+    return QSize(anchor_->x() - screen.left() + 1, anchor_->y() - screen.top() + 1).boundedTo(screen.size());
 }
 
 QRect WindowDialog::room() const
@@ -175,27 +258,67 @@ void WindowDialog::keepInPlace()
         const QScopedValueRollback placing(isPlacing_, true);
         move(pos() + place.topLeft() - geometry().topLeft());
     }
+    placedTo_ = geometry();
+    placedAt_.start();
+}
+
+/// A window manager answers a new size or place in its own time, by steps that are no doing of the user's.
+bool WindowDialog::isAnswerToPlacing()
+{
+    if (!placedTo_ || placedAt_.elapsed() > 700)
+        return false;
+    if (geometry() == *placedTo_)
+        placedTo_.reset();
+    return true;
 }
 
 void WindowDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    if (barNotice_->isVisible())
+        placeBarNotice();
     if (!isVisible() || isMaximized() || !anchor_)
         return;
     // The user's own resizing comes from the desktop, and moves nothing.
-    if (event->spontaneous()) {
+    if (!event->spontaneous())
+        keepInPlace();
+    else if (!isAnswerToPlacing()) {
         anchor_ = geometry().bottomRight();
         wantedSize_ = size();
-    } else {
-        keepInPlace();
     }
 }
 
 void WindowDialog::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    if (isVisible() && !isPlacing_)
+    if (isVisible() && !isPlacing_ && !(event->spontaneous() && isAnswerToPlacing()))
         anchor_ = geometry().bottomRight();
+}
+
+/// A window opens where it was when it last closed, with its buttons where they were, as far as the screen
+/// allows.
+void WindowDialog::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        if (const auto last = lastPlaces.constFind(objectName()); last != lastPlaces.cend()) {
+            if (layout())
+                layout()->activate();
+            const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+            const QRect screen = shown->availableGeometry();
+            QRect place(QPoint(), size() + last->frame);
+            place.moveBottomRight(last->corner + QPoint(last->frame.width(), last->frame.height()) -
+                                  last->inFrame);
+            place.moveRight(std::min(place.right(), screen.right()));
+            place.moveBottom(std::min(place.bottom(), screen.bottom()));
+            place.moveLeft(std::max(place.left(), screen.left()));
+            place.moveTop(std::max(place.top(), screen.top()));
+            setGeometry(QRect(place.topLeft() + last->inFrame, size()));
+        }
+    } else if (!visible && isVisible() && !isMaximized()) {
+        lastPlaces.insert(objectName(), {geometry().bottomRight(), geometry().topLeft() - pos(),
+                                         frameGeometry().size() - size()});
+    }
+    QDialog::setVisible(visible);
 }
 
 void WindowDialog::reject()
@@ -236,10 +359,50 @@ bool WindowDialog::eventFilter(QObject* watched, QEvent* event)
     // The second half of a double click goes the way of the first.
     if (press.timestamp() < dropsClicksUntil_)
         return true;
+    if (hasJustChanged(press)) {
+        dropsClicksUntil_ = lastPress_ + QApplication::doubleClickInterval();
+        return true;
+    }
+    noteButtons(press);
     if (acceptBeforeClick(press.position().toPoint()))
         return false;
     dropsClicksUntil_ = press.timestamp() + QApplication::doubleClickInterval();
     return true;
+}
+
+namespace {
+
+/// What a button would do if clicked now, as far as the user can tell.
+QString meaningOf(const QAbstractButton& button)
+{
+    return button.isEnabled() && button.isVisible() ? button.text() : QString();
+}
+
+} // namespace
+
+bool WindowDialog::hasJustChanged(const QMouseEvent& press) const
+{
+    if (lastPress_ == 0 || press.timestamp() >= lastPress_ + QApplication::doubleClickInterval())
+        return false;
+    const QWidget* under = childAt(press.position().toPoint());
+    for (; under && under != this; under = under->parentWidget()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(under)) {
+            const auto before = buttonsAtLastPress_.constFind(button);
+            return before == buttonsAtLastPress_.cend() || *before != meaningOf(*button);
+        }
+    }
+    return false;
+}
+
+/// A double click on a button whose caption turns, such as Post into Unpost, would otherwise undo itself.
+void WindowDialog::noteButtons(const QMouseEvent& press)
+{
+    lastPress_ = press.timestamp();
+    buttonsAtLastPress_.clear();
+    for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->window() == this)
+            buttonsAtLastPress_.insert(button, meaningOf(*button));
+    }
 }
 
 /// Says whether the click still means what the user meant by it.

@@ -3,10 +3,14 @@
 #include "ui/window.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QHash>
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
+class QMouseEvent;
 class QSpacerItem;
 
 namespace ui {
@@ -21,6 +25,7 @@ public:
     /// Follows parts that have been shown or hidden since the last call.
     void fitToContent();
     void reject() override;
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -32,23 +37,40 @@ protected:
 
 private:
     bool acceptBeforeClick(QPoint point);
+    /// Whether the button under the pointer does something else now than at the last press, and that was
+    /// too short a while ago for the user to have seen it.
+    bool hasJustChanged(const QMouseEvent& press) const;
+    void noteButtons(const QMouseEvent& press);
     void followHint();
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
+    QSize roomAboveButtons() const;
+    int roomForStrip() const;
+    void placeBarNotice();
     void keepInPlace();
+    bool isAnswerToPlacing();
 
     Window& window_;
     QLabel* notice_;
+    /// The notice beside the buttons, where the window has no room for it under the body.
+    QLabel* barNotice_;
+    QWidget* bar_ = nullptr;
     /// Keeps the window as wide as its title.
     QSpacerItem* titleRoom_;
     QSize fittedHint_;
     quint64 dropsClicksUntil_ = 0;
+    /// When the last press came, and what each button said then.
+    quint64 lastPress_ = 0;
+    QHash<const QAbstractButton*, QString> buttonsAtLastPress_;
     bool isResizable_ = false;
     /// The lower right corner, which stays where it is when the content changes the window's size.
     std::optional<QPoint> anchor_;
     /// The size that the user gave the window, or that it had at opening, with what has been shown since.
     QSize wantedSize_;
     bool isPlacing_ = false;
+    /// Where the window was last placed by the frame itself, and when.
+    std::optional<QRect> placedTo_;
+    QElapsedTimer placedAt_;
     /// A box or another window has come in front.
     bool wasInterrupted_ = false;
 };

@@ -45,4 +45,40 @@ TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
+// A new journal, looked at as each of its lines comes: the window keeps its size and its place, and its list
+// neither cuts a head off nor scrolls across, however wide the amounts grow.
+TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
+{
+    user.open([] { vanto::TJOURNALHDR(); }).press("Insert");
+    look("new journal");
+    const QString credit = GetParam() == "English" ? "Credit" : "Kredit";
+    const std::tuple<QString, QString, QString> lines[] = {
+        {"01.1000", "Debit", "12.50"},
+        {"01.1100", credit, "3,200,000.00"},
+        {"01.1000", "Debit", "45,000.00"},
+    };
+    for (const auto& [account, side, amount] : lines) {
+        user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
+        user.type("Amount:", amount).press("OK");
+        look("new journal with " + amount);
+    }
+    EXPECT_EQ(user.rows("Lines").size(), 3);
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// The boxes of the journal list, whose titles are short beside their texts: each shows its whole title, as
+// the title bar has it with the program's name behind.
+TEST_P(JournalLooks, TheBoxesOfTheJournalListShowTheirWholeTitles)
+{
+    const auto open = db().first<GLTRHdr>("Remarks = 'Stock count difference'");
+    const auto other = db().first<GLTRHdr>("Remarks = 'Cash drawn for the office'");
+    ASSERT_TRUE(open && other);
+    user.changeLogin([&](suite::Login& login) { login.CurrentPeriod = open->PeriodID; });
+    user.open([] { vanto::TJOURNALHDR(); }).highlight(open->JournalNo).press("Change No");
+    look("change number");
+    user.keys(other->JournalNo).press("OK").answer("OK", "");
+    user.press("Cancel").highlight(open->JournalNo).press("Delete").answer("No");
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
 } // namespace

@@ -54,8 +54,9 @@ private:
         return dropList(record().Numbering, numberingModes()).required().onAccept([this] {
             if (record().numbering() == NumberingMode::Manual)
                 record().CL = 0;
+            // A general type goes on to its approval set while that is blank, over the fields between.
             if (kind_.isGeneral() && record().AppSetID.isEmpty())
-                focus(record().AppSetID);
+                focusAhead(record().AppSetID);
         });
     }
 

@@ -84,6 +84,20 @@ TEST_F(JournalTypes, TheCounterMustFitTheJournalNumber)
     EXPECT_TRUE(user.highlight("GJ").canUse("Numbering"));
 }
 
+// Choosing a numbering mode while the approval set is blank takes a general type's user on to the set,
+// past the counter length and the rate type; a budget type waits for OK, and a filled set keeps the focus.
+TEST_F(JournalTypes, ABlankApprovalSetDrawsTheFocusOnceTheNumberingIsChosen)
+{
+    user.open(vanto::TGLTYPE).press("Insert").type("Type:", "AJ").choose("Numbering:", "Continuous");
+    EXPECT_EQ(user.focused(), "Approval Set ID:");
+    user.type("Approval Set ID:", "ONE").choose("Numbering:", "YYMM");
+    EXPECT_EQ(user.focused(), "Numbering:");
+    user.press("Cancel").press("Exit");
+
+    user.open(vanto::TGLBUDGETTYPE).press("Insert").type("Type:", "BX").choose("Numbering:", "Continuous");
+    EXPECT_EQ(user.focused(), "Numbering:");
+}
+
 TEST_F(JournalTypes, OnlyOneIsForOpeningBalances)
 {
     const auto setOpening = [&](bool flag) {
