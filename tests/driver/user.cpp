@@ -396,6 +396,25 @@ QStringList User::column(const QString& title, const QString& list) const
     });
 }
 
+bool User::showsWhole(const QString& title, const QString& list) const
+{
+    return onWindowThread([&] {
+        const QTableView& view = findList(list);
+        for (int column = 0; column < view.model()->columnCount(); ++column) {
+            if (view.model()->headerData(column, Qt::Horizontal, Qt::AccessibleTextRole) != title)
+                continue;
+            for (int row = 0; row < view.model()->rowCount(); ++row) {
+                const QString text = view.model()->index(row, column).data().toString();
+                // A cell leaves a few points on each side of its text.
+                if (view.fontMetrics().horizontalAdvance(text) + 8 > view.columnWidth(column))
+                    return false;
+            }
+            return true;
+        }
+        fail("No column \"" + title + '"');
+    });
+}
+
 QStringList User::headers(const QString& list) const
 {
     return onWindowThread([&] { return cellsOf(findList(list), -1); });

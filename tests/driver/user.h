@@ -76,6 +76,8 @@ public:
     QStringList rows(const QString& list = {}) const;
     QStringList column(const QString& title, const QString& list = {}) const;
     QStringList headers(const QString& list = {}) const;
+    /// Whether the column is wide enough to show each of its cells whole.
+    bool showsWhole(const QString& title, const QString& list = {}) const;
     QString highlighted(const QString& list = {}) const;
     /// Every visible text of the window as it is shown: title, labels, buttons, tabs and values.
     QStringList texts() const;

@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <numeric>
 
 namespace ui {
@@ -19,6 +20,38 @@ namespace {
 constexpr int cellPadding = 16;
 constexpr int narrowestText = 110;
 constexpr int widestText = 340;
+
+/// Takes what is lacking from the widest texts first, none below its floor, so that a short text stays whole
+/// while a long one gives.
+std::vector<int> squeezed(const std::vector<int>& wanted, const std::vector<int>& floors, int lacking)
+{
+    const auto given = [&](int level) {
+        int sum = 0;
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            sum += std::max(0, wanted[i] - std::max(level, floors[i]));
+        return sum;
+    };
+    // The highest level above which enough is given.
+    int low = 0;
+    int high = *std::ranges::max_element(wanted);
+    while (low < high) {
+        const int level = (low + high + 1) / 2;
+        if (given(level) >= lacking)
+            low = level;
+        else
+            high = level - 1;
+    }
+    int over = given(low) - lacking;
+    std::vector<int> widths(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        widths[i] = std::min(wanted[i], std::max(low, floors[i]));
+        if (over > 0 && widths[i] < wanted[i]) {
+            ++widths[i];
+            --over;
+        }
+    }
+    return widths;
+}
 
 } // namespace
 
@@ -158,6 +191,18 @@ void ListView::fitColumns()
     }
     if (flexible.empty() && spare > 0)
         flexible = shown;
+    if (spare < 0 && !flexible.empty()) {
+        std::vector<int> wanted;
+        std::vector<int> floors;
+        for (const int i : flexible) {
+            wanted.push_back(wantedWidths_[i]);
+            floors.push_back(std::min(wantedWidths_[i], narrowestText));
+        }
+        const std::vector<int> widths = squeezed(wanted, floors, -spare);
+        for (std::size_t k = 0; k < flexible.size(); ++k)
+            setColumnWidth(flexible[k], widths[k]);
+        return;
+    }
     int weight = std::accumulate(flexible.begin(), flexible.end(), 0,
                                  [&](int sum, int i) { return sum + wantedWidths_[i]; });
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();

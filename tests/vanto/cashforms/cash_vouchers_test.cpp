@@ -162,7 +162,7 @@ TEST_F(CashVouchers, AReceiptIsApprovedOnceAllocatedAndStaysSoWhenReconciled)
 TEST_F(CashVouchers, TheInvoicesPaidShowTheirReferencesWholeAndAnApprovedVoucherOnlyShowsThem)
 {
     const QString reference = "REF-2017-03-ACME-EAST-001";
-    const QString order = "PO-2017-0001, PO-2017-0002, PO-2017-0003";
+    const QString order = "PO-2017-0001, PO-2017-0002, PO-2017-0003, PO-2017-0004, PO-2017-0005";
     const QString shipment = "SJ-2017-0001, SJ-2017-0002";
     const RPTransHdr invoice = company.change(cash.invoice("INV1", "ACME", "100"), [&](auto& row) {
         row.TRManualRef = reference;
@@ -177,6 +177,10 @@ TEST_F(CashVouchers, TheInvoicesPaidShowTheirReferencesWholeAndAnApprovedVoucher
     EXPECT_THAT(user.column("Manual Ref."), ElementsAre(reference));
     EXPECT_THAT(user.column("Order No"), ElementsAre(order));
     EXPECT_THAT(user.column("Shipment No"), ElementsAre(shipment));
+    // The screen is too narrow for every column: the long order numbers give way first.
+    EXPECT_TRUE(user.showsWhole("Manual Ref."));
+    EXPECT_TRUE(user.showsWhole("Shipment No"));
+    EXPECT_FALSE(user.showsWhole("Order No"));
     EXPECT_EQ(user.press("Change").title(), "Change Payment Allocation");
     user.type("Amount:", "60").press("OK");
     EXPECT_THAT(user.column("In Payment ccy"), ElementsAre("60.00"));
