@@ -191,12 +191,19 @@ void ListView::fitColumns()
     }
     if (flexible.empty() && spare > 0)
         flexible = shown;
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
+    const auto floorOf = [&](int i) {
+        const int head =
+            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) + 26;
+        return std::min(wantedWidths_[i], std::max(narrowestText, head));
+    };
     if (spare < 0 && !flexible.empty()) {
         std::vector<int> wanted;
         std::vector<int> floors;
         for (const int i : flexible) {
             wanted.push_back(wantedWidths_[i]);
-            floors.push_back(std::min(wantedWidths_[i], narrowestText));
+            floors.push_back(floorOf(i));
         }
         const std::vector<int> widths = squeezed(wanted, floors, -spare);
         for (std::size_t k = 0; k < flexible.size(); ++k)
@@ -205,14 +212,9 @@ void ListView::fitColumns()
     }
     int weight = std::accumulate(flexible.begin(), flexible.end(), 0,
                                  [&](int sum, int i) { return sum + wantedWidths_[i]; });
-    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     for (const int i : flexible) {
         const int share = spare * wantedWidths_[i] / weight;
-        // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
-        const int head =
-            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) + 26;
-        const int width = std::max({wantedWidths_[i] + share, std::min(wantedWidths_[i], narrowestText),
-                                    std::min(wantedWidths_[i], head)});
+        const int width = std::max(wantedWidths_[i] + share, floorOf(i));
         setColumnWidth(i, width);
         spare -= width - wantedWidths_[i];
         weight -= wantedWidths_[i];
