@@ -383,7 +383,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         });
         const auto [atTheTop, sizeAtTheTop] = place();
         user.type("Day:", "31-02-2017").key("Tab");
-        EXPECT_THAT(user.texts(), Contains(support::Says("dd-mm-yyyy")));
+        EXPECT_THAT(user.texts(), Contains(support::Says("does not exist")));
         EXPECT_EQ(place().first, atTheTop);
         user.key("Ctrl+A").keys("01-02-2017").key("Tab");
         EXPECT_EQ(place(), std::pair(atTheTop, sizeAtTheTop));
