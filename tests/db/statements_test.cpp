@@ -203,6 +203,29 @@ TEST_P(Statements, AHalfReadQueryDoesNotHideLaterWrites)
     EXPECT_EQ(database.count<Account>(), 3);
 }
 
+TEST_P(Statements, AReadKeptForReuseFollowsItsTableWhenItIsMadeAgain)
+{
+    const Sql read = "SELECT * FROM Scratch ORDER BY 1";
+    const auto rows = [&] {
+        QStringList found;
+        for (auto cursor = database.query(read); cursor.next();)
+            found << cursor.get<QString>(0) + cursor.get<QString>(cursor.get<int>(0) == 1 ? 0 : 1);
+        return found;
+    };
+    database.execute("CREATE TABLE Scratch (A INTEGER)");
+    database.execute("INSERT INTO Scratch VALUES (1)");
+    EXPECT_EQ(rows(), QStringList({"11"}));
+    database.execute("DROP TABLE Scratch");
+    EXPECT_THROW(rows(), db::Error);
+    database.execute("CREATE TABLE Scratch (A INTEGER, B TEXT)");
+    database.execute("INSERT INTO Scratch VALUES (2, 'b')");
+    EXPECT_EQ(rows(), QStringList({"2b"}));
+    // Another workstation's change of the table is seen as well.
+    db::connectAgain(database)->execute("ALTER TABLE Scratch ADD COLUMN C TEXT");
+    EXPECT_EQ(rows(), QStringList({"2b"}));
+    database.execute("DROP TABLE Scratch");
+}
+
 TEST_P(Statements, PagesReadEveryRowOnceInTheOrderOfTheirKey)
 {
     database.insert(Currency{"IDR", "Rupiah"});
