@@ -199,8 +199,14 @@ TEST_P(Statements, AHalfReadQueryDoesNotHideLaterWrites)
 {
     addAccounts({"A", "B"});
     EXPECT_EQ(database.value<QString>("SELECT Code FROM Account ORDER BY Code"), "A");
-    db::connectAgain(database)->insert(Account{3, "C"});
+    const auto other = db::connectAgain(database);
+    other->insert(Account{3, "C"});
     EXPECT_EQ(database.count<Account>(), 3);
+    if (engine() == db::Engine::SQLite) {
+        // Nor does it keep the file's log from being written back in full, which a reader would hold up.
+        EXPECT_EQ(database.value<QString>("SELECT Code FROM Account ORDER BY Code"), "A");
+        EXPECT_EQ(other->value<int>("PRAGMA wal_checkpoint(TRUNCATE)"), 0);
+    }
 }
 
 TEST_P(Statements, AReadKeptForReuseFollowsItsTableWhenItIsMadeAgain)
