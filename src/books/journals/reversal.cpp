@@ -160,16 +160,18 @@ int GL_BatchRevJournal(db::Database& db, int period, const ReversalOptions& opti
 {
     Q_ASSERT(!db.inTransaction());
     int failed = 0;
-    // One at a time in the order of their key, since a period may hold any number of them, and no read may
+    // The keys alone are read first, since a period may hold any number of marked journals, and no read may
     // stay open while each is reversed: on a file it would keep the transactions to a snapshot that others
-    // have written past. The reversals that are made meanwhile are not posted, so none of them is marked.
-    JournalKey last;
-    while (const auto source = db.first<GLTRHdr>(
-               isMarked(period) && db::Sql("(SiteID, GLTRSys) > (?, ?)", last.SiteID, last.GLTRSys),
-               "SiteID, GLTRSys")) {
-        last = *source;
+    // have written past. Nothing is read after the last reversal, whose success is then the batch's.
+    std::vector<std::pair<QString, int>> marked;
+    for (auto rows = db.query(db::Sql("SELECT SiteID, GLTRSys FROM GLTRHdr WHERE ? ORDER BY SiteID, GLTRSys",
+                                      isMarked(period)));
+         rows.next();)
+        marked.emplace_back(rows.get<QString>(0), rows.get<int>(1));
+    for (const auto& [site, id] : marked) {
+        const GLTRHdr source = db.get<GLTRHdr>(site, id);
         try {
-            GL_RevJournal(db, *source, source->REVDATE, options, login);
+            GL_RevJournal(db, source, source.REVDATE, options, login);
         } catch (const db::Error&) {
             throw;
         } catch (const core::Error&) {
