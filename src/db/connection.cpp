@@ -20,6 +20,12 @@ bool bindsAsNull(const Value& value)
     return value.isNull() || (value.type() > Type::Text && value.isNone());
 }
 
+/// PostgreSQL's refusal of a prepared statement whose tables have changed their columns since.
+bool isStalePlan(const QSqlError& error)
+{
+    return error.nativeErrorCode() == "0A000";
+}
+
 Value storable(const Value& value, bool keepBlanks)
 {
     if (value.type() == Type::Rate && !std::isfinite(value.as<double>()))
@@ -218,7 +224,18 @@ std::unique_ptr<Statement> Connection::run(const Sql& sql, const Table* table, c
         const bool direct = spelling.values.isEmpty() && verb == Intent::Verb::Other;
         if (direct)
             query = QSqlQuery(handle_);
-        if (!(direct ? query.exec(spelling.text) : prepare(*statement) && query.exec()))
+        const bool reused = !direct && prepared_.contains(spelling.text);
+        bool done = direct ? query.exec(spelling.text) : prepare(*statement) && query.exec();
+        if (!done && reused && isStalePlan(query.lastError())) {
+            // The server keeps a plan until a table it reads changes its columns, and then refuses it for
+            // good. Outside a transaction nothing was done, so it is prepared again and run once more.
+            statement->preparedIn_ = 0;
+            if (!inTransaction_) {
+                query = QSqlQuery();
+                done = prepare(*statement) && query.exec();
+            }
+        }
+        if (!done)
             fail(query.lastError(), spelling, table, record);
         if (verb == Intent::Verb::Select)
             statement->rows_ = driver_.rowsOf(query);

@@ -199,8 +199,37 @@ TEST_P(Statements, AHalfReadQueryDoesNotHideLaterWrites)
 {
     addAccounts({"A", "B"});
     EXPECT_EQ(database.value<QString>("SELECT Code FROM Account ORDER BY Code"), "A");
-    db::connectAgain(database)->insert(Account{3, "C"});
+    const auto other = db::connectAgain(database);
+    other->insert(Account{3, "C"});
     EXPECT_EQ(database.count<Account>(), 3);
+    if (engine() == db::Engine::SQLite) {
+        // Nor does it keep the file's log from being written back in full, which a reader would hold up.
+        EXPECT_EQ(database.value<QString>("SELECT Code FROM Account ORDER BY Code"), "A");
+        EXPECT_EQ(other->value<int>("PRAGMA wal_checkpoint(TRUNCATE)"), 0);
+    }
+}
+
+TEST_P(Statements, AReadKeptForReuseFollowsItsTableWhenItIsMadeAgain)
+{
+    const Sql read = "SELECT * FROM Scratch ORDER BY 1";
+    const auto rows = [&] {
+        QStringList found;
+        for (auto cursor = database.query(read); cursor.next();)
+            found << cursor.get<QString>(0) + cursor.get<QString>(cursor.get<int>(0) == 1 ? 0 : 1);
+        return found;
+    };
+    database.execute("CREATE TABLE Scratch (A INTEGER)");
+    database.execute("INSERT INTO Scratch VALUES (1)");
+    EXPECT_EQ(rows(), QStringList({"11"}));
+    database.execute("DROP TABLE Scratch");
+    EXPECT_THROW(rows(), db::Error);
+    database.execute("CREATE TABLE Scratch (A INTEGER, B TEXT)");
+    database.execute("INSERT INTO Scratch VALUES (2, 'b')");
+    EXPECT_EQ(rows(), QStringList({"2b"}));
+    // Another workstation's change of the table is seen as well.
+    db::connectAgain(database)->execute("ALTER TABLE Scratch ADD COLUMN C TEXT");
+    EXPECT_EQ(rows(), QStringList({"2b"}));
+    database.execute("DROP TABLE Scratch");
 }
 
 TEST_P(Statements, PagesReadEveryRowOnceInTheOrderOfTheirKey)

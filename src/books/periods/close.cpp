@@ -23,16 +23,25 @@ Sql isAbandoned()
     return "JournalNo = '' AND NOT EXISTS (SELECT 1 FROM GLTRDtl l WHERE l.SiteID = GLTRHdr.SiteID AND l.GLTRSys = GLTRHdr.GLTRSys)";
 }
 
-bool movementsAgree(db::Database& db, const BalanceTable& table, int period)
+Sql postedIn(int period)
 {
-    const Sql posted("(SELECT SiteID, GLTRSys, PeriodID FROM GLTRHdr WHERE PeriodID = ? AND Posted = 1)",
-                     period);
-    return !db.exists(Sql(
-        QString(
-            "SELECT 1 FROM (? UNION ALL SELECT %1, %2 FROM %3 WHERE PeriodID = ?) parts GROUP BY %1 HAVING %4")
+    return Sql("(SELECT SiteID, GLTRSys, PeriodID FROM GLTRHdr WHERE PeriodID = ? AND Posted = 1)", period);
+}
+
+/// A query for the keys at which the table's movements in the period differ from these movements.
+Sql differences(const BalanceTable& table, const Sql& movements, int period)
+{
+    return Sql(
+        QString("SELECT 1 FROM (? UNION ALL SELECT %1, %2 FROM %3 WHERE PeriodID = ?) parts GROUP BY %1 "
+                "HAVING %4")
             .arg(table.key(), table.each("-{dr}, -{cr}"), table.name,
                  table.each("sum({dr}) <> 0 OR sum({cr}) <> 0", " OR ")),
-        table.movementsOf(posted), period));
+        movements, period);
+}
+
+bool movementsAgree(db::Database& db, const BalanceTable& table, int period)
+{
+    return !db.exists(differences(table, table.movementsOf(postedIn(period)), period));
 }
 
 void setStatus(db::Database& db, const KXPeriod& period, PeriodStatus status)
@@ -73,8 +82,20 @@ QString GL_CheckEndBalAllEntity(db::Database& db, int period)
 
 int GLCheckSumBal(db::Database& db, int period)
 {
-    // Forex takes its holdings from the balances by currency, so those must agree as well.
-    return movementsAgree(db, accountBalances(), period) && movementsAgree(db, currencyBalances(), period)
+    // Forex takes its holdings from the balances by currency, so those must agree as well. The period's
+    // lines are summed once by account, currency and side, and both tables are held against those sums.
+    const BalanceTable& accounts = accountBalances();
+    const Sql sides(
+        QString("WITH PeriodSides AS MATERIALIZED (SELECT j.PeriodID, l.COAID, l.CurrencyID, l.DC, "
+                "%1 FROM ? j CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys "
+                "GROUP BY j.PeriodID, l.COAID, l.CurrencyID, l.DC) ")
+            .arg(accounts.each("sum(l.{source}) AS {source}")),
+        postedIn(period));
+    const auto differ = [&](const BalanceTable& table) {
+        return differences(table, table.movementsFrom(Sql("PeriodSides")), period);
+    };
+    return db.value<bool>(sides + Sql("SELECT NOT EXISTS (?) AND NOT EXISTS (?)", differ(accounts),
+                                      differ(currencyBalances())))
                ? 1
                : 0;
 }

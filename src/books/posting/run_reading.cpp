@@ -135,7 +135,9 @@ private:
     {
         Page page;
         const Sql journals = journalPage(start);
-        for (db::Cursor rows = db_.query(Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM ?", journals));
+        // A query need not keep the order of the rows it selects from, and a journal is found by its place.
+        for (db::Cursor rows = db_.query(
+                 Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM ? ORDER BY GLTRSys", journals));
              rows.next();) {
             page.journals.push_back({{start.site, rows.get<int>(0)},
                                      rows.get<int>(1),
