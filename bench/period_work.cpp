@@ -37,18 +37,6 @@ namespace {
 const std::vector<db::Pages::KeyColumn> lineKey{
     {"SiteID", Type::Text}, {"GLTRSys", Type::Integer}, {"GLDetSys", Type::Integer}};
 
-/// Debits and credits of each measure, side by side.
-template <std::size_t measures>
-struct Movements {
-    std::array<Decimal, 2 * measures> sums;
-
-    void add(bool debit, const std::array<Decimal, measures>& amounts)
-    {
-        for (std::size_t measure = 0; measure < measures; ++measure)
-            sums[2 * measure + (debit ? 0 : 1)] += amounts[measure];
-    }
-};
-
 } // namespace
 
 int readAndSumLines(db::Database& db)

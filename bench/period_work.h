@@ -2,7 +2,21 @@
 
 #include "db/database.h"
 
+#include <array>
+
 namespace bench {
+
+/// Debits and credits of each measure, side by side, as the read that posting cannot avoid sums them.
+template <std::size_t measures>
+struct Movements {
+    std::array<db::Decimal, 2 * measures> sums;
+
+    void add(bool debit, const std::array<db::Decimal, measures>& amounts)
+    {
+        for (std::size_t measure = 0; measure < measures; ++measure)
+            sums[2 * measure + (debit ? 0 : 1)] += amounts[measure];
+    }
+};
 
 /// Every call that closing a period makes, in its order, on books whose journals of the period are all
 /// posted and whose closing rate calls for forex.

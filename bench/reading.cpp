@@ -27,18 +27,6 @@ const char* const splitsQuery =
     "SELECT SiteID, GLTRSys, GLDetSys, CC_No, CC_ID, Amount, Amount1, Amount2 FROM "
     "GLTRCCDtl ORDER BY SiteID, GLTRSys, GLDetSys, CC_No, CC_ID";
 
-/// Debits and credits of each measure, side by side.
-template <std::size_t measures>
-struct Movements {
-    std::array<Decimal, 2 * measures> sums;
-
-    void add(bool debit, const std::array<Decimal, measures>& amounts)
-    {
-        for (std::size_t measure = 0; measure < measures; ++measure)
-            sums[2 * measure + (debit ? 0 : 1)] += amounts[measure];
-    }
-};
-
 /// The sums that the read through db makes, made from rows that each engine's side reads its own way.
 class Sums {
 public:
