@@ -67,7 +67,24 @@ Refusal JournalState::whyReadOnly() const
 
 bool JournalState::ratesMayChange() const
 {
-    return editable() || (kind() != JournalKind::General && !header.Posted && !inClosedPeriod());
+    return kind() != JournalKind::General ? entityMayChange() : editable();
+}
+
+bool JournalState::entityMayChange() const
+{
+    return editable() || (!header.Posted && !inClosedPeriod());
+}
+
+bool JournalState::differsOnlyInFixes(const GLTRHdr& other) const
+{
+    GLTRHdr fixed = other;
+    if (ratesMayChange()) {
+        fixed.XRPeriod = header.XRPeriod;
+        fixed.XRStdRate = header.XRStdRate;
+    }
+    if (entityMayChange())
+        fixed.EntityID = header.EntityID;
+    return fixed == header;
 }
 
 Refusal JournalState::whyNotDeletable() const

@@ -70,6 +70,14 @@ struct JournalState {
     /// system journal that is approved, under approval or void, since other modules deliver theirs approved;
     /// its lines then keep the rates they have. Never once posted, or in a closed period.
     bool ratesMayChange() const;
+    /// The header's entity may change. Besides an editable journal, that is any journal that is approved,
+    /// under approval or void: the lines keep the entities of their accounts and with them every amount,
+    /// and posting draws the journal's inter-entity lines from the entity it has then. Never once posted,
+    /// or in a closed period.
+    bool entityMayChange() const;
+    /// `other` differs from the header at most in what may still change although the journal is no longer
+    /// editable: the rates and the entity, where they may.
+    bool differsOnlyInFixes(const GLTRHdr& other) const;
     /// As whyReadOnly(), but a void journal can be deleted.
     Refusal whyNotDeletable() const;
     /// The first of Posted, PeriodClosed, Void and Unbalanced that holds, or None. It bars approving and

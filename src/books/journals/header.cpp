@@ -36,9 +36,8 @@ public:
 
     Outcome check() const
     {
-        if (!wanted_.editable())
-            return wanted_.ratesMayChange() && changesOnlyRates() ? Outcome()
-                                                                  : Outcome(wanted_.whyReadOnly());
+        if (!wanted_.editable() && !wanted_.differsOnlyInFixes(stored_))
+            return wanted_.whyReadOnly();
         if (changes(&GLTRHdr::TRDate) && wanted_.header.TRDate.isValid() && !wanted_.datedInPeriod())
             return Refusal::DateOutsidePeriod;
         if (isSecondOpeningJournal())
@@ -63,14 +62,6 @@ private:
     bool changes(T GLTRHdr::*member) const
     {
         return wanted_.header.*member != stored_.*member;
-    }
-
-    bool changesOnlyRates() const
-    {
-        GLTRHdr others = wanted_.header;
-        others.XRPeriod = stored_.XRPeriod;
-        others.XRStdRate = stored_.XRStdRate;
-        return others == stored_;
     }
 
     bool isSecondOpeningJournal() const
@@ -255,7 +246,7 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
             db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
         };
         if (!state.editable() && what == Completing::ChangedJournal) {
-            // Nothing is finished again: only the rates can have changed.
+            // Nothing is finished again: only the rates and the entity can have changed.
             if (!edit.isEmpty()) {
                 if (Outcome checked = edit.check(); !checked)
                     return checked;

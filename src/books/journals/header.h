@@ -33,10 +33,11 @@ bool hasOpeningJournal(db::Database& db, const QString& entity, const JournalKey
 
 /// Writes those of TRDate, JournalType, BatchID, JournalNo, ManualRef, Remarks, EntityID, XRPeriod and
 /// XRStdRate in which `edited` differs from `asRead`, and never any other column; without a difference it
-/// succeeds in any state. Another rate period or standard rate re-rates the lines of side Both and their
-/// splits, unless the journal is no longer editable and only JournalState::ratesMayChange(). Also refuses
-/// with DateOutsidePeriod and OpeningJournalExists, and, when there are lines to re-rate, with NoRatePeriod,
-/// NoStandardRate or NoRate.
+/// succeeds in any state. A journal that is no longer editable takes only the edits that
+/// JournalState::differsOnlyInFixes() lets through, and refuses others with whyReadOnly(). Another rate
+/// period or standard rate re-rates the lines of side Both and their splits, unless the journal is no longer
+/// editable. Also refuses with DateOutsidePeriod and OpeningJournalExists, and, when there are lines to
+/// re-rate, with NoRatePeriod, NoStandardRate or NoRate.
 ///
 /// A form calls it before the first line of a new journal and before approving, and then reads the header
 /// again.
@@ -46,8 +47,9 @@ enum class Completing { NewJournal, ChangedJournal };
 
 /// OK on an entry form: saves the header as saveHeader() does, gives the journal its number if it has none
 /// and its type is not manual, and makes its approval rows anew. A changed journal and its lines are
-/// stamped with the login. On a read-only journal it saves only other rates, where they may change, and
-/// with them the stamps; without edits it writes nothing, except that a void budget gets its approval rows.
+/// stamped with the login. On a read-only journal it saves only other rates and another entity, where they
+/// may change, and with them the stamps; without edits it writes nothing, except that a void budget gets its
+/// approval rows.
 ///
 /// Besides saveHeader()'s refusals, in this order: NoType, NoRatePeriod, NoBatch (a new journal only),
 /// DateOutsidePeriod, NoLines and NoStandardRate (a general journal only), SplitsIncomplete (not a system

@@ -127,7 +127,7 @@ void VoucherForm::acceptType()
     if (!isNumberedByHand())
         record().TRNo.clear();
     else if (editor_.singleEntry)
-        focus(record().TRNo);
+        focusAhead(record().TRNo);
     if (record().TRDate.isValid())
         chooseRatePeriod(false);
     headerChanged();

@@ -240,28 +240,45 @@ TEST_P(JournalEntry, EveryWriteIsRefusedOnceTheStoredJournalIsReadOnly)
         EXPECT_EQ(company.lines(asRead)[0].Description, "Taxi");
         EXPECT_TRUE(company.reread(asRead).Printed);
 
+        // Only a posted journal and one in a closed period keep their entity.
+        GLTRHdr elsewhere = asRead;
+        elsewhere.EntityID = "02";
+        const bool keepsEntity = refusal == Refusal::Posted || refusal == Refusal::PeriodClosed;
+        EXPECT_EQ(attempt([&] { return saveHeader(db, asRead, elsewhere); }),
+                  keepsEntity ? refusal : Refusal::None);
+        EXPECT_EQ(company.reread(asRead).EntityID, keepsEntity ? "01" : "02");
+
         EXPECT_EQ(attempt([&] { return deleteJournal(db, asRead, "BUDI"); }),
                   refusal == Refusal::Void ? Refusal::None : refusal);
     }
 }
 
-TEST_P(JournalEntry, AnApprovedBudgetOrSystemJournalTakesOtherRatesButKeepsItsLines)
+TEST_P(JournalEntry, AnApprovedJournalTakesAnotherEntityAndABudgetOrSystemOneOtherRatesButKeepsItsLines)
 {
     for (const char* type : {"BJ", "SJ", "GJ"}) {
+        const bool isGeneral = QString(type) == "GJ";
         const GLTRHdr asRead = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.type = type});
         const auto lines = company.lines(asRead);
         GLTRHdr edited = asRead;
         edited.XRStdRate = 4000;
         GLTRHdr more = edited;
         more.Remarks = "Too late";
+        GLTRHdr elsewhere = asRead;
+        elsewhere.EntityID = "02";
         const auto save = [&](const GLTRHdr& header) {
             return attempt(
                 [&] { return completeJournal(db, asRead, header, Completing::ChangedJournal, "ANI"); });
         };
         EXPECT_EQ(save(more), Refusal::Approved) << type;
-        EXPECT_EQ(save(edited), QString(type) == "GJ" ? Refusal::Approved : Refusal::None) << type;
-        EXPECT_EQ(company.reread(asRead).XRStdRate, QString(type) == "GJ" ? asRead.XRStdRate : 4000) << type;
+        EXPECT_EQ(save(edited), isGeneral ? Refusal::Approved : Refusal::None) << type;
+        EXPECT_EQ(company.reread(asRead).XRStdRate, isGeneral ? asRead.XRStdRate : 4000) << type;
+        EXPECT_EQ(save(elsewhere), Refusal::None) << type;
+        const GLTRHdr saved = company.reread(asRead);
+        EXPECT_EQ(saved.EntityID, "02") << type;
+        EXPECT_TRUE(saved.Approved) << type;
+        EXPECT_EQ(saved.CHANGED_BY, "ANI") << type;
         EXPECT_EQ(company.lines(asRead).size(), lines.size());
+        EXPECT_EQ(company.lines(asRead)[0].EntityID, lines[0].EntityID) << type;
         EXPECT_EQ(amountsOf(company.lines(asRead)[0]), amountsOf(lines[0])) << type;
     }
     const GLTRHdr posted = company.approved({{"Rent", "500"}, {"Bank", "-500"}}, {.type = "SJ"});

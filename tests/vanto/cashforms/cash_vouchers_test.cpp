@@ -215,6 +215,54 @@ TEST_F(CashVouchers, ALineFollowsItsAllocatedTotalWhereTheSuiteAsksForThat)
     EXPECT_THAT(cash.approvers(voucher), ElementsAre("SUPER"));
 }
 
+TEST_F(CashVouchers, TheEditorsMoveTheFocusWhereTheyMust)
+{
+    const CATRHdr advance = cash.voucher("CO", {{"ADV", "100"}});
+    const auto fresh = [this](VoucherKind kind) -> User& {
+        return user.open(
+            [=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
+    };
+    const auto withAdvance = [&](VoucherKind kind, const char* type) {
+        return [&, kind, type]() -> User& {
+            fresh(kind).choose("Type:", type);
+            return addLine("ADV", "100");
+        };
+    };
+    const auto singleEntry = [&](bool byHand) -> User& {
+        useSingleEntry();
+        company.change(db().get<CATrType>("RC"), [byHand](auto& type) {
+            type.Numbering = byHand ? NumberingMode::Manual : NumberingMode::YYMM;
+        });
+        return fresh(ReceivedChecks).choose("Type:", "Checks in");
+    };
+    // The last of the lines whose account the customer's group does not have.
+    const auto misfit = [&]() -> User& {
+        singleEntry(false).type("Received From:", "ODD");
+        for (int line = 1; line <= 7; ++line)
+            user.expectMessage(QString("Account ID for detail %1 must be in").arg(line));
+        return user;
+    };
+    const struct {
+        const char* move;
+        std::function<User&()> steps;
+        const char* focused;
+        bool asks = false;
+    } cases[] = {
+        {"a new bank disbursement to its date", [&]() -> User& { return fresh(BankDisbursement); }, "Date:"},
+        {"a cash advance to its employee", withAdvance(CashDisbursement, "Cash out"), "Employee ID:", true},
+        {"a bank advance to its employee", withAdvance(BankDisbursement, "Bank out"), "Employee ID:", true},
+        {"an advance opened to its employee", [&]() -> User& { return open(advance); }, "Employee ID:", true},
+        {"a single entry by hand to its number", [&]() -> User& { return singleEntry(true); }, "No:", true},
+        {"a single entry to its misfit line", misfit, "Line 7", true},
+    };
+    for (const auto& [move, steps, focused, asks] : cases) {
+        EXPECT_EQ(steps().focused(), focused) << move;
+        user.press("Cancel");
+        if (asks)
+            user.answer("Yes");
+    }
+}
+
 TEST_F(CashVouchers, AnAdvanceIsApprovedAtOnceAndThenSettled)
 {
     openNew(BankDisbursement);

@@ -17,15 +17,6 @@ protected:
         return user.type("Amount:", amount).press("OK");
     }
 
-    void useSingleEntry()
-    {
-        company.change(db().get<KXSetup>(1), [](auto& setup) { setup.COLUMN_5 = "2"; });
-        user.changeLogin([](suite::Login& login) {
-            login.ReceiveCheck = true;
-            login.ListID = {"AR", "AR", "AR", "AR", "AR", "AR", "AR", "CASH", "BANK", "RENT"};
-        });
-    }
-
     User& enter(const QString& line, const QString& amount)
     {
         return user.press(line).type("Amount:", amount).press("OK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/records/company.h"
 #include "books/records/other_modules.h"
 #include "core/clock.h"
 #include "driver/window_test.h"
@@ -45,6 +46,16 @@ protected:
     User& addLine(const QString& list, const QString& amount)
     {
         return user.press("Insert").type("List ID:", list).type("Amount:", amount).press("OK");
+    }
+
+    /// The single-entry editor takes the place of the received checks' editor.
+    void useSingleEntry()
+    {
+        company.change(db().get<books::KXSetup>(1), [](auto& setup) { setup.COLUMN_5 = "2"; });
+        user.changeLogin([](suite::Login& login) {
+            login.ReceiveCheck = true;
+            login.ListID = {"AR", "AR", "AR", "AR", "AR", "AR", "AR", "CASH", "BANK", "RENT"};
+        });
     }
 
     CATRHdr newest() const { return db().first<CATRHdr>({}, "CATRSys DESC").value(); }

@@ -223,6 +223,28 @@ TEST_F(JournalLines, TheSheetKeepsEachSplitWithinItsRoom)
     EXPECT_THAT(splits(), ElementsAre("ADM 60 600 600 0.06", "SLS 40 400 400 0.04"));
 }
 
+TEST_F(JournalLines, TheSheetSendsTheFocusToTheCostCenter)
+{
+    journal = company.journal(
+        {{.account = "Salaries", .amount = "1000", .splits = {{1, "ADM", "100"}}}, {"Bank", "-1000"}},
+        {.defaultSplits = false});
+    edit(Request::Change, 1);
+    const std::pair<const char*, std::function<User&()>> moves[] = {
+        {"another group", [&]() -> User& { return user.choose("Cost Center Group :", "Project"); }},
+        {"Save",
+         [&]() -> User& {
+             return user.type("Cost Center ID:", "P1").type("Amount:#2", "1000").press("Save");
+         }},
+        {"Clear", [&]() -> User& { return user.highlight("P1").press("Clear"); }},
+    };
+    for (const auto& [move, steps] : moves) {
+        user.focus("Description:");
+        EXPECT_EQ(steps().focused(), "Cost Center ID:") << move;
+    }
+    user.press("OK");
+    EXPECT_EQ(user.title(), "");
+}
+
 TEST_F(JournalLines, ACancelledNewLineLeavesNothingBehind)
 {
     const QString before = company.snapshot();

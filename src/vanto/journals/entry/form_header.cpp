@@ -127,7 +127,7 @@ Item JournalForm::status()
     Item site = Row{display(record().SiteID, "@s10"),
                     checkBox("Posted", record().Posted).enabledWhen([] { return false; })};
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
-        return login().EnterEntity && isEditable() && !state_.type.OpeningBalance_;
+        return login().EnterEntity && entityMayChange() && !state_.type.OpeningBalance_;
     });
     // The entity list belongs to the entity's validation: only an unknown entity opens it, and one that is
     // not picked there is put back, with the focus kept on the field.

@@ -61,7 +61,8 @@ private:
     bool isEditable() const { return state_.editable() && !isLoginPeriodClosed_; }
     /// A budget or system journal takes other rates also once it is approved.
     bool ratesMayChange() const { return state_.ratesMayChange() && !isLoginPeriodClosed_; }
-    bool changesOnlyRates() const;
+    /// Any kind of journal takes another entity also once it is approved, where the login may type one.
+    bool entityMayChange() const { return state_.entityMayChange() && !isLoginPeriodClosed_; }
     bool hasOtherRates() const;
     /// The lines were converted at rates that the header has left. Saving the header converts them anew.
     bool linesAwaitNewRates() const { return hasLines_ && hasOtherRates(); }

@@ -98,14 +98,6 @@ void JournalForm::readState()
     isUserOfBatch_ = db().find<GLBatchUsers>(stored().BatchID, login().CurrentLogin).has_value();
 }
 
-bool JournalForm::changesOnlyRates() const
-{
-    GLTRHdr others = record();
-    others.XRPeriod = stored().XRPeriod;
-    others.XRStdRate = stored().XRStdRate;
-    return others == stored();
-}
-
 bool JournalForm::hasOtherRates() const
 {
     return record().XRPeriod != stored().XRPeriod || record().XRStdRate != stored().XRStdRate;
@@ -140,7 +132,8 @@ void JournalForm::highlightMisallocatedLine()
 void JournalForm::check()
 {
     readState();
-    if (isNew() || isEditable() || record() == stored() || (ratesMayChange() && changesOnlyRates()))
+    if (isNew() || isEditable() || record() == stored() ||
+        (!isLoginPeriodClosed_ && state_.differsOnlyInFixes(record())))
         return;
     reread();
     require(state_.editable() ? Refusal::PeriodClosed : state_.whyReadOnly());

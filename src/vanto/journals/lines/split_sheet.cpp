@@ -26,7 +26,11 @@ SplitSheet::SplitSheet(Context& context, ui::Window& window, const GLTRDtl& stor
     bulk_.showAllButton().needs("Show All", WhenMissing::Hide);
     Field& group =
         window.dropList(split_.CC_No, [this] { return groupChoices(window_.db(), line_.account); });
-    group.evenInView().onAccept([this] { startOver(); });
+    // Another group starts its edit area afresh, over the template fields, at its cost center.
+    group.evenInView().onAccept([this] {
+        startOver();
+        window_.focusAhead(costCenter_.field());
+    });
 
     const auto total = [this] { return line_.allocation.total(split_.CC_No); };
     const Row totals{window.display([total] { return total().percent; }, splitPercent),

@@ -229,6 +229,60 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
     }
 }
 
+TEST_F(JournalForm, AnApprovedOrVoidJournalStillTakesAnotherEntityButAPostedOrClosedOneDoesNot)
+{
+    const GLTRHdr voided = company.journal(rent, {.type = "BJ"});
+    voidJournal(db(), voided, "ANI").orThrow();
+    const GLTRHdr closed = company.approved(rent, {.period = 1});
+    company.setPeriodStatus(1, 1);
+    const struct {
+        void (*form)();
+        GLTRHdr journal;
+        bool changes;
+    } cases[] = {
+        {FBUDGETJOURNALHDR, company.approved(rent, {.type = "BJ"}), true},
+        {FBUDGETJOURNALHDR, voided, true},
+        {FSYSTEMJOURNALHDR, company.approved(rent, {.type = "SJ"}), true},
+        {FJOURNALHDR, company.approved(rent), true},
+        {FSYSTEMJOURNALHDR, posted(rent, {.type = "SJ"}), false},
+        {FJOURNALHDR, posted(rent), false},
+        {FJOURNALHDR, closed, false},
+    };
+    for (const auto& [form, journal, changes] : cases) {
+        EXPECT_FALSE(call(form, Request::Change, journal).turnTo("Status").canUse("Entity ID:"));
+        user.press("Cancel");
+    }
+    user.changeLogin([](Login& login) { login.EnterEntity = true; });
+    const auto figures = [this](const GLTRHdr& journal) {
+        std::vector<std::tuple<QString, Decimal, Decimal>> result;
+        for (const GLTRDtl& line : company.lines(journal))
+            result.emplace_back(line.EntityID, line.Amount1, line.Amount2);
+        return result;
+    };
+    for (const auto& [form, journal, changes] : cases) {
+        const auto lines = figures(journal);
+        call(form, Request::Change, journal).turnTo("Status");
+        EXPECT_EQ(user.canUse("Entity ID:"), changes) << journal.GLTRSys;
+        if (!changes) {
+            user.press("OK");
+            continue;
+        }
+        user.type("Entity ID:", "02").press("OK");
+        const GLTRHdr saved = company.reread(journal);
+        EXPECT_EQ(saved.EntityID, "02") << journal.GLTRSys;
+        EXPECT_EQ(saved.Approved, journal.Approved) << journal.GLTRSys;
+        EXPECT_EQ(saved.CHANGED_BY, "SUPER") << journal.GLTRSys;
+        // The lines keep their accounts' entities, and so their amounts.
+        EXPECT_EQ(figures(journal), lines) << journal.GLTRSys;
+    }
+    for (const auto& [form, journal, changes] : cases) {
+        if (!changes) {
+            EXPECT_EQ(company.reread(journal), journal) << journal.GLTRSys;
+        }
+    }
+    company.setPeriodStatus(1, 0);
+}
+
 TEST_F(JournalForm, AnEntityHasOneOpeningJournal)
 {
     company.journal(rent, {.type = "OB"});
