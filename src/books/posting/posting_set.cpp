@@ -12,10 +12,13 @@ using db::Sql;
 
 namespace {
 
-struct Rule {
+struct HeaderRule {
     Refusal refusal;
-    /// For a header rule the condition that breaks it; for a line rule a query for the journals that do.
+    /// The condition on a header that breaks the rule.
     Sql broken;
+    /// The condition that keeps it, where that reads better than the negation: a server turns a plain
+    /// EXISTS or IN into a join.
+    Sql kept = {};
 };
 
 Sql inOpenPeriod()
@@ -23,23 +26,43 @@ Sql inOpenPeriod()
     return "PeriodID IN (SELECT PeriodID FROM KXPeriod WHERE GLStatus = 0)";
 }
 
-/// An expression over a header: the first reason why it cannot be posted.
-Sql headerRefusal()
+Sql datedInPeriod()
 {
-    const Rule rules[] = {
+    return "EXISTS (SELECT 1 FROM KXPeriod p WHERE p.PeriodID = GLTRHdr.PeriodID AND TRDate BETWEEN p.StartDate "
+           "AND p.EndDate)";
+}
+
+/// In the order in which posting applies them.
+std::vector<HeaderRule> headerRules()
+{
+    return {
         {Refusal::Posted, "Posted = 1"},
         {Refusal::Void, "Void_ = 1"},
         {Refusal::NotApproved, "Approved = 0"},
         {Refusal::Budget, isBudgetJournal()},
-        {Refusal::PeriodClosed, !inOpenPeriod()},
+        {Refusal::PeriodClosed, !inOpenPeriod(), inOpenPeriod()},
         {Refusal::NoBatch, "BatchID IS NULL"},
-        {Refusal::DateOutsidePeriod,
-         "NOT EXISTS (SELECT 1 FROM KXPeriod p WHERE p.PeriodID = GLTRHdr.PeriodID AND TRDate BETWEEN p.StartDate AND p.EndDate)"},
+        {Refusal::DateOutsidePeriod, !datedInPeriod(), datedInPeriod()},
     };
+}
+
+/// An expression over a header: the first reason why it cannot be posted.
+Sql headerRefusal()
+{
     Sql cases = "CASE";
-    for (const Rule& rule : rules)
+    for (const HeaderRule& rule : headerRules())
         cases = cases + Sql("WHEN ? THEN " + QString::number(static_cast<int>(rule.refusal)), rule.broken);
     return cases + Sql("ELSE 0 END");
+}
+
+/// A condition on a header that keeps every rule. Each rule is a condition of its own, which a server can
+/// estimate, where the expression above gives it one opaque value for each header.
+Sql postableHeader()
+{
+    Sql all;
+    for (const HeaderRule& rule : headerRules())
+        all = all && (rule.kept.isEmpty() ? !rule.broken : rule.kept);
+    return all;
 }
 
 Sql isIn(const Sql& journals)
@@ -69,29 +92,67 @@ int chooseJournals(db::Database& db, const Sql& where)
 
 enum class Effect { Add, Subtract };
 
-/// So many rows go into one statement, well within the values that either engine binds to one.
-constexpr std::size_t rowsPerStatement = 40;
-
-/// The statement's head, then VALUES with a row in parentheses for each row, then its tail; in as many
-/// statements as the rows need.
-void writeRows(db::Database& db, const QString& head, const std::vector<std::vector<db::Value>>& rows,
-               const QString& tail = {})
+/// Appends a value to JSON text: a number as a number, an amount on SQLite as its ten-thousandths, as the
+/// books hold it, and on the server as its digits in a string, which the server reads exactly.
+void appendJson(QString& json, const db::Value& value, db::Engine engine)
 {
-    for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
-        std::vector<Sql> values;
-        for (std::size_t row = first; row < std::min(rows.size(), first + rowsPerStatement); ++row)
-            values.push_back(Sql("(?)", Sql::list(rows[row])));
-        db.execute(Sql(head + " VALUES") + Sql::join(values, ", ") + Sql(tail));
+    switch (value.type()) {
+    case db::Type::Integer: json += QString::number(value.as<qint64>()); return;
+    case db::Type::Amount:
+        if (engine == db::Engine::SQLite) {
+            json += QString::number(value.as<Decimal>().units());
+            return;
+        }
+        break;
+    default: break;
     }
+    json += '"';
+    for (const QChar c : value.toString()) {
+        if (c == '"' || c == '\\')
+            json += '\\';
+        if (c.unicode() < 0x20)
+            json += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
+        else
+            json += c;
+    }
+    json += '"';
+}
+
+/// A query that gives these rows, read from one JSON array bound as a single text: however many rows
+/// there are, they cost one statement. Their columns have the types of the first row's values, and no names.
+Sql rowsFrom(db::Database& db, const std::vector<std::vector<db::Value>>& rows)
+{
+    const db::Engine engine = db.engine();
+    QString json = "[";
+    for (const std::vector<db::Value>& row : rows) {
+        json += json.size() == 1 ? "[" : ",[";
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            if (column > 0)
+                json += ',';
+            appendJson(json, row[column], engine);
+        }
+        json += ']';
+    }
+    json += ']';
+    QStringList columns;
+    for (std::size_t column = 0; column < rows.front().size(); ++column) {
+        const db::Type type = rows.front()[column].type();
+        columns << QString("CAST(value ->> %1 AS %2)")
+                       .arg(column)
+                       .arg(type == db::Type::Integer  ? "INTEGER"
+                            : type == db::Type::Amount ? "NUMERIC"
+                                                       : "TEXT");
+    }
+    return Sql("SELECT " + columns.join(", ") +
+                   (engine == db::Engine::SQLite ? " FROM json_each(?)"
+                                                 : " FROM jsonb_array_elements(CAST(? AS jsonb))"),
+               json);
 }
 
 /// Replaces the rows of a work table by these.
 void fillWith(db::Database& db, const db::WorkTable& table, const std::vector<std::vector<db::Value>>& rows)
 {
-    table.fill(db, "SELECT * FROM " + table.name + " WHERE 1 = 0");
-    writeRows(db, "INSERT INTO " + table.name, rows);
-    if (!rows.empty() && db.engine() == db::Engine::PostgreSQL)
-        db.execute("ANALYZE " + table.name);
+    table.fill(db, rows.empty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rowsFrom(db, rows));
 }
 
 template <class Key>
@@ -100,8 +161,8 @@ std::vector<db::Value> valuesOf(const Key& key)
     return std::apply([](const auto&... part) { return std::vector<db::Value>{db::Value(part)...}; }, key);
 }
 
-/// Adds the movements to the table's rows, or takes them off. They are gathered in a work table first and
-/// then written in one statement, in the order of their keys, so that two runs cannot deadlock on them.
+/// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
+/// so that two runs cannot deadlock on them.
 /// Movements of nothing but zeros write no row.
 template <class Key, std::size_t sums>
 void moveBalances(db::Database& db, const BalanceTable& table,
@@ -119,13 +180,14 @@ void moveBalances(db::Database& db, const BalanceTable& table,
     }
     if (rows.empty())
         return;
-    const db::WorkTable moves = table.moves();
-    fillWith(db, moves, rows);
-    const QString moved = table.each("{dr}, {cr}");
-    db.execute(QString("INSERT INTO %1 AS b (%2, %3) SELECT %2, %3 FROM %4 WHERE 1 = 1 ORDER BY %2 "
-                       "ON CONFLICT (%2) DO UPDATE SET %5")
-                   .arg(table.name, table.key(), moved, moves.name,
-                        table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")));
+    QStringList keyPlaces;
+    for (std::size_t place = 1; place <= rows.front().size() - columns; ++place)
+        keyPlaces << QString::number(place);
+    db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
+                           "ON CONFLICT (%2) DO UPDATE SET %5")
+                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
+                            table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
+                   rowsFrom(db, rows)));
 }
 
 /// Everything that the journals of the run move, in the order of postedBalanceTables().
@@ -186,7 +248,8 @@ Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
     std::vector<std::vector<db::Value>> rows;
     for (const auto& refused : reading.refused)
         rows.push_back({refused.journal.site, refused.journal.id});
-    writeRows(db, "DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (", rows, ")");
+    if (!rows.empty())
+        db.execute(Sql("DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (?)", rowsFrom(db, rows)));
     return Refusal::None;
 }
 
@@ -194,7 +257,7 @@ Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
 
 SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
 {
-    const int chosen = chooseJournals(db, journals && Sql("? = 0", headerRefusal()));
+    const int chosen = chooseJournals(db, journals && postableHeader());
     if (chosen == 0)
         return {.refusal = db.value<Refusal>(
                     Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
