@@ -6,6 +6,8 @@
 #include "books/posting/run_reading.h"
 #include "books/posting/work_tables.h"
 
+#include <charconv>
+
 namespace books {
 
 using db::Sql;
@@ -76,10 +78,13 @@ std::vector<int> periodsOfSet(db::Database& db)
 }
 
 /// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
-Sql inSet(const std::vector<int>& periods)
+/// SQLite finds each header by its key, from the set, which is quicker than through the periods.
+Sql inSet(db::Database& db, const std::vector<int>& periods)
 {
-    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
-           isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    const Sql inRun = isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    if (db.engine() == db::Engine::SQLite)
+        return inRun;
+    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) && inRun;
 }
 
 int chooseJournals(db::Database& db, const Sql& where)
@@ -92,73 +97,112 @@ int chooseJournals(db::Database& db, const Sql& where)
 
 enum class Effect { Add, Subtract };
 
-/// Appends a value to JSON text: a number as a number, an amount on SQLite as its ten-thousandths, as the
-/// books hold it, and on the server as its digits in a string, which the server reads exactly.
-void appendJson(QString& json, const db::Value& value, db::Engine engine)
-{
-    switch (value.type()) {
-    case db::Type::Integer: json += QString::number(value.as<qint64>()); return;
-    case db::Type::Amount:
-        if (engine == db::Engine::SQLite) {
-            json += QString::number(value.as<Decimal>().units());
-            return;
-        }
-        break;
-    default: break;
-    }
-    json += '"';
-    for (const QChar c : value.toString()) {
-        if (c == '"' || c == '\\')
-            json += '\\';
-        if (c.unicode() < 0x20)
-            json += QString("\\u%1").arg(c.unicode(), 4, 16, QChar('0'));
-        else
-            json += c;
-    }
-    json += '"';
-}
+/// Rows made in memory, written as one JSON array that a statement reads back as a table: however many rows
+/// there are, they cost one statement and one bound text. A number is written as a number, an amount on
+/// SQLite as its ten-thousandths, as the books hold it, and on the server as its digits in a string, which
+/// the server reads exactly. The columns take the types of the first row's values, and have no names.
+class RowsText {
+public:
+    explicit RowsText(db::Engine engine) : engine_(engine) {}
 
-/// A query that gives these rows, read from one JSON array bound as a single text: however many rows
-/// there are, they cost one statement. Their columns have the types of the first row's values, and no names.
-Sql rowsFrom(db::Database& db, const std::vector<std::vector<db::Value>>& rows)
-{
-    const db::Engine engine = db.engine();
-    QString json = "[";
-    for (const std::vector<db::Value>& row : rows) {
-        json += json.size() == 1 ? "[" : ",[";
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0)
-                json += ',';
-            appendJson(json, row[column], engine);
+    bool isEmpty() const { return rows_ == 0; }
+
+    /// Begins the next row.
+    RowsText& row()
+    {
+        text_ += rows_++ == 0 ? "[[" : "],[";
+        column_ = 0;
+        return *this;
+    }
+
+    RowsText& operator<<(std::integral auto number)
+    {
+        separate("INTEGER");
+        appendNumber(static_cast<std::int64_t>(number));
+        return *this;
+    }
+
+    RowsText& operator<<(Decimal amount)
+    {
+        separate("NUMERIC");
+        const std::int64_t units = amount.units();
+        if (engine_ == db::Engine::SQLite) {
+            appendNumber(units);
+            return *this;
         }
-        json += ']';
+        const std::uint64_t size = units < 0 ? 0 - static_cast<std::uint64_t>(units) : units;
+        text_ += units < 0 ? "\"-" : "\"";
+        appendNumber(static_cast<std::int64_t>(size / Decimal::unitsPerOne));
+        char fraction[] = {'.', '0', '0', '0', '0', '"'};
+        for (std::uint64_t rest = size % Decimal::unitsPerOne, place = 4; rest > 0; rest /= 10, --place)
+            fraction[place] = static_cast<char>('0' + rest % 10);
+        text_.append(fraction, sizeof fraction);
+        return *this;
     }
-    json += ']';
-    QStringList columns;
-    for (std::size_t column = 0; column < rows.front().size(); ++column) {
-        const db::Type type = rows.front()[column].type();
-        columns << QString("CAST(value ->> %1 AS %2)")
-                       .arg(column)
-                       .arg(type == db::Type::Integer  ? "INTEGER"
-                            : type == db::Type::Amount ? "NUMERIC"
-                                                       : "TEXT");
+
+    RowsText& operator<<(const QString& text)
+    {
+        separate("TEXT");
+        text_ += '"';
+        for (const char c : text.toUtf8()) {
+            if (c == '"' || c == '\\')
+                text_ += '\\';
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                text_ += escaped;
+            } else {
+                text_ += c;
+            }
+        }
+        text_ += '"';
+        return *this;
     }
-    return Sql("SELECT " + columns.join(", ") +
-                   (engine == db::Engine::SQLite ? " FROM json_each(?)"
-                                                 : " FROM jsonb_array_elements(CAST(? AS jsonb))"),
-               json);
-}
+
+    template <class... Parts>
+    RowsText& operator<<(const std::tuple<Parts...>& parts)
+    {
+        std::apply([this](const auto&... part) { (*this << ... << part); }, parts);
+        return *this;
+    }
+
+    /// A query that gives the rows.
+    Sql query() const
+    {
+        QStringList columns;
+        for (std::size_t column = 0; column < types_.size(); ++column)
+            columns << QString("CAST(value ->> %1 AS %2)").arg(column).arg(types_[column]);
+        const QString rows =
+            engine_ == db::Engine::SQLite ? "json_each(?)" : "jsonb_array_elements(CAST(? AS jsonb))";
+        return Sql("SELECT " + columns.join(", ") + " FROM " + rows, QString::fromStdString(text_ + "]]"));
+    }
+
+private:
+    void separate(const char* type)
+    {
+        if (column_++ > 0)
+            text_ += ',';
+        if (rows_ == 1)
+            types_.push_back(type);
+    }
+
+    void appendNumber(std::int64_t number)
+    {
+        char digits[24];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    }
+
+    db::Engine engine_;
+    std::string text_;
+    int rows_ = 0;
+    int column_ = 0;
+    std::vector<const char*> types_;
+};
 
 /// Replaces the rows of a work table by these.
-void fillWith(db::Database& db, const db::WorkTable& table, const std::vector<std::vector<db::Value>>& rows)
+void fillWith(db::Database& db, const db::WorkTable& table, const RowsText& rows)
 {
-    table.fill(db, rows.empty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rowsFrom(db, rows));
-}
-
-template <class Key>
-std::vector<db::Value> valuesOf(const Key& key)
-{
-    return std::apply([](const auto&... part) { return std::vector<db::Value>{db::Value(part)...}; }, key);
+    table.fill(db, rows.isEmpty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rows.query());
 }
 
 /// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
@@ -169,25 +213,25 @@ void moveBalances(db::Database& db, const BalanceTable& table,
                   const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
 {
     const std::size_t columns = 2 * table.measures.size();
-    std::vector<std::vector<db::Value>> rows;
+    RowsText rows(db.engine());
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
             continue;
-        std::vector<db::Value>& row = rows.emplace_back(valuesOf(key));
+        rows.row() << key;
         for (std::size_t column = 0; column < columns; ++column)
-            row.emplace_back(effect == Effect::Add ? moved[column] : -moved[column]);
+            rows << (effect == Effect::Add ? moved[column] : -moved[column]);
     }
-    if (rows.empty())
+    if (rows.isEmpty())
         return;
     QStringList keyPlaces;
-    for (std::size_t place = 1; place <= rows.front().size() - columns; ++place)
+    for (std::size_t place = 1; place <= std::tuple_size_v<Key>; ++place)
         keyPlaces << QString::number(place);
     db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
                            "ON CONFLICT (%2) DO UPDATE SET %5")
                        .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
                             table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-                   rowsFrom(db, rows)));
+                   rows.query()));
 }
 
 /// Everything that the journals of the run move, in the order of postedBalanceTables().
@@ -201,9 +245,9 @@ void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 /// The journals of the run that reach into other entities, with those entities.
 void keepForeignNets(db::Database& db, const RunReading& reading)
 {
-    std::vector<std::vector<db::Value>> rows;
+    RowsText rows(db.engine());
     for (const RunReading::ForeignNet& net : reading.foreignNets)
-        rows.push_back({net.journal.site, net.journal.id, net.entity, net.net1, net.net2});
+        rows.row() << net.journal.site << net.journal.id << net.entity << net.net1 << net.net2;
     fillWith(db, foreignNets, rows);
 }
 
@@ -230,7 +274,7 @@ void markUnposted(db::Database& db, const RunReading& reading)
     if (!reading.foreignNets.empty())
         removeInterEntityLines(db);
     markForexStale(db, Effect::Subtract);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(periodsOfSet(db))));
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(db, periodsOfSet(db))));
 }
 
 /// Takes the refused journals out of the run. When that leaves none, gives the rule that took out the last.
@@ -245,11 +289,11 @@ Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
         if (left == 0)
             return rule;
     }
-    std::vector<std::vector<db::Value>> rows;
+    RowsText rows(db.engine());
     for (const auto& refused : reading.refused)
-        rows.push_back({refused.journal.site, refused.journal.id});
-    if (!rows.empty())
-        db.execute(Sql("DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (?)", rowsFrom(db, rows)));
+        rows.row() << refused.journal.site << refused.journal.id;
+    if (!rows.isEmpty())
+        db.execute(Sql("DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (?)", rows.query()));
     return Refusal::None;
 }
 
@@ -272,7 +316,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, Effect::Add);
     std::vector<int> periods = periodsOfSet(db);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(periods)));
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(db, periods)));
     return {chosen - static_cast<int>(reading.refused.size()), std::move(periods)};
 }
 
@@ -284,9 +328,9 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
 
     const RunReading reading = readRun(db, Judgement::Skip);
     moveAllBalances(db, reading, Effect::Subtract);
-    std::vector<std::vector<db::Value>> accounts;
+    RowsText accounts(db.engine());
     for (const auto& [key, moved] : reading.byAccount())
-        accounts.push_back(valuesOf(key));
+        accounts.row() << key;
     fillWith(db, touchedAccounts, accounts);
     for (const BalanceTable* table : postedBalanceTables())
         table->removeEmptyRows(db, "(PeriodID, COAID) IN (SELECT PeriodID, COAID FROM " +
