@@ -15,6 +15,7 @@ const BalanceTable::Measure statistical{"StatBeg", "StatDr", "StatCr", "STAT"};
 
 QString BalanceTable::each(const QString& pattern, const QString& separator) const
 {
+    Q_ASSERT(carriesBeginnings || !pattern.contains("{begin}"));
     QStringList parts;
     for (const Measure& measure : measures) {
         parts << QString(pattern)
@@ -59,19 +60,21 @@ Sql BalanceTable::movementsFrom(const Sql& sides) const
                sides);
 }
 
-db::WorkTable BalanceTable::moves() const
+QStringList BalanceTable::amountColumns() const
 {
-    QStringList columns{"PeriodID INTEGER"};
-    for (const QString& column : holder)
-        columns << column + (column == "CC_ID" || column == "CurrencyID" ? " TEXT" : " INTEGER");
-    return {name + "Moves", columns.join(", ") + ", " + each("{dr} NUMERIC, {cr} NUMERIC"), key()};
+    QStringList columns;
+    for (const Measure& measure : measures) {
+        if (carriesBeginnings)
+            columns << measure.beginning;
+        columns << measure.debit << measure.credit;
+    }
+    return columns;
 }
 
 void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) const
 {
-    const QString zero =
-        carriesBeginnings ? "{begin} = 0 AND {dr} = 0 AND {cr} = 0" : "{dr} = 0 AND {cr} = 0";
-    database.execute(Sql("DELETE FROM " + name + " WHERE ?", where && Sql(each(zero, " AND "))));
+    database.execute(
+        Sql("DELETE FROM " + name + " WHERE ?", where && Sql(amountColumns().join(" = 0 AND ") + " = 0")));
 }
 
 const BalanceTable& accountBalances()
@@ -90,12 +93,11 @@ const BalanceTable& costCenterBalances()
 
 const BalanceTable& currencyBalances()
 {
-    static const BalanceTable table{
-        "GLCurrencyBalance",
-        {"COAID", "CurrencyID"},
-        {{{}, "Dr", "Cr", "Amount"}, {{}, "Dr1", "Cr1", "Amount1"}, {{}, "Dr2", "Cr2", "Amount2"}},
-        false,
-        false};
+    static const BalanceTable table{"GLCurrencyBalance",
+                                    {"COAID", "CurrencyID"},
+                                    {ownCurrency, firstCurrency, secondCurrency},
+                                    false,
+                                    false};
     return table;
 }
 

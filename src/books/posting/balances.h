@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/work_table.h"
+#include "db/database.h"
 
 #include <array>
 
@@ -10,7 +10,7 @@ namespace books {
 /// accounts is done by the same code to those of cost centers and of currencies.
 struct BalanceTable {
     /// The columns that hold one kind of amount, and the column of a line or split that feeds them. A table
-    /// that carries no beginnings has no beginning column.
+    /// that carries no beginnings lacks the beginning's column.
     struct Measure {
         QString beginning;
         QString debit;
@@ -28,8 +28,11 @@ struct BalanceTable {
     bool carriesBeginnings = true;
 
     /// The pattern once for each measure, joined by the separator. "{begin}", "{dr}", "{cr}" and "{source}"
-    /// stand for the measure's columns.
+    /// stand for the measure's columns; "{begin}" only in a table that carries beginnings.
     QString each(const QString& pattern, const QString& separator = ", ") const;
+    /// The columns of amounts that the table has, for each measure in turn: its beginning if the table
+    /// carries beginnings, its debit and its credit.
+    QStringList amountColumns() const;
     /// "PeriodID, COAID" and so on, each with the prefix.
     QString key(const QString& prefix = {}) const;
 
@@ -40,9 +43,6 @@ struct BalanceTable {
     /// The same from a table or query of sums that holds this table's key or a finer one, DC, and a sum
     /// under the name of each measure's source.
     db::Sql movementsFrom(const db::Sql& sides) const;
-    /// A work table with this table's key and the debit and credit of each measure, in which a run gathers
-    /// its movements before it writes them here.
-    db::WorkTable moves() const;
     /// Deletes the rows that meet the condition and hold nothing but zeros.
     void removeEmptyRows(db::Database& database, const db::Sql& where) const;
 };

@@ -6,16 +6,21 @@
 #include "books/posting/run_reading.h"
 #include "books/posting/work_tables.h"
 
+#include <charconv>
+
 namespace books {
 
 using db::Sql;
 
 namespace {
 
-struct Rule {
+struct HeaderRule {
     Refusal refusal;
-    /// For a header rule the condition that breaks it; for a line rule a query for the journals that do.
+    /// The condition on a header that breaks the rule.
     Sql broken;
+    /// The condition that keeps it, where that reads better than the negation: a server turns a plain
+    /// EXISTS or IN into a join.
+    Sql kept = {};
 };
 
 Sql inOpenPeriod()
@@ -23,23 +28,43 @@ Sql inOpenPeriod()
     return "PeriodID IN (SELECT PeriodID FROM KXPeriod WHERE GLStatus = 0)";
 }
 
-/// An expression over a header: the first reason why it cannot be posted.
-Sql headerRefusal()
+Sql datedInPeriod()
 {
-    const Rule rules[] = {
+    return "EXISTS (SELECT 1 FROM KXPeriod p WHERE p.PeriodID = GLTRHdr.PeriodID AND TRDate BETWEEN p.StartDate "
+           "AND p.EndDate)";
+}
+
+/// In the order in which posting applies them.
+std::vector<HeaderRule> headerRules()
+{
+    return {
         {Refusal::Posted, "Posted = 1"},
         {Refusal::Void, "Void_ = 1"},
         {Refusal::NotApproved, "Approved = 0"},
         {Refusal::Budget, isBudgetJournal()},
-        {Refusal::PeriodClosed, !inOpenPeriod()},
+        {Refusal::PeriodClosed, !inOpenPeriod(), inOpenPeriod()},
         {Refusal::NoBatch, "BatchID IS NULL"},
-        {Refusal::DateOutsidePeriod,
-         "NOT EXISTS (SELECT 1 FROM KXPeriod p WHERE p.PeriodID = GLTRHdr.PeriodID AND TRDate BETWEEN p.StartDate AND p.EndDate)"},
+        {Refusal::DateOutsidePeriod, !datedInPeriod(), datedInPeriod()},
     };
+}
+
+/// An expression over a header: the first reason why it cannot be posted.
+Sql headerRefusal()
+{
     Sql cases = "CASE";
-    for (const Rule& rule : rules)
+    for (const HeaderRule& rule : headerRules())
         cases = cases + Sql("WHEN ? THEN " + QString::number(static_cast<int>(rule.refusal)), rule.broken);
     return cases + Sql("ELSE 0 END");
+}
+
+/// A condition on a header that keeps every rule. Each rule is a condition of its own, which a server can
+/// estimate, where the expression above gives it one opaque value for each header.
+Sql postableHeader()
+{
+    Sql all;
+    for (const HeaderRule& rule : headerRules())
+        all = all && (rule.kept.isEmpty() ? !rule.broken : rule.kept);
+    return all;
 }
 
 Sql isIn(const Sql& journals)
@@ -53,10 +78,13 @@ std::vector<int> periodsOfSet(db::Database& db)
 }
 
 /// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
-Sql inSet(const std::vector<int>& periods)
+/// SQLite finds each header by its key, from the set, which is quicker than through the periods.
+Sql inSet(db::Database& db, const std::vector<int>& periods)
 {
-    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
-           isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    const Sql inRun = isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    if (db.engine() == db::Engine::SQLite)
+        return inRun;
+    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) && inRun;
 }
 
 int chooseJournals(db::Database& db, const Sql& where)
@@ -69,63 +97,141 @@ int chooseJournals(db::Database& db, const Sql& where)
 
 enum class Effect { Add, Subtract };
 
-/// So many rows go into one statement, well within the values that either engine binds to one.
-constexpr std::size_t rowsPerStatement = 40;
+/// Rows made in memory, written as one JSON array that a statement reads back as a table: however many rows
+/// there are, they cost one statement and one bound text. A number is written as a number, an amount on
+/// SQLite as its ten-thousandths, as the books hold it, and on the server as its digits in a string, which
+/// the server reads exactly. The columns take the types of the first row's values, and have no names.
+class RowsText {
+public:
+    explicit RowsText(db::Engine engine) : engine_(engine) {}
 
-/// The statement's head, then VALUES with a row in parentheses for each row, then its tail; in as many
-/// statements as the rows need.
-void writeRows(db::Database& db, const QString& head, const std::vector<std::vector<db::Value>>& rows,
-               const QString& tail = {})
-{
-    for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
-        std::vector<Sql> values;
-        for (std::size_t row = first; row < std::min(rows.size(), first + rowsPerStatement); ++row)
-            values.push_back(Sql("(?)", Sql::list(rows[row])));
-        db.execute(Sql(head + " VALUES") + Sql::join(values, ", ") + Sql(tail));
+    bool isEmpty() const { return rows_ == 0; }
+
+    /// Begins the next row.
+    RowsText& row()
+    {
+        text_ += rows_++ == 0 ? "[[" : "],[";
+        column_ = 0;
+        return *this;
     }
-}
+
+    RowsText& operator<<(std::integral auto number)
+    {
+        separate("INTEGER");
+        appendNumber(static_cast<std::int64_t>(number));
+        return *this;
+    }
+
+    RowsText& operator<<(Decimal amount)
+    {
+        separate("NUMERIC");
+        const std::int64_t units = amount.units();
+        if (engine_ == db::Engine::SQLite) {
+            appendNumber(units);
+            return *this;
+        }
+        const std::uint64_t size = units < 0 ? 0 - static_cast<std::uint64_t>(units) : units;
+        text_ += units < 0 ? "\"-" : "\"";
+        appendNumber(static_cast<std::int64_t>(size / Decimal::unitsPerOne));
+        char fraction[] = {'.', '0', '0', '0', '0', '"'};
+        for (std::uint64_t rest = size % Decimal::unitsPerOne, place = 4; rest > 0; rest /= 10, --place)
+            fraction[place] = static_cast<char>('0' + rest % 10);
+        text_.append(fraction, sizeof fraction);
+        return *this;
+    }
+
+    RowsText& operator<<(const QString& text)
+    {
+        separate("TEXT");
+        text_ += '"';
+        for (const char c : text.toUtf8()) {
+            if (c == '"' || c == '\\')
+                text_ += '\\';
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                text_ += escaped;
+            } else {
+                text_ += c;
+            }
+        }
+        text_ += '"';
+        return *this;
+    }
+
+    template <class... Parts>
+    RowsText& operator<<(const std::tuple<Parts...>& parts)
+    {
+        std::apply([this](const auto&... part) { (*this << ... << part); }, parts);
+        return *this;
+    }
+
+    /// A query that gives the rows.
+    Sql query() const
+    {
+        QStringList columns;
+        for (std::size_t column = 0; column < types_.size(); ++column)
+            columns << QString("CAST(value ->> %1 AS %2)").arg(column).arg(types_[column]);
+        const QString rows =
+            engine_ == db::Engine::SQLite ? "json_each(?)" : "jsonb_array_elements(CAST(? AS jsonb))";
+        return Sql("SELECT " + columns.join(", ") + " FROM " + rows, QString::fromStdString(text_ + "]]"));
+    }
+
+private:
+    void separate(const char* type)
+    {
+        if (column_++ > 0)
+            text_ += ',';
+        if (rows_ == 1)
+            types_.push_back(type);
+    }
+
+    void appendNumber(std::int64_t number)
+    {
+        char digits[24];
+        text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    }
+
+    db::Engine engine_;
+    std::string text_;
+    int rows_ = 0;
+    int column_ = 0;
+    std::vector<const char*> types_;
+};
 
 /// Replaces the rows of a work table by these.
-void fillWith(db::Database& db, const db::WorkTable& table, const std::vector<std::vector<db::Value>>& rows)
+void fillWith(db::Database& db, const db::WorkTable& table, const RowsText& rows)
 {
-    table.fill(db, "SELECT * FROM " + table.name + " WHERE 1 = 0");
-    writeRows(db, "INSERT INTO " + table.name, rows);
-    if (!rows.empty() && db.engine() == db::Engine::PostgreSQL)
-        db.execute("ANALYZE " + table.name);
+    table.fill(db, rows.isEmpty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rows.query());
 }
 
-template <class Key>
-std::vector<db::Value> valuesOf(const Key& key)
-{
-    return std::apply([](const auto&... part) { return std::vector<db::Value>{db::Value(part)...}; }, key);
-}
-
-/// Adds the movements to the table's rows, or takes them off. They are gathered in a work table first and
-/// then written in one statement, in the order of their keys, so that two runs cannot deadlock on them.
+/// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
+/// so that two runs cannot deadlock on them.
 /// Movements of nothing but zeros write no row.
 template <class Key, std::size_t sums>
 void moveBalances(db::Database& db, const BalanceTable& table,
                   const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
 {
     const std::size_t columns = 2 * table.measures.size();
-    std::vector<std::vector<db::Value>> rows;
+    RowsText rows(db.engine());
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
             continue;
-        std::vector<db::Value>& row = rows.emplace_back(valuesOf(key));
+        rows.row() << key;
         for (std::size_t column = 0; column < columns; ++column)
-            row.emplace_back(effect == Effect::Add ? moved[column] : -moved[column]);
+            rows << (effect == Effect::Add ? moved[column] : -moved[column]);
     }
-    if (rows.empty())
+    if (rows.isEmpty())
         return;
-    const db::WorkTable moves = table.moves();
-    fillWith(db, moves, rows);
-    const QString moved = table.each("{dr}, {cr}");
-    db.execute(QString("INSERT INTO %1 AS b (%2, %3) SELECT %2, %3 FROM %4 WHERE 1 = 1 ORDER BY %2 "
-                       "ON CONFLICT (%2) DO UPDATE SET %5")
-                   .arg(table.name, table.key(), moved, moves.name,
-                        table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")));
+    QStringList keyPlaces;
+    for (std::size_t place = 1; place <= std::tuple_size_v<Key>; ++place)
+        keyPlaces << QString::number(place);
+    db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
+                           "ON CONFLICT (%2) DO UPDATE SET %5")
+                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
+                            table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
+                   rows.query()));
 }
 
 /// Everything that the journals of the run move, in the order of postedBalanceTables().
@@ -139,9 +245,9 @@ void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 /// The journals of the run that reach into other entities, with those entities.
 void keepForeignNets(db::Database& db, const RunReading& reading)
 {
-    std::vector<std::vector<db::Value>> rows;
+    RowsText rows(db.engine());
     for (const RunReading::ForeignNet& net : reading.foreignNets)
-        rows.push_back({net.journal.site, net.journal.id, net.entity, net.net1, net.net2});
+        rows.row() << net.journal.site << net.journal.id << net.entity << net.net1 << net.net2;
     fillWith(db, foreignNets, rows);
 }
 
@@ -168,7 +274,7 @@ void markUnposted(db::Database& db, const RunReading& reading)
     if (!reading.foreignNets.empty())
         removeInterEntityLines(db);
     markForexStale(db, Effect::Subtract);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(periodsOfSet(db))));
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 0, POSTDATE = NULL WHERE ?", inSet(db, periodsOfSet(db))));
 }
 
 /// Takes the refused journals out of the run. When that leaves none, gives the rule that took out the last.
@@ -183,10 +289,11 @@ Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
         if (left == 0)
             return rule;
     }
-    std::vector<std::vector<db::Value>> rows;
+    RowsText rows(db.engine());
     for (const auto& refused : reading.refused)
-        rows.push_back({refused.journal.site, refused.journal.id});
-    writeRows(db, "DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (", rows, ")");
+        rows.row() << refused.journal.site << refused.journal.id;
+    if (!rows.isEmpty())
+        db.execute(Sql("DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (?)", rows.query()));
     return Refusal::None;
 }
 
@@ -194,7 +301,7 @@ Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
 
 SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
 {
-    const int chosen = chooseJournals(db, journals && Sql("? = 0", headerRefusal()));
+    const int chosen = chooseJournals(db, journals && postableHeader());
     if (chosen == 0)
         return {.refusal = db.value<Refusal>(
                     Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
@@ -209,7 +316,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, Effect::Add);
     std::vector<int> periods = periodsOfSet(db);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(periods)));
+    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(db, periods)));
     return {chosen - static_cast<int>(reading.refused.size()), std::move(periods)};
 }
 
@@ -221,9 +328,9 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
 
     const RunReading reading = readRun(db, Judgement::Skip);
     moveAllBalances(db, reading, Effect::Subtract);
-    std::vector<std::vector<db::Value>> accounts;
+    RowsText accounts(db.engine());
     for (const auto& [key, moved] : reading.byAccount())
-        accounts.push_back(valuesOf(key));
+        accounts.row() << key;
     fillWith(db, touchedAccounts, accounts);
     for (const BalanceTable* table : postedBalanceTables())
         table->removeEmptyRows(db, "(PeriodID, COAID) IN (SELECT PeriodID, COAID FROM " +

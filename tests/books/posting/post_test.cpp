@@ -3,6 +3,7 @@
 #include "books/journals/reversal.h"
 #include "books/periods/transfer.h"
 #include "books/posting/signs.h"
+#include "books/records/cost_centers.h"
 
 namespace books {
 namespace {
@@ -54,6 +55,21 @@ TEST_P(Posting, AddsLinesAndSplitsAndUnpostingTakesThemBack)
     ASSERT_TRUE(GL_UnPostJournal(db, journal));
     EXPECT_EQ(company.snapshot(), before);
     EXPECT_EQ(GL_UnPostJournal(db, journal), Refusal::NotPosted);
+}
+
+TEST_P(Posting, ACostCenterOfAnyCharactersKeepsItsBalanceUnderItsOwnName)
+{
+    const QString odd = QString("Q\"\\\t") + QChar(0xE9);
+    db.insert(GLCostCenter{1, odd, "Quoted"});
+    const GLTRHdr journal = company.approved(
+        {{.account = "Travel", .amount = "90.5", .splits = {{1, odd, "60"}, {1, "OPS", "40"}}},
+         {"Bank", "-90.5"}});
+
+    ASSERT_TRUE(GL_PostJournal(db, journal, "SUPER"));
+    EXPECT_EQ(departmentBalance("Travel", odd).Dr1, Decimal::of("54.3"));
+    EXPECT_EQ(departmentBalance("Travel", "OPS").Dr1, Decimal::of("36.2"));
+    ASSERT_TRUE(GL_UnPostJournal(db, journal));
+    EXPECT_FALSE(db.find<GLTransCCBalance>(company.account("Travel").COAID, 3, 1, odd));
 }
 
 TEST_P(Posting, EachRefusalChangesNothing)
