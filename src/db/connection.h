@@ -19,7 +19,7 @@ public:
 
     bool next();
     Value value(int column, Type type) const;
-    /// As value(), for an integer, a flag or an amount in ten-thousandths.
+    /// As value(), for an integer, a flag (0 for false) or an amount in ten-thousandths.
     qint64 number(int column, Type type) const;
     QByteArrayView utf8(int column) const;
     int rowsChanged() const { return rows_ ? rows_->rowsChanged() : query_.numRowsAffected(); }

@@ -59,7 +59,7 @@ public:
 private:
     friend class Database;
     friend class Pages;
-    /// An integer, a flag as 0 or 1, or an amount in ten-thousandths.
+    /// An integer, a flag as 0 for false and any other number for true, or an amount in ten-thousandths.
     qint64 number(int column, Type type) const;
     explicit Cursor(std::unique_ptr<Statement> statement);
     std::unique_ptr<Statement> statement_;

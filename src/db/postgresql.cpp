@@ -117,15 +117,17 @@ public:
     {
         // The query is only read, but QSqlQuery moves through its rows by functions that are not const.
         auto& query = const_cast<QSqlQuery&>(query_);
-        if (query.next())
+        if (query.next()) {
+            row_ = query.at();
             return true;
+        }
         error = query.lastError();
         return false;
     }
 
     std::optional<Value> value(int column, Type type) const override
     {
-        const int row = query_.at();
+        const int row = row_;
         if (PQgetisnull(result_, row, column))
             return Value::none(type);
         const Oid oid = PQftype(result_, column);
@@ -162,7 +164,7 @@ public:
 
     std::optional<qint64> number(int column, Type type) const override
     {
-        const int row = query_.at();
+        const int row = row_;
         if (PQgetisnull(result_, row, column))
             return 0;
         const char* text = PQgetvalue(result_, row, column);
@@ -192,7 +194,7 @@ public:
 
     std::optional<QByteArrayView> utf8(int column) const override
     {
-        const int row = query_.at();
+        const int row = row_;
         if (PQgetisnull(result_, row, column))
             return QByteArrayView();
         switch (PQftype(result_, column)) {
@@ -210,6 +212,8 @@ public:
 private:
     const QSqlQuery& query_;
     const PGresult* result_;
+    /// The query's row, which each value would otherwise ask it for.
+    int row_ = 0;
 };
 
 class PostgreSQL : public Driver {

@@ -216,10 +216,12 @@ private:
     Page readPage(const PageStart& start)
     {
         Page page;
-        const Sql journals = journalPage(start);
-        // A query need not keep the order of the rows it selects from, and a journal is found by its place.
-        for (db::Cursor rows = db_.query(
-                 Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM ? ORDER BY GLTRSys", journals));
+        // A journal is found by its place.
+        for (db::Cursor rows =
+                 db_.query(Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM PostingSet WHERE "
+                               "SiteID = ? || '' AND GLTRSys > ? ORDER BY GLTRSys LIMIT " +
+                                   QString::number(journalsPerPage),
+                               start.site, start.after));
              rows.next();) {
             PageJournal& journal = page.journals.emplace_back();
             journal.key = {start.site, rows.get<int>(0)};
@@ -238,7 +240,7 @@ private:
                                start.site, page.journals.front().key.id, page.journals.back().key.id)
                          : Sql("? CROSS JOIN " + table + ' ' + alias + " WHERE " + alias +
                                    ".SiteID = j.SiteID AND " + alias + ".GLTRSys = j.GLTRSys",
-                               journals);
+                               journalPage(start));
         };
         // In the order of their ids, as the page was read; -1 for a journal of the range that is not in the
         // run. The rows of a journal follow each other.
