@@ -69,11 +69,10 @@ Statement::~Statement()
 bool Statement::next()
 {
     if (rows_) {
-        QSqlError error;
-        if (rows_->next(error))
+        if (rows_->next(failure_))
             return true;
-        if (error.isValid())
-            connection_.fail(error, spelling_);
+        if (failure_.isValid())
+            connection_.fail(failure_, spelling_);
         return false;
     }
     if (query_.next())

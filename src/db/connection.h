@@ -34,6 +34,8 @@ private:
     std::unique_ptr<Rows> rows_;
     /// The connection's generation if the query is prepared and can be used again, else 0.
     int preparedIn_ = 0;
+    /// Where the rows tell a failure: one for the whole read, since Qt allocates each.
+    QSqlError failure_;
     /// The texts of the row, for the columns that the engine's rows cannot lend.
     mutable std::vector<QByteArray> texts_;
 };
