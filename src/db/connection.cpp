@@ -69,11 +69,10 @@ Statement::~Statement()
 bool Statement::next()
 {
     if (rows_) {
-        QSqlError error;
-        if (rows_->next(error))
+        if (rows_->next(failure_))
             return true;
-        if (error.isValid())
-            connection_.fail(error, spelling_);
+        if (failure_.isValid())
+            connection_.fail(failure_, spelling_);
         return false;
     }
     if (query_.next())
@@ -93,6 +92,32 @@ Value Statement::value(int column, Type type) const
     if (field.isNull())
         return Value::none(type);
     return type == Type::Amount ? connection_.driver_.amountOf(field) : valueOf(field).to(type);
+}
+
+qint64 Statement::number(int column, Type type) const
+{
+    if (rows_) {
+        if (const std::optional<qint64> number = rows_->number(column, type))
+            return *number;
+    }
+    const Value read = value(column, type);
+    switch (type) {
+    case Type::Amount: return read.as<Decimal>().units();
+    case Type::Flag: return read.as<bool>() ? 1 : 0;
+    default: return read.as<qint64>();
+    }
+}
+
+QByteArrayView Statement::utf8(int column) const
+{
+    if (rows_) {
+        if (const std::optional<QByteArrayView> text = rows_->utf8(column))
+            return *text;
+    }
+    if (texts_.size() <= std::size_t(column))
+        texts_.resize(column + 1);
+    texts_[column] = value(column, Type::Text).as<QString>().toUtf8();
+    return texts_[column];
 }
 
 Connection::Connection(Location location, std::vector<const Table*> tables)

@@ -19,6 +19,9 @@ public:
 
     bool next();
     Value value(int column, Type type) const;
+    /// As value(), for an integer, a flag (0 for false) or an amount in ten-thousandths.
+    qint64 number(int column, Type type) const;
+    QByteArrayView utf8(int column) const;
     int rowsChanged() const { return rows_ ? rows_->rowsChanged() : query_.numRowsAffected(); }
 
 private:
@@ -31,6 +34,10 @@ private:
     std::unique_ptr<Rows> rows_;
     /// The connection's generation if the query is prepared and can be used again, else 0.
     int preparedIn_ = 0;
+    /// Where the rows tell a failure: one for the whole read, since Qt allocates each.
+    QSqlError failure_;
+    /// The texts of the row, for the columns that the engine's rows cannot lend.
+    mutable std::vector<QByteArray> texts_;
 };
 
 class Connection {

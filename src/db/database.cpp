@@ -104,6 +104,16 @@ Value Cursor::value(int column, Type type) const
     return statement_->value(column, type);
 }
 
+qint64 Cursor::number(int column, Type type) const
+{
+    return statement_->number(column, type);
+}
+
+QByteArrayView Cursor::utf8(int column) const
+{
+    return statement_->utf8(column);
+}
+
 void Cursor::read(const Table& table, void* record) const
 {
     int index = 0;

@@ -41,13 +41,26 @@ public:
     template <class T>
     T get(int column) const
     {
-        return value(column, core::typeOf<T>()).template as<T>();
+        // Numbers and amounts are read without a Value between, since a long read asks for millions.
+        if constexpr (std::is_same_v<T, Decimal>)
+            return Decimal::fromUnits(number(column, Type::Amount));
+        else if constexpr (std::is_same_v<T, bool>)
+            return number(column, Type::Flag) != 0;
+        else if constexpr (std::is_integral_v<T>)
+            return static_cast<T>(number(column, Type::Integer));
+        else
+            return value(column, core::typeOf<T>()).template as<T>();
     }
+    /// A text's UTF-8 bytes, without a copy: as get<QString>() would read it, valid until the next row.
+    QByteArrayView utf8(int column) const;
     /// Fills a record from a row that has the table's columns first.
     void read(const Table& table, void* record) const;
 
 private:
     friend class Database;
+    friend class Pages;
+    /// An integer, a flag as 0 for false and any other number for true, or an amount in ten-thousandths.
+    qint64 number(int column, Type type) const;
     explicit Cursor(std::unique_ptr<Statement> statement);
     std::unique_ptr<Statement> statement_;
 };
@@ -86,7 +99,7 @@ public:
     template <class T>
     T get(int column) const
     {
-        return value(column, core::typeOf<T>()).template as<T>();
+        return page_->get<T>(column);
     }
     /// Fills a record from a row that has the table's columns first.
     void read(const Table& table, void* record) const;

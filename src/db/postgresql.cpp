@@ -117,15 +117,17 @@ public:
     {
         // The query is only read, but QSqlQuery moves through its rows by functions that are not const.
         auto& query = const_cast<QSqlQuery&>(query_);
-        if (query.next())
+        if (query.next()) {
+            row_ = query.at();
             return true;
+        }
         error = query.lastError();
         return false;
     }
 
     std::optional<Value> value(int column, Type type) const override
     {
-        const int row = query_.at();
+        const int row = row_;
         if (PQgetisnull(result_, row, column))
             return Value::none(type);
         const Oid oid = PQftype(result_, column);
@@ -160,12 +162,58 @@ public:
         }
     }
 
+    std::optional<qint64> number(int column, Type type) const override
+    {
+        const int row = row_;
+        if (PQgetisnull(result_, row, column))
+            return 0;
+        const char* text = PQgetvalue(result_, row, column);
+        const int length = PQgetlength(result_, row, column);
+        switch (PQftype(result_, column)) {
+        case Int2Oid:
+        case Int4Oid:
+        case Int8Oid: {
+            qint64 number = 0;
+            if (type == Type::Amount || std::from_chars(text, text + length, number).ptr != text + length)
+                return std::nullopt;
+            return number;
+        }
+        case BoolOid:
+            if (type == Type::Amount)
+                return std::nullopt;
+            return text[0] == 't' ? 1 : 0;
+        case NumericOid:
+            if (type != Type::Amount)
+                return std::nullopt;
+            if (const auto amount = plainAmount(text, length))
+                return amount->units();
+            return std::nullopt;
+        default: return std::nullopt;
+        }
+    }
+
+    std::optional<QByteArrayView> utf8(int column) const override
+    {
+        const int row = row_;
+        if (PQgetisnull(result_, row, column))
+            return QByteArrayView();
+        switch (PQftype(result_, column)) {
+        case TextOid:
+        case CharOid:
+        case VarcharOid:
+            return QByteArrayView(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+        default: return std::nullopt;
+        }
+    }
+
     QVariant field(int column) const override { return query_.value(column); }
     int rowsChanged() const override { return query_.numRowsAffected(); }
 
 private:
     const QSqlQuery& query_;
     const PGresult* result_;
+    /// The query's row, which each value would otherwise ask it for.
+    int row_ = 0;
 };
 
 class PostgreSQL : public Driver {

@@ -85,6 +85,37 @@ TEST_P(Statements, AValueReadsAsTheTypeAsked)
     }
 }
 
+TEST_P(Statements, AColumnReadsAlikeByEveryWay)
+{
+    database.insert(Account{1, "Kas ü", "", Decimal::of("-12.3456")});
+    database.insert(Account{2, "K2", "", Decimal()});
+    const QString select =
+        "SELECT ID, Code, Balance, ID = 1, NULL, CAST(ID AS TEXT), Balance * 2 FROM Account "
+        "ORDER BY 1";
+    for (auto rows = database.query(select); rows.next();) {
+        for (int column = 0; column < 7; ++column) {
+            EXPECT_EQ(rows.get<qint64>(column), rows.value(column, db::Type::Integer).as<qint64>()) << column;
+            EXPECT_EQ(rows.get<int>(column), rows.value(column, db::Type::Integer).as<int>()) << column;
+            EXPECT_EQ(rows.get<bool>(column), rows.value(column, db::Type::Flag).as<bool>()) << column;
+            const QString text = rows.value(column, db::Type::Text).as<QString>();
+            EXPECT_EQ(rows.get<QString>(column), text) << column;
+            EXPECT_EQ(QString::fromUtf8(rows.utf8(column)), text) << column;
+            // Each column's bytes stay while the others are read.
+            EXPECT_EQ(QString::fromUtf8(rows.utf8(1)), rows.get<QString>(1)) << column;
+        }
+        for (const int column : {2, 4, 6})
+            EXPECT_EQ(rows.get<Decimal>(column), rows.value(column, db::Type::Amount).as<Decimal>())
+                << column;
+    }
+    auto rows = database.query(select);
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.get<Decimal>(2), Decimal::of("-12.3456"));
+    EXPECT_EQ(rows.get<Decimal>(6), Decimal::of("-24.6912"));
+    EXPECT_EQ(rows.utf8(1), QByteArrayView("Kas \xc3\xbc"));
+    EXPECT_TRUE(rows.get<bool>(3));
+    EXPECT_EQ(rows.utf8(4), QByteArrayView());
+}
+
 TEST_P(Statements, AReadThatFailsOnALaterRowThrowsAndDoomsItsTransaction)
 {
     addAccounts({"A", "B", "C"});

@@ -3,7 +3,10 @@
 #include "books/allocation/allocation.h"
 #include "books/posting/inter_entity.h"
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -31,13 +34,47 @@ Sql journalPage(const PageStart& start)
                start.site, start.after);
 }
 
+/// The few texts that recur on every line, such as currencies, entities and cost centers, each made a
+/// QString once and known after that by a small number.
+class Names {
+public:
+    int of(QByteArrayView utf8)
+    {
+        const std::string_view text(utf8.data(), std::size_t(utf8.size()));
+        // Most rows repeat the text of the row before.
+        if (last_ >= 0 && text == lastText_)
+            return last_;
+        auto found = numbers_.find(text);
+        if (found == numbers_.end()) {
+            found = numbers_.emplace(std::string(text), int(names_.size())).first;
+            names_.push_back(QString::fromUtf8(utf8));
+        }
+        lastText_ = found->first;
+        last_ = found->second;
+        return last_;
+    }
+    int of(const QString& name) { return of(QByteArrayView(name.toUtf8())); }
+
+    const QString& operator[](int number) const { return names_[std::size_t(number)]; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers_;
+    std::vector<QString> names_;
+    std::string_view lastText_;
+    int last_ = -1;
+};
+
 struct Line {
     int number = 0;
     int account = 0;
     /// Whether the account is another entity's than the header's, and then that entity.
     bool foreign = false;
-    QString entity;
-    QString currency;
+    int entity = 0;
+    int currency = 0;
     bool debit = true;
     /// 0 for Amount, 1 for Amount1 and 2 for Amount2: the column in which the line was entered, as its splits
     /// were.
@@ -51,39 +88,43 @@ struct Split {
     int place = 0;
     int line = 0;
     int group = 0;
-    QString costCenter;
+    int costCenter = 0;
     std::array<Decimal, 3> amounts;
-
-    auto operator<=>(const Split& other) const
-    {
-        return std::tie(place, line) <=> std::tie(other.place, other.line);
-    }
 };
+
+bool inKeyOrder(const Split& a, const Split& b)
+{
+    return std::tie(a.place, a.line) < std::tie(b.place, b.line);
+}
+
+using SplitRange = std::pair<std::vector<Split>::const_iterator, std::vector<Split>::const_iterator>;
 
 /// The journals of one page, as they were read.
 struct PageJournal {
     RunReading::Journal key;
     int period = 0;
-    QString entity;
+    int entity = 0;
     bool forex = false;
     std::vector<Line> lines;
     bool onDefaultCostCenter = false;
+    /// Its splits.
+    SplitRange splits;
+
+    SplitRange splitsOf(const Line& line) const
+    {
+        return std::equal_range(splits.first, splits.second, line.number,
+                                [](const auto& a, const auto& b) { return lineOf(a) < lineOf(b); });
+    }
+
+private:
+    static int lineOf(int line) { return line; }
+    static int lineOf(const Split& split) { return split.line; }
 };
 
 struct Page {
     std::vector<PageJournal> journals;
     /// In the order of place and line.
     std::vector<Split> splits;
-
-    /// The splits of a line.
-    std::pair<std::vector<Split>::const_iterator, std::vector<Split>::const_iterator> splitsOf(int place,
-                                                                                               int line) const
-    {
-        Split wanted;
-        wanted.place = place;
-        wanted.line = line;
-        return std::equal_range(splits.begin(), splits.end(), wanted);
-    }
 };
 
 Movements<4> linesMovement(bool debit, const std::array<Decimal, 4>& amounts)
@@ -101,9 +142,44 @@ void add(std::array<Decimal, columns>& sums, const std::array<Decimal, columns>&
         sums[column] += moved[column];
 }
 
+/// What a sum is kept by while the pass runs: period, account, and a group or 0, and a name's number.
+struct SumKey {
+    int period;
+    int account;
+    int group;
+    int name;
+
+    bool operator==(const SumKey&) const = default;
+};
+
+struct SumKeyHash {
+    std::size_t operator()(const SumKey& key) const
+    {
+        std::uint64_t hash = std::uint32_t(key.period);
+        for (const int part : {key.account, key.group, key.name})
+            hash = (hash ^ std::uint32_t(part)) * 0x100000001b3ULL;
+        return std::size_t(hash ^ (hash >> 29));
+    }
+};
+
+template <std::size_t measures>
+using Sums = std::unordered_map<SumKey, Movements<measures>, SumKeyHash>;
+
+/// The page's lines and splits are read from a range of ids when the run holds most of the journals in it;
+/// else, as for a run of a few journals among many, joined to the run's own.
+bool isDense(const Page& page)
+{
+    const qint64 first = page.journals.front().key.id;
+    const qint64 last = page.journals.back().key.id;
+    return last - first + 1 <= 2 * qint64(page.journals.size());
+}
+
 class Reader {
 public:
-    Reader(db::Database& db, Judgement judgement) : db_(db), judgement_(judgement) {}
+    Reader(db::Database& db, Judgement judgement) : db_(db), judgement_(judgement)
+    {
+        defaultCostCenter_ = costCenters_.of(defaultCostCenter);
+    }
 
     RunReading read()
     {
@@ -113,12 +189,18 @@ public:
             for (;;) {
                 Page page = readPage(start);
                 for (std::size_t place = 0; place < page.journals.size(); ++place)
-                    take(page, page.journals[place], static_cast<int>(place));
+                    take(page.journals[place]);
                 if (static_cast<int>(page.journals.size()) < journalsPerPage)
                     break;
                 start.after = page.journals.back().key.id;
             }
         }
+        for (const auto& [key, moved] : byCurrency_)
+            reading_.byCurrency.emplace(
+                RunReading::CurrencyKey{key.period, key.account, currencies_[key.name]}, moved);
+        for (const auto& [key, moved] : byCostCenter_)
+            reading_.byCostCenter.emplace(
+                RunReading::CostCenterKey{key.period, key.account, key.group, costCenters_[key.name]}, moved);
         return std::move(reading_);
     }
 
@@ -134,64 +216,99 @@ private:
     Page readPage(const PageStart& start)
     {
         Page page;
-        const Sql journals = journalPage(start);
-        // A query need not keep the order of the rows it selects from, and a journal is found by its place.
-        for (db::Cursor rows = db_.query(
-                 Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM ? ORDER BY GLTRSys", journals));
+        // A journal is found by its place.
+        for (db::Cursor rows =
+                 db_.query(Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM PostingSet WHERE "
+                               "SiteID = ? || '' AND GLTRSys > ? ORDER BY GLTRSys LIMIT " +
+                                   QString::number(journalsPerPage),
+                               start.site, start.after));
              rows.next();) {
-            page.journals.push_back({{start.site, rows.get<int>(0)},
-                                     rows.get<int>(1),
-                                     rows.get<QString>(2),
-                                     rows.get<bool>(3),
-                                     {},
-                                     false});
+            PageJournal& journal = page.journals.emplace_back();
+            journal.key = {start.site, rows.get<int>(0)};
+            journal.period = rows.get<int>(1);
+            journal.entity = entities_.of(rows.utf8(2));
+            journal.forex = rows.get<bool>(3);
         }
-        // In the order of their ids, as the page was read.
+        if (page.journals.empty())
+            return page;
+
+        // Where the rows of each table come from, with an alias for its own columns.
+        const bool dense = isDense(page);
+        const auto from = [&](const QString& table, const QString& alias) {
+            return dense ? Sql(table + ' ' + alias + " WHERE " + alias + ".SiteID = ? || '' AND " + alias +
+                                   ".GLTRSys BETWEEN ? AND ?",
+                               start.site, page.journals.front().key.id, page.journals.back().key.id)
+                         : Sql("? CROSS JOIN " + table + ' ' + alias + " WHERE " + alias +
+                                   ".SiteID = j.SiteID AND " + alias + ".GLTRSys = j.GLTRSys",
+                               journalPage(start));
+        };
+        // In the order of their ids, as the page was read; -1 for a journal of the range that is not in the
+        // run. The rows of a journal follow each other.
+        int lastJournal = -1;
+        int lastPlace = -1;
         const auto placeOf = [&](int journal) {
-            const auto found =
-                std::partition_point(page.journals.begin(), page.journals.end(),
-                                     [&](const PageJournal& each) { return each.key.id < journal; });
-            return static_cast<int>(found - page.journals.begin());
+            if (journal != lastJournal) {
+                const auto found =
+                    std::partition_point(page.journals.begin(), page.journals.end(),
+                                         [&](const PageJournal& each) { return each.key.id < journal; });
+                lastJournal = journal;
+                lastPlace = found != page.journals.end() && found->key.id == journal
+                                ? static_cast<int>(found - page.journals.begin())
+                                : -1;
+            }
+            return lastPlace;
         };
 
-        for (
-            db::Cursor rows = db_.query(Sql(
-                "SELECT l.GLTRSys, l.GLDetSys, l.COAID, CASE WHEN l.EntityID = j.EntityID THEN 0 ELSE 1 END, "
-                "l.EntityID, l.CurrencyID, CASE WHEN l.DC = 'D' THEN 1 ELSE 0 END, "
-                "CASE l.Side_ WHEN '1' THEN 1 WHEN '2' THEN 2 ELSE 0 END, l.Amount, l.Amount1, l.Amount2, "
-                "l.STAT FROM ? CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys",
-                journals));
-            rows.next();) {
-            Line& line = page.journals.at(placeOf(rows.get<int>(0))).lines.emplace_back();
+        for (db::Cursor rows = db_.query(Sql(
+                 "SELECT l.GLTRSys, l.GLDetSys, l.COAID, l.EntityID, l.CurrencyID, l.DC, l.Side_, l.Amount, "
+                 "l.Amount1, l.Amount2, l.STAT FROM ?",
+                 from("GLTRDtl", "l")));
+             rows.next();) {
+            const int place = placeOf(rows.get<int>(0));
+            if (place < 0)
+                continue;
+            PageJournal& journal = page.journals[std::size_t(place)];
+            Line& line = journal.lines.emplace_back();
             line.number = rows.get<int>(1);
             line.account = rows.get<int>(2);
-            line.foreign = rows.get<int>(3) == 1;
-            if (line.foreign)
-                line.entity = rows.get<QString>(4);
-            line.currency = rows.get<QString>(5);
-            line.debit = rows.get<int>(6) == 1;
-            line.enteredColumn = rows.get<int>(7);
-            line.amounts = {rows.get<Decimal>(8), rows.get<Decimal>(9), rows.get<Decimal>(10),
-                            rows.get<Decimal>(11)};
+            line.entity = entities_.of(rows.utf8(3));
+            line.foreign = line.entity != journal.entity;
+            line.currency = currencies_.of(rows.utf8(4));
+            line.debit = rows.utf8(5) == "D";
+            const QByteArrayView side = rows.utf8(6);
+            line.enteredColumn = side == "1" ? 1 : side == "2" ? 2 : 0;
+            line.amounts = {rows.get<Decimal>(7), rows.get<Decimal>(8), rows.get<Decimal>(9),
+                            rows.get<Decimal>(10)};
             if (judgement_ == Judgement::Apply && !groups_.contains(line.account))
                 newAccounts_.insert(line.account);
         }
 
         for (db::Cursor rows = db_.query(
-                 Sql("SELECT c.GLTRSys, c.GLDetSys, c.CC_No, c.CC_ID, c.Amount, c.Amount1, c.Amount2 "
-                     "FROM ? CROSS JOIN GLTRCCDtl c WHERE c.SiteID = j.SiteID AND c.GLTRSys = j.GLTRSys",
-                     journals));
+                 Sql("SELECT c.GLTRSys, c.GLDetSys, c.CC_No, c.CC_ID, c.Amount, c.Amount1, c.Amount2 FROM ?",
+                     from("GLTRCCDtl", "c")));
              rows.next();) {
+            const int place = placeOf(rows.get<int>(0));
+            if (place < 0)
+                continue;
             Split& split = page.splits.emplace_back();
-            split.place = placeOf(rows.get<int>(0));
+            split.place = place;
             split.line = rows.get<int>(1);
             split.group = rows.get<int>(2);
-            split.costCenter = rows.get<QString>(3);
+            split.costCenter = costCenters_.of(rows.utf8(3));
             split.amounts = {rows.get<Decimal>(4), rows.get<Decimal>(5), rows.get<Decimal>(6)};
-            if (split.costCenter == defaultCostCenter)
-                page.journals.at(split.place).onDefaultCostCenter = true;
+            if (split.costCenter == defaultCostCenter_)
+                page.journals[std::size_t(place)].onDefaultCostCenter = true;
         }
-        std::stable_sort(page.splits.begin(), page.splits.end());
+        // They mostly come in the order of the key already.
+        if (!std::is_sorted(page.splits.begin(), page.splits.end(), inKeyOrder))
+            std::stable_sort(page.splits.begin(), page.splits.end(), inKeyOrder);
+        auto split = page.splits.cbegin();
+        for (std::size_t place = 0; place < page.journals.size(); ++place) {
+            const auto first = split;
+            while (split != page.splits.cend() && split->place == int(place))
+                ++split;
+            page.journals[place].splits = {first, split};
+        }
         readGroupsOfNewAccounts();
         return page;
     }
@@ -215,12 +332,12 @@ private:
 
     /// In some group that the account requires, the splits' total of the entered column differs from the
     /// line's; no splits count as 0.
-    bool misallocated(const Page& page, int place, const Line& line) const
+    bool misallocated(const PageJournal& journal, const Line& line) const
     {
         const auto groups = groups_.find(line.account);
         if (groups == groups_.end())
             return false;
-        const auto [first, last] = page.splitsOf(place, line.number);
+        const auto [first, last] = journal.splitsOf(line);
         for (const int group : groups->second) {
             Decimal total;
             for (auto split = first; split != last; ++split) {
@@ -245,63 +362,69 @@ private:
         return usablePairs_->contains({entity, other}) && usablePairs_->contains({other, entity});
     }
 
+    /// A journal's nets in each entity other than its header's, in the order of the entities.
+    using ForeignNets = std::vector<std::pair<int, std::pair<Decimal, Decimal>>>;
+
     /// The first rule that the journal breaks, in the order in which posting applies them.
-    Refusal judge(const Page& page, const PageJournal& journal, int place,
-                  const std::map<QString, std::pair<Decimal, Decimal>>& foreign, Decimal net1, Decimal net2)
+    Refusal judge(const PageJournal& journal, const ForeignNets& foreign, Decimal net1, Decimal net2)
     {
         if (journal.lines.empty())
             return Refusal::NoLines;
         if (!net1.isZero() || !net2.isZero())
             return Refusal::Unbalanced;
         for (const Line& line : journal.lines) {
-            if (misallocated(page, place, line))
+            if (misallocated(journal, line))
                 return Refusal::SplitsIncomplete;
         }
         if (!journal.forex && journal.onDefaultCostCenter)
             return Refusal::DefaultCostCenter;
         for (const auto& [entity, nets] : foreign) {
             if ((!nets.first.isZero() || !nets.second.isZero()) &&
-                !haveAccountsBetween(journal.entity, entity))
+                !haveAccountsBetween(entities_[journal.entity], entities_[entity]))
                 return Refusal::NoInterEntityAccounts;
         }
         return Refusal::None;
     }
 
-    void take(const Page& page, const PageJournal& journal, int place)
+    void take(const PageJournal& journal)
     {
         Decimal net1;
         Decimal net2;
-        std::map<QString, std::pair<Decimal, Decimal>> foreign;
+        ForeignNets foreign;
         for (const Line& line : journal.lines) {
             const Decimal amount1 = line.debit ? line.amounts[1] : -line.amounts[1];
             const Decimal amount2 = line.debit ? line.amounts[2] : -line.amounts[2];
             net1 += amount1;
             net2 += amount2;
             if (line.foreign) {
-                auto& nets = foreign[line.entity];
-                nets.first += amount1;
-                nets.second += amount2;
+                auto nets = std::find_if(foreign.begin(), foreign.end(),
+                                         [&](const auto& each) { return each.first == line.entity; });
+                if (nets == foreign.end())
+                    nets = foreign.insert(foreign.end(), {line.entity, {}});
+                nets->second.first += amount1;
+                nets->second.second += amount2;
             }
         }
+        std::sort(foreign.begin(), foreign.end(),
+                  [&](const auto& a, const auto& b) { return entities_[a.first] < entities_[b.first]; });
         if (judgement_ == Judgement::Apply) {
-            const Refusal refusal = judge(page, journal, place, foreign, net1, net2);
+            const Refusal refusal = judge(journal, foreign, net1, net2);
             if (refusal != Refusal::None) {
                 reading_.refused.push_back({journal.key, refusal});
                 return;
             }
         }
         for (const auto& [entity, nets] : foreign)
-            reading_.foreignNets.push_back({journal.key, entity, nets.first, nets.second});
+            reading_.foreignNets.push_back({journal.key, entities_[entity], nets.first, nets.second});
         for (const Line& line : journal.lines) {
-            add(reading_.byCurrency[{journal.period, line.account, line.currency}],
+            add(byCurrency_[{journal.period, line.account, 0, line.currency}],
                 linesMovement(line.debit, line.amounts));
-            const auto [first, last] = page.splitsOf(place, line.number);
+            const auto [first, last] = journal.splitsOf(line);
             for (auto split = first; split != last; ++split) {
                 Movements<3> moved;
                 for (std::size_t measure = 0; measure < split->amounts.size(); ++measure)
                     moved[2 * measure + (line.debit ? 0 : 1)] = split->amounts[measure];
-                add(reading_.byCostCenter[{journal.period, line.account, split->group, split->costCenter}],
-                    moved);
+                add(byCostCenter_[{journal.period, line.account, split->group, split->costCenter}], moved);
             }
         }
     }
@@ -309,6 +432,12 @@ private:
     db::Database& db_;
     const Judgement judgement_;
     RunReading reading_;
+    Names entities_;
+    Names currencies_;
+    Names costCenters_;
+    int defaultCostCenter_ = 0;
+    Sums<4> byCurrency_;
+    Sums<3> byCostCenter_;
     std::unordered_set<int> newAccounts_;
     std::unordered_map<int, std::vector<int>> groups_;
     std::optional<std::set<std::pair<QString, QString>>> usablePairs_;
@@ -328,8 +457,8 @@ void RunReading::addLines(db::Database& db, const Sql& lines)
 {
     for (db::Cursor rows = db.query(lines); rows.next();) {
         add(byCurrency[{rows.get<int>(0), rows.get<int>(1), rows.get<QString>(2)}],
-            linesMovement(rows.get<QString>(3) == "D", {rows.get<Decimal>(4), rows.get<Decimal>(5),
-                                                        rows.get<Decimal>(6), rows.get<Decimal>(7)}));
+            linesMovement(rows.utf8(3) == "D", {rows.get<Decimal>(4), rows.get<Decimal>(5),
+                                                rows.get<Decimal>(6), rows.get<Decimal>(7)}));
     }
 }
 
