@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTranslator>
 
@@ -33,6 +34,8 @@ QString iconName(Icon icon)
 /// as everything else.
 class BoxTranslator : public QTranslator {
 public:
+    using QTranslator::QTranslator;
+
     bool isEmpty() const override { return false; }
 
     QString translate(const char* context, const char* source, const char*, int) const override
@@ -47,12 +50,12 @@ public:
 
 void translateBoxTexts()
 {
-    static BoxTranslator* const translator = [] {
-        auto* own = new BoxTranslator;
-        QCoreApplication::installTranslator(own);
-        return own;
-    }();
-    Q_UNUSED(translator);
+    // The application owns it, and one made after it gets one of its own.
+    static QPointer<BoxTranslator> translator;
+    if (!translator) {
+        translator = new BoxTranslator(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator);
+    }
 }
 
 /// A box is as wide as its title as the title bar shows it, which the box itself does not see to.
