@@ -7,6 +7,8 @@
 #include "books/posting/balances.h"
 #include "core/error.h"
 
+#include <map>
+
 namespace books {
 
 using db::Sql;
@@ -28,20 +30,79 @@ Sql postedIn(int period)
     return Sql("(SELECT SiteID, GLTRSys, PeriodID FROM GLTRHdr WHERE PeriodID = ? AND Posted = 1)", period);
 }
 
-/// A query for the keys at which the table's movements in the period differ from these movements.
-Sql differences(const BalanceTable& table, const Sql& movements, int period)
+/// Debits and credits of each measure in turn, by the holder's columns as text.
+using Sums = std::map<std::vector<QString>, std::vector<Decimal>>;
+
+std::vector<Decimal>& sumsAt(Sums& sums, std::vector<QString> key, std::size_t amounts)
 {
-    return Sql(
-        QString("SELECT 1 FROM (? UNION ALL SELECT %1, %2 FROM %3 WHERE PeriodID = ?) parts GROUP BY %1 "
-                "HAVING %4")
-            .arg(table.key(), table.each("-{dr}, -{cr}"), table.name,
-                 table.each("sum({dr}) <> 0 OR sum({cr}) <> 0", " OR ")),
-        movements, period);
+    return sums.try_emplace(std::move(key), amounts).first->second;
 }
 
-bool movementsAgree(db::Database& db, const BalanceTable& table, int period)
+/// Whether each of the tables holds in the period just what the period's posted journals move. The lines or
+/// splits that feed the source table feed them all: each table's holder and measures are the first of the
+/// source's. They are read with the tables' rows in one statement, so that all is seen at one moment, and
+/// summed here.
+bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
+                   const std::vector<const BalanceTable*>& tables)
 {
-    return !db.exists(differences(table, table.movementsOf(postedIn(period)), period));
+    const std::size_t keys = source.holder.size();
+    const std::size_t measures = source.measures.size();
+    // The server groups by hashing, which is cheaper than handing every line over; SQLite would sort them.
+    QStringList grouped = source.holder;
+    grouped << "DC";
+    const QString lines = db.engine() == db::Engine::PostgreSQL
+                              ? QString("SELECT %1, %2, 0 FROM (?) s GROUP BY %1")
+                                    .arg(grouped.join(", "), source.each("sum({source})"))
+                              : "SELECT s.*, 0 FROM (?) s";
+    std::vector<Sql> parts{Sql(lines, source.sidesOf(postedIn(period)))};
+    for (std::size_t place = 0; place < tables.size(); ++place) {
+        const BalanceTable& table = *tables[place];
+        for (const char* side : {"D", "C"}) {
+            QStringList columns = table.holder;
+            for (std::size_t column = table.holder.size(); column < keys; ++column)
+                columns << "NULL";
+            columns << QString("'%1'").arg(side);
+            for (const BalanceTable::Measure& measure : table.measures)
+                columns << (side == QString("D") ? measure.debit : measure.credit);
+            for (std::size_t measure = table.measures.size(); measure < measures; ++measure)
+                columns << "0";
+            columns << QString::number(place + 1);
+            parts.emplace_back(Sql(
+                QString("SELECT %1 FROM %2 WHERE PeriodID = ?").arg(columns.join(", "), table.name), period));
+        }
+    }
+
+    Sums moved;
+    std::vector<Sums> held(tables.size());
+    for (db::Cursor rows = db.query(Sql::join(parts, " UNION ALL ")); rows.next();) {
+        const auto part = static_cast<std::size_t>(rows.get<int>(static_cast<int>(keys + 1 + measures)));
+        std::vector<QString> key(part == 0 ? keys : tables[part - 1]->holder.size());
+        for (std::size_t column = 0; column < key.size(); ++column)
+            key[column] = rows.get<QString>(static_cast<int>(column));
+        const std::size_t side = rows.get<QString>(static_cast<int>(keys)) == "C" ? 1 : 0;
+        std::vector<Decimal>& sums = sumsAt(part == 0 ? moved : held[part - 1], std::move(key), 2 * measures);
+        for (std::size_t measure = 0; measure < measures; ++measure) {
+            const Decimal amount = rows.get<Decimal>(static_cast<int>(keys + 1 + measure));
+            sums[2 * measure + side] += part == 0 ? amount : -amount;
+        }
+    }
+    for (std::size_t place = 0; place < tables.size(); ++place) {
+        const std::size_t width = tables[place]->holder.size();
+        const std::size_t amounts = 2 * tables[place]->measures.size();
+        Sums& differences = held[place];
+        for (const auto& [key, sums] : moved) {
+            std::vector<Decimal>& difference = sumsAt(
+                differences, {key.begin(), key.begin() + static_cast<std::ptrdiff_t>(width)}, 2 * measures);
+            for (std::size_t amount = 0; amount < amounts; ++amount)
+                difference[amount] += sums[amount];
+        }
+        for (const auto& [key, difference] : differences) {
+            if (std::any_of(difference.begin(), difference.begin() + static_cast<std::ptrdiff_t>(amounts),
+                            [](Decimal amount) { return !amount.isZero(); }))
+                return false;
+        }
+    }
+    return true;
 }
 
 void setStatus(db::Database& db, const KXPeriod& period, PeriodStatus status)
@@ -82,27 +143,16 @@ QString GL_CheckEndBalAllEntity(db::Database& db, int period)
 
 int GLCheckSumBal(db::Database& db, int period)
 {
-    // Forex takes its holdings from the balances by currency, so those must agree as well. The period's
-    // lines are summed once by account, currency and side, and both tables are held against those sums.
-    const BalanceTable& accounts = accountBalances();
-    const Sql sides(
-        QString("WITH PeriodSides AS MATERIALIZED (SELECT j.PeriodID, l.COAID, l.CurrencyID, l.DC, "
-                "%1 FROM ? j CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys "
-                "GROUP BY j.PeriodID, l.COAID, l.CurrencyID, l.DC) ")
-            .arg(accounts.each("sum(l.{source}) AS {source}")),
-        postedIn(period));
-    const auto differ = [&](const BalanceTable& table) {
-        return differences(table, table.movementsFrom(Sql("PeriodSides")), period);
-    };
-    return db.value<bool>(sides + Sql("SELECT NOT EXISTS (?) AND NOT EXISTS (?)", differ(accounts),
-                                      differ(currencyBalances())))
-               ? 1
-               : 0;
+    // Forex takes its holdings from the balances by currency, so those must agree as well. The lines are read
+    // by account and currency, with every measure of the accounts.
+    BalanceTable lines = accountBalances();
+    lines.holder = currencyBalances().holder;
+    return balancesAgree(db, period, lines, {&accountBalances(), &currencyBalances()}) ? 1 : 0;
 }
 
 int GL_CheckCCBal(db::Database& db, int period)
 {
-    return movementsAgree(db, costCenterBalances(), period) ? 0 : 1;
+    return balancesAgree(db, period, costCenterBalances(), {&costCenterBalances()}) ? 0 : 1;
 }
 
 void GLCreate_ClosePeriod(db::Database& db, int period, PeriodStatus status)

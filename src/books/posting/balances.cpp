@@ -32,32 +32,20 @@ QString BalanceTable::key(const QString& prefix) const
     return prefix + "PeriodID, " + prefix + holder.join(", " + prefix);
 }
 
-Sql BalanceTable::movementsOf(const Sql& journals) const
+Sql BalanceTable::sidesOf(const Sql& journals) const
 {
     // CROSS JOIN keeps SQLite to this order, so that the work follows the journals and not the size of the
-    // books. Summing each side first takes one sum for each measure, not two.
-    QString rowKey = "j.PeriodID";
+    // books.
+    QStringList columns;
     for (const QString& column : holder)
-        rowKey += (fedBySplits && column != "COAID" ? ", c." : ", l.") + column;
-    const QString sides = each(QString("sum(%1.{source}) AS {source}").arg(fedBySplits ? "c" : "l"));
+        columns << (fedBySplits && column != "COAID" ? "c." : "l.") + column;
+    columns << "l.DC" << each(QString("%1.{source}").arg(fedBySplits ? "c" : "l"));
     const QString rows = fedBySplits
                              ? "CROSS JOIN GLTRCCDtl c CROSS JOIN GLTRDtl l "
                                "WHERE c.SiteID = j.SiteID AND c.GLTRSys = j.GLTRSys "
                                "AND l.SiteID = c.SiteID AND l.GLTRSys = c.GLTRSys AND l.GLDetSys = c.GLDetSys"
                              : "CROSS JOIN GLTRDtl l WHERE l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys";
-    return movementsFrom(Sql("(SELECT " + rowKey + ", l.DC, " + sides + " FROM ? j " + rows + " GROUP BY " +
-                                 rowKey + ", l.DC)",
-                             journals));
-}
-
-Sql BalanceTable::movementsFrom(const Sql& sides) const
-{
-    const QString outerKey = key();
-    return Sql("SELECT " + outerKey + ", " +
-                   each("sum(CASE WHEN DC = 'D' THEN {source} ELSE 0 END) AS {dr}, "
-                        "sum(CASE WHEN DC = 'C' THEN {source} ELSE 0 END) AS {cr}") +
-                   " FROM ? sides GROUP BY " + outerKey,
-               sides);
+    return Sql("SELECT " + columns.join(", ") + " FROM ? j " + rows, journals);
 }
 
 QStringList BalanceTable::amountColumns() const

@@ -36,13 +36,10 @@ struct BalanceTable {
     /// "PeriodID, COAID" and so on, each with the prefix.
     QString key(const QString& prefix = {}) const;
 
-    /// A query for the movements that some journals make: the key, then the debit and the credit of each
-    /// measure, under this table's column names. `journals` is a table or a query in parentheses, with
-    /// SiteID, GLTRSys and PeriodID.
-    db::Sql movementsOf(const db::Sql& journals) const;
-    /// The same from a table or query of sums that holds this table's key or a finer one, DC, and a sum
-    /// under the name of each measure's source.
-    db::Sql movementsFrom(const db::Sql& sides) const;
+    /// A query for the lines, or in a table fed by splits the splits, of some journals: for each, the holder
+    /// under this table's column names, DC, and the amount of each measure's source under the source's name.
+    /// `journals` is a table or a query in parentheses, with SiteID and GLTRSys.
+    db::Sql sidesOf(const db::Sql& journals) const;
     /// Deletes the rows that meet the condition and hold nothing but zeros.
     void removeEmptyRows(db::Database& database, const db::Sql& where) const;
 };

@@ -78,21 +78,22 @@ std::vector<int> periodsOfSet(db::Database& db)
 }
 
 /// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
-/// SQLite finds each header by its key, from the set, which is quicker than through the periods.
+/// SQLite goes to each header by the rowid that choosing it kept, which is quicker than through its key or
+/// the periods.
 Sql inSet(db::Database& db, const std::vector<int>& periods)
 {
-    const Sql inRun = isIn("SELECT SiteID, GLTRSys FROM PostingSet");
     if (db.engine() == db::Engine::SQLite)
-        return inRun;
-    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) && inRun;
+        return "rowid IN (SELECT HeaderRow FROM PostingSet)";
+    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
+           isIn("SELECT SiteID, GLTRSys FROM PostingSet");
 }
 
 int chooseJournals(db::Database& db, const Sql& where)
 {
     return postingSet.fill(
-        db,
-        Sql("SELECT SiteID, GLTRSys, PeriodID, EntityID, CASE WHEN ? THEN 1 ELSE 0 END FROM GLTRHdr WHERE ?",
-            isForexJournal(), where));
+        db, Sql("SELECT SiteID, GLTRSys, PeriodID, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, " +
+                    QString(db.engine() == db::Engine::SQLite ? "rowid" : "NULL") + " FROM GLTRHdr WHERE ?",
+                isForexJournal(), where));
 }
 
 enum class Effect { Add, Subtract };

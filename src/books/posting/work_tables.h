@@ -6,9 +6,11 @@
 
 namespace books {
 
-/// The journals that are still in the run.
+/// The journals that are still in the run. On SQLite HeaderRow is the header's rowid, by which the headers of
+/// the run are marked without a search of their key; on the server it is empty.
 inline const db::WorkTable postingSet{
-    "PostingSet", "SiteID TEXT, GLTRSys INTEGER, PeriodID INTEGER, EntityID TEXT, Forex INTEGER",
+    "PostingSet",
+    "SiteID TEXT, GLTRSys INTEGER, PeriodID INTEGER, EntityID TEXT, Forex INTEGER, HeaderRow INTEGER",
     "SiteID, GLTRSys"};
 
 /// For each of them, debits less credits on the accounts of every entity other than the header's.
