@@ -162,9 +162,11 @@ void ListView::measureColumns()
             wantedWidths_[i] = std::max(28, title + 12);
             continue;
         }
-        const int usual = usualWidth(column.picture, metrics);
-        const bool isAmount = column.type == core::Type::Amount;
-        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
+        // A number has its room from the start, so that no value that comes later makes the list scroll.
+        const bool isNumber = column.picture.kind() == core::Picture::Kind::Number;
+        int width = isLongText(column.picture) ? std::min(usualWidth(column.picture, metrics), 150)
+                    : isNumber                 ? widestNumberWidth(column.picture, column.type, metrics)
+                                               : 0;
         for (int row = first; row < last; ++row)
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
         wantedWidths_[i] =
