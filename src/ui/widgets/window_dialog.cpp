@@ -72,6 +72,17 @@ bool leadsAwayFrom(const QWidget* edited, const QWidget* clicked)
 
 } // namespace
 
+/// The window's body, which keeps the room for the panes that it may show.
+class WindowBody : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(reserved); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(reserved); }
+
+    QSize reserved;
+};
+
 WindowDialog::WindowDialog(Window& window)
     : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)), barNotice_(new QLabel),
       titleRoom_(new QSpacerItem(narrowest, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
@@ -79,7 +90,8 @@ WindowDialog::WindowDialog(Window& window)
     setObjectName(window.name());
     setProperty("accessName", window.accessName_);
     setProperty("rightsList", window.rightsList_);
-    auto* body = new QWidget(this);
+    auto* body = new WindowBody(this);
+    body_ = body;
     isResizable_ = LayoutBuilder(window, body, nullptr).fill(window.body_, margin).down;
 
     notice_->setProperty("role", "notice");
@@ -196,11 +208,55 @@ void WindowDialog::placeBarNotice()
 
 void WindowDialog::fitToContent()
 {
+    if (!std::exchange(hasReservedRoom_, true))
+        reserveRoomForPanes();
     if (!isResizable_ || isMaximized())
         return;
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
     followHint();
+}
+
+/// A pane that comes while the window is in use finds its room in the body, even where the window cannot
+/// grow upwards, as at the top of the screen: the body is never smaller than with every pane shown. Where
+/// a pane is hidden, what grows in the body has its room, or else the body ends in a blank above the buttons.
+void WindowDialog::reserveRoomForPanes()
+{
+    QList<QWidget*> panes;
+    for (QWidget* part : body_->findChildren<QWidget*>()) {
+        if (part->property("pane").toBool() && part->window() == this &&
+            part->testAttribute(Qt::WA_WState_ExplicitShowHide) && part->isHidden())
+            panes << part;
+    }
+    if (panes.isEmpty())
+        return;
+    // A hidden pane hides what it holds, which would show as far as its own rules go.
+    QList<QWidget*> shown = panes;
+    for (const Control* control : window_.placed_) {
+        QWidget* widget = control->widget();
+        const bool ownRulesHold = std::all_of(control->visibleRules_.begin(), control->visibleRules_.end(),
+                                              [](const Rule& rule) { return rule(); });
+        const bool isHeld = std::any_of(panes.begin(), panes.end(),
+                                        [&](const QWidget* pane) { return pane->isAncestorOf(widget); });
+        if (widget && widget->isHidden() && ownRulesHold && isHeld && !shown.contains(widget))
+            shown << widget;
+    }
+    const auto relayout = [this] {
+        for (QLayout* inner : body_->findChildren<QLayout*>())
+            inner->invalidate();
+        body_->layout()->invalidate();
+    };
+    for (QWidget* part : shown)
+        part->setVisible(true);
+    relayout();
+    const int least = body_->minimumSizeHint().height();
+    for (QWidget* part : shown)
+        part->setVisible(false);
+    relayout();
+    // Only the height: a window grows to the left as far as the screen allows, and keeps the width that
+    // the user has given it.
+    static_cast<WindowBody*>(body_)->reserved = QSize(0, std::min(least, largestAtOpening.height()));
+    body_->updateGeometry();
 }
 
 void WindowDialog::followHint()
