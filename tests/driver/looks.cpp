@@ -376,9 +376,9 @@ QString placeOf(const QRect& place)
 }
 
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
-/// and the window gets its size back. The notice finds room also where the window touches the top of the
-/// screen, as a tall one does.
-void appearingParts(QWidget& window, QStringList& faults)
+/// and the window gets its size back. A pane and the notice find room also where the window touches the
+/// top of the screen, as a tall one does.
+void appearingParts(QWidget& window, QStringList& faults, const std::function<void(const QString&)>& picture)
 {
     const QRect screen = window.screen()->availableGeometry();
     const QPoint opened = window.pos();
@@ -389,11 +389,8 @@ void appearingParts(QWidget& window, QStringList& faults)
             window.move(window.x(), window.y() - (window.frameGeometry().top() - screen.top()));
             settle();
         }
+        int shown = 0;
         for (QWidget* part : hiddenParts(window)) {
-            // A pane needs room above or in the body, which a window at the top may not have; a notice
-            // always finds room.
-            if (atTheTop && part)
-                continue;
             auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
             const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
                                  (part ? nameOf(*part) : QString("the notice")) + " shown, ";
@@ -401,11 +398,20 @@ void appearingParts(QWidget& window, QStringList& faults)
             settle();
             const auto places = placesOfButtons(window);
             const QSize size = window.size();
+            // As the frame follows a part that an action has shown or hidden.
+            const auto fit = [&] {
+                if (dialog)
+                    dialog->fitToContent();
+                settle();
+            };
             if (part)
                 part->show();
             else
                 dialog->showNotice("Type a date as dd-mm-yyyy.");
-            settle();
+            fit();
+            picture(QString(atTheTop ? "top-" : "") + (part ? "pane-" + QString::number(++shown) : "notice"));
+            for (const QString& fault : layoutFaults(window))
+                faults << name + fault;
             for (const auto& [button, place] : places) {
                 const QRect now(button->mapToGlobal(QPoint()), button->size());
                 if (now != place)
@@ -418,7 +424,7 @@ void appearingParts(QWidget& window, QStringList& faults)
                 part->hide();
             else
                 dialog->showNotice({});
-            settle();
+            fit();
             if (window.size() != size)
                 faults << name + QString("the window does not go back to %1 by %2 from %3 by %4")
                                      .arg(size.width())
@@ -521,17 +527,21 @@ QStringList faultsOfEveryLook(const QString& name)
         QStringList faults;
         int look = 0;
         const auto see = [&](const QString& where) {
+            const QString picture = name + (look > 0 ? '-' + QString::number(look + 1) : "");
+            const auto save = [&](const QString& suffix) {
+                if (!folder.isEmpty()) {
+                    QDir().mkpath(folder);
+                    window->grab().save(folder + '/' + picture + (suffix.isEmpty() ? "" : '-' + suffix) +
+                                        ".png");
+                }
+            };
             // The picture first, before Tab has moved the focus about.
-            if (!folder.isEmpty()) {
-                QDir().mkpath(folder);
-                window->grab().save(folder + '/' + name + (look > 0 ? '-' + QString::number(look + 1) : "") +
-                                    ".png");
-            }
+            save({});
             QStringList seen = layoutFaults(*window);
             if (look == 0)
                 changesWhileInUse(*window, seen);
             tabOrder(*window, seen);
-            appearingParts(*window, seen);
+            appearingParts(*window, seen, save);
             for (const QString& fault : seen)
                 faults << where + fault;
             ++look;
