@@ -122,12 +122,14 @@ void ListView::showState()
 {
     const QScopedValueRollback updating(isUpdating_, true);
     bool columnsCome = false;
+    bool columnsChange = false;
     for (int i = 0; i < model_->columnCount(); ++i) {
         const bool hidden = state_.columns[i].visible && !state_.columns[i].visible();
         columnsCome |= isColumnHidden(i) && !hidden;
-        isMeasured_ &= isColumnHidden(i) == hidden;
+        columnsChange |= isColumnHidden(i) != hidden;
         setColumnHidden(i, hidden);
     }
+    isMeasured_ &= !columnsChange;
     // A column that comes is a part that comes: the window makes room for it, as it did at opening.
     if (columnsCome && window()->property("inUse").toBool()) {
         window()->setProperty("inUse", false);
@@ -140,8 +142,8 @@ void ListView::showState()
     if (!std::exchange(isMeasured_, true)) {
         const auto measured = wantedWidths_;
         measureColumns();
-        // The window makes room for wider columns, or for other lists beside this one.
-        if (wantedWidths_ != measured)
+        // The window makes room for wider columns, for columns that come, or for other lists beside this one.
+        if (wantedWidths_ != measured || columnsChange)
             updateGeometry();
         updateGeometries();
         fitColumns();
