@@ -563,4 +563,31 @@ QStringList faultsOfEveryLook(const QString& name)
     });
 }
 
+void moveToTheTopOfTheScreen()
+{
+    step([] {
+        QWidget& window = frontWindow();
+        window.move(window.x(),
+                    window.y() - (window.frameGeometry().top() - window.screen()->availableGeometry().top()));
+        settle();
+        // The user's own move, which the check does not hold against the window.
+        for (Seen& seen : seenWindows) {
+            if (seen.window == &window)
+                seen.place = window.frameGeometry();
+        }
+        if (lastSeenPlaces.contains(window.objectName()))
+            lastSeenPlaces.insert(window.objectName(), window.frameGeometry());
+    });
+}
+
+QStringList placesOfTheButtons()
+{
+    return onWindowThread([] {
+        QStringList places;
+        for (const auto& [button, place] : placesOfButtons(frontWindow()))
+            places << nameOf(*button) + " at " + placeOf(place);
+        return places;
+    });
+}
+
 } // namespace driver

@@ -29,4 +29,9 @@ QStringList messageFaults(const QWidget& box);
 /// set, it leaves a picture of each look there, as `name`, `name-2`, and so on.
 QStringList faultsOfEveryLook(const QString& name);
 
+/// Moves the front window up to the top of the screen, as a user may drag a tall one.
+void moveToTheTopOfTheScreen();
+/// Each button at the foot of the front window with its place on the screen, as "OK at 789,296".
+QStringList placesOfTheButtons();
+
 } // namespace driver

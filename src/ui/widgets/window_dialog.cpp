@@ -230,15 +230,14 @@ void WindowDialog::reserveRoomForPanes()
     }
     if (panes.isEmpty())
         return;
-    // A hidden pane hides what it holds, which would show as far as its own rules go.
+    // A hidden pane hides what it holds. All of that is measured, since any of it may come with the pane or
+    // later, as its state goes.
     QList<QWidget*> shown = panes;
     for (const Control* control : window_.placed_) {
         QWidget* widget = control->widget();
-        const bool ownRulesHold = std::all_of(control->visibleRules_.begin(), control->visibleRules_.end(),
-                                              [](const Rule& rule) { return rule(); });
         const bool isHeld = std::any_of(panes.begin(), panes.end(),
                                         [&](const QWidget* pane) { return pane->isAncestorOf(widget); });
-        if (widget && widget->isHidden() && ownRulesHold && isHeld && !shown.contains(widget))
+        if (widget && widget->isHidden() && isHeld && !shown.contains(widget))
             shown << widget;
     }
     const auto relayout = [this] {

@@ -62,8 +62,16 @@ TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
     };
     for (const auto& [account, side, amount] : lines) {
         user.press("Insert");
-        if (amount == "12.50")
+        if (amount == "12.50") {
+            // The group of the cost centers that an account needs comes with the window at the top of the
+            // screen.
             look("new line");
+            driver::moveToTheTopOfTheScreen();
+            const QStringList buttons = driver::placesOfTheButtons();
+            user.type("Account Code:", "01.6200").type("Amount:", "1,000.00");
+            look("new line with cost centers");
+            EXPECT_EQ(driver::placesOfTheButtons(), buttons);
+        }
         user.type("Account Code:", account).choose("Debit/Credit:", side);
         user.type("Amount:", amount).press("OK");
         look("new journal with " + amount);
