@@ -240,7 +240,10 @@ void WindowDialog::reserveRoomForPanes()
         if (widget && widget->isHidden() && isHeld && !shown.contains(widget))
             shown << widget;
     }
+    // Each widget's size is kept by the layout that holds it, until the widget says it has changed.
     const auto relayout = [this] {
+        for (QWidget* inner : body_->findChildren<QWidget*>())
+            inner->updateGeometry();
         for (QLayout* inner : body_->findChildren<QLayout*>())
             inner->invalidate();
         body_->layout()->invalidate();
