@@ -48,10 +48,13 @@ private:
     QSize roomAboveButtons() const;
     int roomForStrip() const;
     void placeBarNotice();
-    void keepInPlace();
+    void fitStrip();
+    void keepInPlace(QSize size);
     bool isAnswerToPlacing();
 
     Window& window_;
+    /// The notice as it was given, which its labels may show cut short.
+    QString noticeText_;
     QLabel* notice_;
     /// The notice beside the buttons, where the window has no room for it under the body.
     QLabel* barNotice_;
