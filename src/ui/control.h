@@ -79,6 +79,7 @@ protected:
 
 private:
     friend class Window;
+    friend class WindowDialog;
     friend class LayoutBuilder;
     void refresh();
 

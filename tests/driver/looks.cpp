@@ -111,6 +111,24 @@ void clippedTexts(const QWidget& window, QStringList& faults)
             faults << nameOf(*widget) + " needs " + QString::number(needed) + " across and has " +
                           QString::number(widget->width());
     }
+    // A notice is cut short where it is too long, but no line of it is cut across or in height.
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!isShown(*label, window) || label->property("role") != "notice" || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        const QStringList lines = label->text().split('\n');
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+        const int high = label->wordWrap()
+                             ? label->heightForWidth(label->width()) - label->height() + room.height()
+                             : int(lines.size()) * label->fontMetrics().lineSpacing();
+        if ((!label->wordWrap() && widest > room.width()) || high > room.height())
+            faults << nameOf(*label) + " is cut off, needing " +
+                          QString::number(label->wordWrap() ? room.width() : widest) + " by " +
+                          QString::number(high) + " and having " + QString::number(room.width()) + " by " +
+                          QString::number(room.height());
+    }
     for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
         for (int i = 0; isShown(*bar, window) && i < bar->count(); ++i) {
             const QString text = ui::withoutAltKey(bar->tabText(i));
@@ -315,15 +333,18 @@ void tabOrder(QWidget& window, QStringList& faults)
         focused->setFocus(Qt::TabFocusReason);
 }
 
-/// The buttons at the foot, where they are on the screen.
-QList<std::pair<const QAbstractButton*, QRect>> placesOfButtons(const QWidget& window)
+enum class Buttons { AtTheFoot, All };
+
+/// The buttons at the foot, or all that the window shows, where they are on the screen.
+QList<std::pair<const QAbstractButton*, QRect>> placesOfButtons(const QWidget& window,
+                                                                Buttons which = Buttons::AtTheFoot)
 {
     QList<std::pair<const QAbstractButton*, QRect>> places;
-    if (const auto* bar = window.findChild<QWidget*>("buttonBar")) {
-        for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
-            if (isShown(*button, window))
-                places.push_back({button, QRect(button->mapToGlobal(QPoint()), button->size())});
-        }
+    const QWidget* within = which == Buttons::All ? &window : window.findChild<QWidget*>("buttonBar");
+    for (const QAbstractButton* button :
+         within ? within->findChildren<QAbstractButton*>() : QList<QAbstractButton*>()) {
+        if (isShown(*button, window))
+            places.push_back({button, QRect(button->mapToGlobal(QPoint()), button->size())});
     }
     return places;
 }
@@ -353,20 +374,34 @@ bool isNoticeShown(const QWidget& window)
     });
 }
 
-/// The parts that come and go: the hidden panes, and the strip under the body that tells what a field expects
-/// or why the window could not be read anew.
-QList<QWidget*> hiddenParts(const QWidget& window)
+/// What a notice may say: what a field expects, on one line, and why the window could not be read anew, as
+/// long as a database puts it.
+const QStringList notices{"Type a date as dd-mm-yyyy.",
+                          "The connection to the database failed: server closed the connection unexpectedly\n"
+                          "\tThis probably means the server terminated abnormally\n"
+                          "\tbefore or while processing the request."};
+
+/// A part that comes and goes: a hidden pane, or the strip under the body that tells what a field expects or
+/// why the window could not be read anew, with one of the notices.
+struct Part {
+    QWidget* pane = nullptr;
+    QString notice;
+};
+
+QList<Part> hiddenParts(const QWidget& window)
 {
-    QList<QWidget*> parts;
+    QList<Part> parts;
     for (QWidget* part : window.findChildren<QWidget*>()) {
         if (part->property("pane").toBool() && part->isHidden() && part->window() == &window &&
             part->parentWidget()->isVisibleTo(&window))
-            parts << part;
+            parts << Part{part};
     }
     // The notice, which the window itself shows.
     if (const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
-        dialog && !isNoticeShown(*dialog))
-        parts << nullptr;
+        dialog && !isNoticeShown(*dialog)) {
+        for (const QString& notice : notices)
+            parts << Part{nullptr, notice};
+    }
     return parts;
 }
 
@@ -376,9 +411,9 @@ QString placeOf(const QRect& place)
 }
 
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
-/// and the window gets its size back. The notice finds room also where the window touches the top of the
-/// screen, as a tall one does.
-void appearingParts(QWidget& window, QStringList& faults)
+/// and the window gets its size back. A pane and the notice find room also where the window touches the
+/// top of the screen, as a tall one does.
+void appearingParts(QWidget& window, QStringList& faults, const std::function<void(const QString&)>& picture)
 {
     const QRect screen = window.screen()->availableGeometry();
     const QPoint opened = window.pos();
@@ -389,23 +424,33 @@ void appearingParts(QWidget& window, QStringList& faults)
             window.move(window.x(), window.y() - (window.frameGeometry().top() - screen.top()));
             settle();
         }
-        for (QWidget* part : hiddenParts(window)) {
-            // A pane needs room above or in the body, which a window at the top may not have; a notice
-            // always finds room.
-            if (atTheTop && part)
-                continue;
+        int shown = 0;
+        int notice = 0;
+        for (const auto& [part, text] : hiddenParts(window)) {
             auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
             const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
-                                 (part ? nameOf(*part) : QString("the notice")) + " shown, ";
+                                 (part ? nameOf(*part) : '"' + text.left(30) + "\"") + " shown, ";
             // What the look itself has just changed, such as a turned tab, is laid out first.
             settle();
-            const auto places = placesOfButtons(window);
+            // A strip takes its room from above or from the body, and moves no button, not even one in the
+            // body; a pane pushes down what lies below it.
+            const auto places = placesOfButtons(window, part ? Buttons::AtTheFoot : Buttons::All);
             const QSize size = window.size();
+            // As the frame follows a part that an action has shown or hidden.
+            const auto fit = [&] {
+                if (dialog)
+                    dialog->fitToContent();
+                settle();
+            };
             if (part)
                 part->show();
             else
-                dialog->showNotice("Type a date as dd-mm-yyyy.");
-            settle();
+                dialog->showNotice(text);
+            fit();
+            picture(QString(atTheTop ? "top-" : "") +
+                    (part ? "pane-" + QString::number(++shown) : "notice-" + QString::number(++notice)));
+            for (const QString& fault : layoutFaults(window))
+                faults << name + fault;
             for (const auto& [button, place] : places) {
                 const QRect now(button->mapToGlobal(QPoint()), button->size());
                 if (now != place)
@@ -418,7 +463,7 @@ void appearingParts(QWidget& window, QStringList& faults)
                 part->hide();
             else
                 dialog->showNotice({});
-            settle();
+            fit();
             if (window.size() != size)
                 faults << name + QString("the window does not go back to %1 by %2 from %3 by %4")
                                      .arg(size.width())
@@ -521,17 +566,21 @@ QStringList faultsOfEveryLook(const QString& name)
         QStringList faults;
         int look = 0;
         const auto see = [&](const QString& where) {
+            const QString picture = name + (look > 0 ? '-' + QString::number(look + 1) : "");
+            const auto save = [&](const QString& suffix) {
+                if (!folder.isEmpty()) {
+                    QDir().mkpath(folder);
+                    window->grab().save(folder + '/' + picture + (suffix.isEmpty() ? "" : '-' + suffix) +
+                                        ".png");
+                }
+            };
             // The picture first, before Tab has moved the focus about.
-            if (!folder.isEmpty()) {
-                QDir().mkpath(folder);
-                window->grab().save(folder + '/' + name + (look > 0 ? '-' + QString::number(look + 1) : "") +
-                                    ".png");
-            }
+            save({});
             QStringList seen = layoutFaults(*window);
             if (look == 0)
                 changesWhileInUse(*window, seen);
             tabOrder(*window, seen);
-            appearingParts(*window, seen);
+            appearingParts(*window, seen, save);
             for (const QString& fault : seen)
                 faults << where + fault;
             ++look;
@@ -550,6 +599,33 @@ QStringList faultsOfEveryLook(const QString& name)
             bar->setCurrentIndex(first);
         }
         return faults;
+    });
+}
+
+void moveToTheTopOfTheScreen()
+{
+    step([] {
+        QWidget& window = frontWindow();
+        window.move(window.x(),
+                    window.y() - (window.frameGeometry().top() - window.screen()->availableGeometry().top()));
+        settle();
+        // The user's own move, which the check does not hold against the window.
+        for (Seen& seen : seenWindows) {
+            if (seen.window == &window)
+                seen.place = window.frameGeometry();
+        }
+        if (lastSeenPlaces.contains(window.objectName()))
+            lastSeenPlaces.insert(window.objectName(), window.frameGeometry());
+    });
+}
+
+QStringList placesOfTheButtons()
+{
+    return onWindowThread([] {
+        QStringList places;
+        for (const auto& [button, place] : placesOfButtons(frontWindow()))
+            places << nameOf(*button) + " at " + placeOf(place);
+        return places;
     });
 }
 

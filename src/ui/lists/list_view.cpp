@@ -122,12 +122,14 @@ void ListView::showState()
 {
     const QScopedValueRollback updating(isUpdating_, true);
     bool columnsCome = false;
+    bool columnsChange = false;
     for (int i = 0; i < model_->columnCount(); ++i) {
         const bool hidden = state_.columns[i].visible && !state_.columns[i].visible();
         columnsCome |= isColumnHidden(i) && !hidden;
-        isMeasured_ &= isColumnHidden(i) == hidden;
+        columnsChange |= isColumnHidden(i) != hidden;
         setColumnHidden(i, hidden);
     }
+    isMeasured_ &= !columnsChange;
     // A column that comes is a part that comes: the window makes room for it, as it did at opening.
     if (columnsCome && window()->property("inUse").toBool()) {
         window()->setProperty("inUse", false);
@@ -140,8 +142,8 @@ void ListView::showState()
     if (!std::exchange(isMeasured_, true)) {
         const auto measured = wantedWidths_;
         measureColumns();
-        // The window makes room for wider columns, or for other lists beside this one.
-        if (wantedWidths_ != measured)
+        // The window makes room for wider columns, for columns that come, or for other lists beside this one.
+        if (wantedWidths_ != measured || columnsChange)
             updateGeometry();
         updateGeometries();
         fitColumns();
@@ -162,9 +164,11 @@ void ListView::measureColumns()
             wantedWidths_[i] = std::max(28, title + 12);
             continue;
         }
-        const int usual = usualWidth(column.picture, metrics);
-        const bool isAmount = column.type == core::Type::Amount;
-        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
+        // A number has its room from the start, so that no value that comes later makes the list scroll.
+        const bool isNumber = column.picture.kind() == core::Picture::Kind::Number;
+        int width = isLongText(column.picture) ? std::min(usualWidth(column.picture, metrics), 150)
+                    : isNumber                 ? widestNumberWidth(column.picture, column.type, metrics)
+                                               : 0;
         for (int row = first; row < last; ++row)
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
         wantedWidths_[i] =

@@ -212,11 +212,12 @@ LayoutBuilder::Built LayoutBuilder::box(const std::vector<Item>& items, Directio
         isFilled |= grows;
         growth = {growth.across || built.growth.across, growth.down || built.growth.down};
     }
-    // A stretch of 0 takes only the room that nothing else wants, as when what would grow is hidden.
+    // A stretch of 0 takes only the room that nothing else wants, as when what would grow is hidden: below
+    // the controls, which keep their height.
     if (startsOnTheLeft || !across)
         layout->addSpacerItem(
             new QSpacerItem(0, 0, across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum,
-                            !across && !isFilled ? QSizePolicy::Expanding : QSizePolicy::Minimum));
+                            !across ? QSizePolicy::Expanding : QSizePolicy::Minimum));
     return {nullptr, layout, growth};
 }
 

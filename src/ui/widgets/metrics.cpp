@@ -24,6 +24,22 @@ int usualWidth(const core::Picture& picture, const QFontMetrics& metrics)
                             : digit * std::clamp(characters, 20, 34);
 }
 
+int widestNumberWidth(const core::Picture& picture, core::Type type, const QFontMetrics& metrics)
+{
+    // An amount keeps four places in 64 bits, which leaves fifteen digits before the point; whole numbers
+    // come from columns of 32 bits.
+    const bool isWhole = type == core::Type::Integer || type == core::Type::Flag;
+    const auto shown = [&](int digits) {
+        const QString figures(digits, '8');
+        return picture.format(isWhole ? core::Value(-figures.toLongLong())
+                                      : core::Value(core::Decimal::of('-' + figures + ".8888")));
+    };
+    int digits = isWhole ? 10 : 15;
+    while (digits > 1 && picture.width() > 0 && shown(digits).size() > picture.width())
+        --digits;
+    return metrics.horizontalAdvance(shown(digits));
+}
+
 QString titleBarText(const QString& title)
 {
     // As the desktop is told it: with the program's name behind, unless the title already ends with it.

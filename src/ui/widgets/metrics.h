@@ -17,6 +17,10 @@ constexpr int ellipsisButtonWidth = 28;
 /// The room that the values of a picture usually need, in pixels. Long texts get less than their most.
 int usualWidth(const core::Picture& picture, const QFontMetrics& metrics);
 
+/// The room that the widest value of a number column needs: every digit that its picture has room for, as far
+/// as its type can hold them, with the separators and the sign.
+int widestNumberWidth(const core::Picture& picture, core::Type type, const QFontMetrics& metrics);
+
 /// What the title bar shows of a window with this title.
 QString titleBarText(const QString& title);
 /// How wide a window must be for its title bar to show this title whole, as the title bar shows it, beside

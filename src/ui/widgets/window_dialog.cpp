@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -70,7 +71,43 @@ bool leadsAwayFrom(const QWidget* edited, const QWidget* clicked)
     return false;
 }
 
+/// The text on at most `most` lines of `width`, the last cut short where the text is longer. Its own breaks
+/// and tabs would only waste the little room there is.
+QString inLines(QString text, const QFont& font, int width, int most)
+{
+    text.replace('\n', ' ').replace('\t', ' ');
+    text = text.simplified();
+    const QFontMetrics metrics(font);
+    QTextLayout wrapped(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapped.setTextOption(option);
+    QStringList lines;
+    wrapped.beginLayout();
+    for (QTextLine line = wrapped.createLine(); line.isValid(); line = wrapped.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() + 1 == most) {
+            lines << metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    wrapped.endLayout();
+    return lines.join('\n');
+}
+
 } // namespace
+
+/// The window's body, which keeps the room for the panes that it may show.
+class WindowBody : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(reserved); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(reserved); }
+
+    QSize reserved;
+};
 
 WindowDialog::WindowDialog(Window& window)
     : QDialog(frontWidget()), window_(window), notice_(new QLabel(this)), barNotice_(new QLabel),
@@ -79,7 +116,8 @@ WindowDialog::WindowDialog(Window& window)
     setObjectName(window.name());
     setProperty("accessName", window.accessName_);
     setProperty("rightsList", window.rightsList_);
-    auto* body = new QWidget(this);
+    auto* body = new WindowBody(this);
+    body_ = body;
     isResizable_ = LayoutBuilder(window, body, nullptr).fill(window.body_, margin).down;
 
     notice_->setProperty("role", "notice");
@@ -102,7 +140,6 @@ WindowDialog::WindowDialog(Window& window)
     barNotice_->setObjectName("noticeBesideButtons");
     barNotice_->setProperty("role", "notice");
     barNotice_->setTextFormat(Qt::PlainText);
-    barNotice_->setWordWrap(true);
     barNotice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     barNotice_->hide();
 
@@ -140,8 +177,9 @@ WindowDialog::~WindowDialog()
 /// beside the buttons instead, so that they stay where they are.
 void WindowDialog::showNotice(const QString& text)
 {
-    notice_->setText(translated(text));
-    notice_->setToolTip(notice_->text().toHtmlEscaped());
+    noticeText_ = translated(text);
+    fitStrip();
+    notice_->setToolTip(noticeText_.toHtmlEscaped());
     barNotice_->setToolTip(notice_->toolTip());
     if (text.isEmpty()) {
         notice_->hide();
@@ -156,8 +194,25 @@ void WindowDialog::showNotice(const QString& text)
     }
 }
 
+/// The strip under the body in the window's width, on at most three lines.
+void WindowDialog::fitStrip()
+{
+    const QMargins margins = notice_->contentsMargins();
+    notice_->setText(inLines(noticeText_, notice_->font(), width() - margins.left() - margins.right(), 3));
+}
+
+/// Room above the window, and the body's spare room. A body that holds a button has none: the window that
+/// grows upwards takes the body and its buttons with it, and a body that gives up room moves the buttons
+/// below the part that shrinks.
 int WindowDialog::roomForStrip() const
 {
+    const QList<QAbstractButton*> buttons = body_->findChildren<QAbstractButton*>();
+    const bool holdsButtons =
+        std::any_of(buttons.begin(), buttons.end(), [this](const QAbstractButton* button) {
+            return button->window() == this && button->isVisibleTo(this);
+        });
+    if (holdsButtons)
+        return 0;
     const int above = geometry().top() - room().top();
     const int spare = isResizable_ ? height() - minimumHeight() : 0;
     return above + spare;
@@ -182,25 +237,71 @@ void WindowDialog::placeBarNotice()
         if (i < taken.size())
             from = std::max(from, taken[i].right() + 1 + spacing);
     }
-    // On two lines where the bar has room for them; what is longer still is cut short, and shown whole as
-    // the tip.
-    const QFontMetrics metrics = barNotice_->fontMetrics();
-    const int lines = std::clamp(bar_->height() / metrics.lineSpacing(), 1, 2);
-    gap.setTop(std::max(0, (bar_->height() - lines * metrics.lineSpacing()) / 2));
-    gap.setHeight(lines * metrics.lineSpacing());
+    // On as many lines as the bar has room for, at most two; what is longer still is shown whole as the tip.
+    const int lineSpacing = barNotice_->fontMetrics().lineSpacing();
+    const QString text =
+        inLines(noticeText_, barNotice_->font(), gap.width(), std::clamp(bar_->height() / lineSpacing, 1, 2));
+    const int height = int(text.count('\n') + 1) * lineSpacing;
+    gap.setTop(std::max(0, (bar_->height() - height) / 2));
+    gap.setHeight(height);
     barNotice_->setGeometry(gap);
-    barNotice_->setText(
-        metrics.elidedText(notice_->text(), Qt::ElideRight, lines * gap.width() - 2 * spacing * lines));
+    barNotice_->setText(text);
     barNotice_->show();
 }
 
 void WindowDialog::fitToContent()
 {
+    if (!std::exchange(hasReservedRoom_, true))
+        reserveRoomForPanes();
     if (!isResizable_ || isMaximized())
         return;
     for (QLayout* inner : findChildren<QLayout*>())
         inner->invalidate();
     followHint();
+}
+
+/// A pane that comes while the window is in use finds its room in the body, even where the window cannot
+/// grow upwards, as at the top of the screen: the body is never smaller than with every pane shown. Where
+/// a pane is hidden, what grows in the body has its room, or else the body ends in a blank above the buttons.
+void WindowDialog::reserveRoomForPanes()
+{
+    QList<QWidget*> panes;
+    for (QWidget* part : body_->findChildren<QWidget*>()) {
+        if (part->property("pane").toBool() && part->window() == this &&
+            part->testAttribute(Qt::WA_WState_ExplicitShowHide) && part->isHidden())
+            panes << part;
+    }
+    if (panes.isEmpty())
+        return;
+    // A hidden pane hides what it holds. All of that is measured, since any of it may come with the pane or
+    // later, as its state goes.
+    QList<QWidget*> shown = panes;
+    for (const Control* control : window_.placed_) {
+        QWidget* widget = control->widget();
+        const bool isHeld = std::any_of(panes.begin(), panes.end(),
+                                        [&](const QWidget* pane) { return pane->isAncestorOf(widget); });
+        if (widget && widget->isHidden() && isHeld && !shown.contains(widget))
+            shown << widget;
+    }
+    // Each widget's size is kept by the layout that holds it, until the widget says it has changed.
+    const auto relayout = [this] {
+        for (QWidget* inner : body_->findChildren<QWidget*>())
+            inner->updateGeometry();
+        for (QLayout* inner : body_->findChildren<QLayout*>())
+            inner->invalidate();
+        body_->layout()->invalidate();
+    };
+    for (QWidget* part : shown)
+        part->setVisible(true);
+    relayout();
+    const int least = body_->minimumSizeHint().height();
+    for (QWidget* part : shown)
+        part->setVisible(false);
+    relayout();
+    // Only the height: a window grows to the left as far as the screen allows, and keeps the width that
+    // the user has given it.
+    static_cast<WindowBody*>(body_)->reserved = QSize(0, std::min(least, largestAtOpening.height()));
+    body_->updateGeometry();
 }
 
 void WindowDialog::followHint()
@@ -219,7 +320,11 @@ void WindowDialog::followHint()
         wantedSize_.rheight() += hint.height() - fittedHint_.height();
         if (!property("inUse").toBool())
             wantedSize_.rwidth() += hint.width() - fittedHint_.width();
-        resize(wantedSize_.boundedTo(roomAboveButtons()).expandedTo(minimumSize()));
+        const QSize size = wantedSize_.boundedTo(roomAboveButtons()).expandedTo(minimumSize());
+        if (isVisible() && anchor_)
+            keepInPlace(size);
+        else
+            resize(size);
     }
     fittedHint_ = hint;
 }
@@ -245,18 +350,24 @@ QRect WindowDialog::room() const
 
 /// The buttons stand in the lower right corner, and stay under the pointer while the window changes its size
 /// there: it grows to the left and upwards, as far as the screen allows.
-void WindowDialog::keepInPlace()
+///
+/// The new size and place go to the window manager as one request: given a size first, it would answer with
+/// the window grown from its upper left corner, and might never see the move that follows.
+void WindowDialog::keepInPlace(QSize size)
 {
-    QRect place = geometry();
+    QRect place(geometry().topLeft(), size);
     place.moveBottomRight(*anchor_);
     const QRect screen = room();
     place.moveRight(std::min(place.right(), screen.right()));
     place.moveLeft(std::max(place.left(), screen.left()));
     place.moveBottom(std::min(place.bottom(), screen.bottom()));
     place.moveTop(std::max(place.top(), screen.top()));
-    if (place.topLeft() != geometry().topLeft()) {
+    if (place != geometry()) {
         const QScopedValueRollback placing(isPlacing_, true);
-        move(pos() + place.topLeft() - geometry().topLeft());
+        if (place.size() == this->size())
+            move(pos() + place.topLeft() - geometry().topLeft());
+        else
+            setGeometry(place);
     }
     placedTo_ = geometry();
     placedAt_.start();
@@ -277,11 +388,13 @@ void WindowDialog::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     if (barNotice_->isVisible())
         placeBarNotice();
+    if (notice_->isVisible())
+        fitStrip();
     if (!isVisible() || isMaximized() || !anchor_)
         return;
     // The user's own resizing comes from the desktop, and moves nothing.
     if (!event->spontaneous())
-        keepInPlace();
+        keepInPlace(size());
     else if (!isAnswerToPlacing()) {
         anchor_ = geometry().bottomRight();
         wantedSize_ = size();
@@ -300,6 +413,10 @@ void WindowDialog::moveEvent(QMoveEvent* event)
 void WindowDialog::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
+        // The size it opens with is the one it keeps: what polishing or a new title changes is followed
+        // before the window is placed, not after it shows.
+        ensurePolished();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (const auto last = lastPlaces.constFind(objectName()); last != lastPlaces.cend()) {
             if (layout())
                 layout()->activate();

@@ -41,19 +41,24 @@ private:
     /// too short a while ago for the user to have seen it.
     bool hasJustChanged(const QMouseEvent& press) const;
     void noteButtons(const QMouseEvent& press);
+    void reserveRoomForPanes();
     void followHint();
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
     QSize roomAboveButtons() const;
     int roomForStrip() const;
     void placeBarNotice();
-    void keepInPlace();
+    void fitStrip();
+    void keepInPlace(QSize size);
     bool isAnswerToPlacing();
 
     Window& window_;
+    /// The notice as it was given, which its labels may show cut short.
+    QString noticeText_;
     QLabel* notice_;
     /// The notice beside the buttons, where the window has no room for it under the body.
     QLabel* barNotice_;
+    QWidget* body_ = nullptr;
     QWidget* bar_ = nullptr;
     /// Keeps the window as wide as its title.
     QSpacerItem* titleRoom_;
@@ -63,6 +68,7 @@ private:
     quint64 lastPress_ = 0;
     QHash<const QAbstractButton*, QString> buttonsAtLastPress_;
     bool isResizable_ = false;
+    bool hasReservedRoom_ = false;
     /// The lower right corner, which stays where it is when the content changes the window's size.
     std::optional<QPoint> anchor_;
     /// The size that the user gave the window, or that it had at opening, with what has been shown since.

@@ -46,7 +46,9 @@ TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
 }
 
 // A new journal, looked at as each of its lines comes: the window keeps its size and its place, and its list
-// neither cuts a head off nor scrolls across, however wide the amounts grow.
+// neither cuts a head off nor scrolls across, however wide the amounts grow, up to hundreds of billions.
+// The line form, whose account has no cost centers yet, has the room for their group also at the top of
+// the screen.
 TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
 {
     user.open([] { vanto::TJOURNALHDR(); }).press("Insert");
@@ -56,13 +58,25 @@ TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
         {"01.1000", "Debit", "12.50"},
         {"01.1100", credit, "3,200,000.00"},
         {"01.1000", "Debit", "45,000.00"},
+        {"01.1100", credit, "987,654,321,098.76"},
     };
     for (const auto& [account, side, amount] : lines) {
-        user.press("Insert").type("Account Code:", account).choose("Debit/Credit:", side);
+        user.press("Insert");
+        if (amount == "12.50") {
+            // The group of the cost centers that an account needs comes with the window at the top of the
+            // screen.
+            look("new line");
+            driver::moveToTheTopOfTheScreen();
+            const QStringList buttons = driver::placesOfTheButtons();
+            user.type("Account Code:", "01.6200").type("Amount:", "1,000.00");
+            look("new line with cost centers");
+            EXPECT_EQ(driver::placesOfTheButtons(), buttons);
+        }
+        user.type("Account Code:", account).choose("Debit/Credit:", side);
         user.type("Amount:", amount).press("OK");
         look("new journal with " + amount);
     }
-    EXPECT_EQ(user.rows("Lines").size(), 3);
+    EXPECT_EQ(user.rows("Lines").size(), 4);
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
