@@ -366,6 +366,30 @@ void settle()
     }
 }
 
+/// On a desktop, waits until the window manager has framed the window and its place has held still for a
+/// while: a first look before the manager has answered would see where the program asked it to be, and not
+/// where it is. A window that the manager leaves without a frame is waited for only so long.
+void settleOn(const QWidget& window)
+{
+    settle();
+    if (QGuiApplication::platformName() != "xcb")
+        return;
+    const StillWorking working;
+    QElapsedTimer waited;
+    waited.start();
+    QRect last = window.frameGeometry();
+    qint64 stillSince = 0;
+    while (waited.elapsed() < 600 && waited.elapsed() - stillSince < 120) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+        const QRect now = window.frameGeometry();
+        if (now != last || now.size() == window.size()) {
+            last = now;
+            stillSince = waited.elapsed();
+        }
+    }
+}
+
 bool isNoticeShown(const QWidget& window)
 {
     const QList<QLabel*> labels = window.findChildren<QLabel*>();
@@ -585,6 +609,7 @@ QStringList faultsOfEveryLook(const QString& name)
                 faults << where + fault;
             ++look;
         };
+        settleOn(*window);
         see({});
         for (QTabBar* bar : window->findChildren<QTabBar*>()) {
             if (!isShown(*bar, *window))
