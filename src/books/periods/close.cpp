@@ -7,7 +7,11 @@
 #include "books/posting/balances.h"
 #include "core/error.h"
 
-#include <map>
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace books {
 
@@ -30,12 +34,59 @@ Sql postedIn(int period)
     return Sql("(SELECT SiteID, GLTRSys, PeriodID FROM GLTRHdr WHERE PeriodID = ? AND Posted = 1)", period);
 }
 
-/// Debits and credits of each measure in turn, by the holder's columns as text.
-using Sums = std::map<std::vector<QString>, std::vector<Decimal>>;
+/// The most debits and credits that a table's measures have.
+constexpr std::size_t mostAmounts = 8;
+using Amounts = std::array<Decimal, mostAmounts>;
 
-std::vector<Decimal>& sumsAt(Sums& sums, std::vector<QString> key, std::size_t amounts)
+/// A holder's columns packed into bytes, so that a row's key is built and looked up without a copy of its
+/// texts: each integer column as its eight bytes, and each text as its length and its UTF-8.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+};
+using Sums = std::unordered_map<std::string, Amounts, KeyHash, std::equal_to<>>;
+
+/// Whether each column of the source's holder is an integer in some table that holds it; the rest are read as
+/// text.
+std::vector<bool> integerColumns(const db::Database& db, const BalanceTable& source,
+                                 const std::vector<const BalanceTable*>& tables)
 {
-    return sums.try_emplace(std::move(key), amounts).first->second;
+    std::vector<bool> integers(std::size_t(source.holder.size()), false);
+    for (const db::Table* each : db.tables()) {
+        if (std::none_of(tables.begin(), tables.end(),
+                         [&](const BalanceTable* table) { return table->name == each->name; }))
+            continue;
+        for (const db::Column& known : each->columns) {
+            const qsizetype column = source.holder.indexOf(known.name);
+            if (column >= 0 && known.type == db::Type::Integer)
+                integers[std::size_t(column)] = true;
+        }
+    }
+    return integers;
+}
+
+/// The bytes of the first columns of a packed key.
+std::string_view prefixOf(std::string_view key, const std::vector<bool>& integers, std::size_t columns)
+{
+    std::size_t at = 0;
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (integers[column]) {
+            at += sizeof(qint64);
+        } else {
+            std::uint32_t length = 0;
+            std::memcpy(&length, key.data() + at, sizeof length);
+            at += sizeof length + length;
+        }
+    }
+    return key.substr(0, at);
+}
+
+Amounts& sumsAt(Sums& sums, std::string_view key)
+{
+    auto found = sums.find(key);
+    if (found == sums.end())
+        found = sums.emplace(std::string(key), Amounts{}).first;
+    return found->second;
 }
 
 /// Whether each of the tables holds in the period just what the period's posted journals move. The lines or
@@ -47,6 +98,7 @@ bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
 {
     const std::size_t keys = source.holder.size();
     const std::size_t measures = source.measures.size();
+    Q_ASSERT(2 * measures <= mostAmounts);
     // The server groups by hashing, which is cheaper than handing every line over; SQLite would sort them.
     QStringList grouped = source.holder;
     grouped << "DC";
@@ -72,15 +124,28 @@ bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
         }
     }
 
+    const std::vector<bool> integers = integerColumns(db, source, tables);
     Sums moved;
     std::vector<Sums> held(tables.size());
+    std::string key;
+    const int partColumn = static_cast<int>(keys + 1 + measures);
     for (db::Cursor rows = db.query(Sql::join(parts, " UNION ALL ")); rows.next();) {
-        const auto part = static_cast<std::size_t>(rows.get<int>(static_cast<int>(keys + 1 + measures)));
-        std::vector<QString> key(part == 0 ? keys : tables[part - 1]->holder.size());
-        for (std::size_t column = 0; column < key.size(); ++column)
-            key[column] = rows.get<QString>(static_cast<int>(column));
-        const std::size_t side = rows.get<QString>(static_cast<int>(keys)) == "C" ? 1 : 0;
-        std::vector<Decimal>& sums = sumsAt(part == 0 ? moved : held[part - 1], std::move(key), 2 * measures);
+        const auto part = static_cast<std::size_t>(rows.get<int>(partColumn));
+        const std::size_t width = part == 0 ? keys : std::size_t(tables[part - 1]->holder.size());
+        key.clear();
+        for (std::size_t column = 0; column < width; ++column) {
+            if (integers[column]) {
+                const auto number = rows.get<qint64>(static_cast<int>(column));
+                key.append(reinterpret_cast<const char*>(&number), sizeof number);
+            } else {
+                const QByteArrayView text = rows.utf8(static_cast<int>(column));
+                const auto length = static_cast<std::uint32_t>(text.size());
+                key.append(reinterpret_cast<const char*>(&length), sizeof length);
+                key.append(text.data(), std::size_t(text.size()));
+            }
+        }
+        const std::size_t side = rows.utf8(static_cast<int>(keys)) == "C" ? 1 : 0;
+        Amounts& sums = sumsAt(part == 0 ? moved : held[part - 1], key);
         for (std::size_t measure = 0; measure < measures; ++measure) {
             const Decimal amount = rows.get<Decimal>(static_cast<int>(keys + 1 + measure));
             sums[2 * measure + side] += part == 0 ? amount : -amount;
@@ -90,13 +155,12 @@ bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
         const std::size_t width = tables[place]->holder.size();
         const std::size_t amounts = 2 * tables[place]->measures.size();
         Sums& differences = held[place];
-        for (const auto& [key, sums] : moved) {
-            std::vector<Decimal>& difference = sumsAt(
-                differences, {key.begin(), key.begin() + static_cast<std::ptrdiff_t>(width)}, 2 * measures);
+        for (const auto& [line, sums] : moved) {
+            Amounts& difference = sumsAt(differences, prefixOf(line, integers, width));
             for (std::size_t amount = 0; amount < amounts; ++amount)
                 difference[amount] += sums[amount];
         }
-        for (const auto& [key, difference] : differences) {
+        for (const auto& [holder, difference] : differences) {
             if (std::any_of(difference.begin(), difference.begin() + static_cast<std::ptrdiff_t>(amounts),
                             [](Decimal amount) { return !amount.isZero(); }))
                 return false;
