@@ -135,17 +135,17 @@ void clippedTexts(const QWidget& window, QStringList& faults)
     }
 }
 
-/// A list that scrolls across for its columns, where the window could have grown to show them all.
+/// A list that scrolls across for its columns. The window opens with room for each column's values, and
+/// gives its numbers what more it has; a value that comes later takes room from the texts.
 void crampedLists(const QWidget& window, QStringList& faults)
 {
     for (const QTableView* list : window.findChildren<QTableView*>()) {
         const QHeaderView& header = *list->horizontalHeader();
         if (!isShown(*list, window) || header.isHidden())
             continue;
-        const int missing = header.length() - list->viewport()->width();
-        if (missing > 0 && window.width() + missing <= smallestScreen.width())
+        if (const int missing = header.length() - list->viewport()->width(); missing > 0)
             faults << nameOf(*list) + " scrolls across, its columns being " + QString::number(missing) +
-                          " wider than it, though the window has room for them";
+                          " wider than it";
     }
 }
 
