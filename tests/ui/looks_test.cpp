@@ -90,6 +90,23 @@ TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
                 IsEmpty());
 }
 
+// A title that its bar has no room for is cut off, where a desktop draws it as much as where the program
+// reckons what one would show.
+TEST(Looks, FindATitleThatItsBarCuts)
+{
+    for (const int width : {230, 900}) {
+        const QStringList faults = driver::onWindowThread([width] {
+            QWidget window;
+            window.setWindowTitle("Change the Journal Number of Every Line Below");
+            window.resize(width, 120);
+            window.show();
+            return driver::messageFaults(window);
+        });
+        EXPECT_THAT(faults, testing::Conditional(width < 900, ElementsAre(Says("is cut off")), IsEmpty()))
+            << width;
+    }
+}
+
 // Every box is as wide as its title, and shows the icon that its caller names: a warning has the exclamation
 // mark only where no other icon is named. A box that shows another icon than its window names is at fault.
 TEST(Looks, OfMessageBoxes)
