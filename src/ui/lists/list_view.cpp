@@ -162,6 +162,8 @@ void ListView::showState()
         setColumnHidden(i, hidden);
     }
     isMeasured_ &= !columnsChange;
+    if (columnsChange)
+        allottedFor_ = -1;
     // A column that comes is a part that comes: the window makes room for it, as it did at opening.
     if (columnsCome && window()->property("inUse").toBool()) {
         window()->setProperty("inUse", false);
@@ -215,7 +217,9 @@ void ListView::measureColumns()
 
 /// Every column has its opening room where the list has it. What is left goes first to the numbers, each as
 /// much as the others up to its widest value, and then to the texts; what is lacking is taken from the
-/// texts, down to their heads, and beyond that the list scrolls across.
+/// texts, down to their heads, and beyond that the list scrolls across. The numbers keep what they were
+/// given until the list changes its width or its columns, so that a value that comes takes its room from the
+/// texts and leaves the other numbers as they are.
 void ListView::fitColumns()
 {
     if (hasOwnWidths_)
@@ -224,16 +228,32 @@ void ListView::fitColumns()
     std::vector<int> shown;
     std::vector<int> flexible;
     std::vector<int> numbers;
+    const bool isAllotted = allottedFor_ == width() && allotted_.size() == wantedWidths_.size();
     std::vector<int> widths = wantedWidths_;
     int spare = viewport()->width();
     for (int i = 0; i < model_->columnCount(); ++i) {
         if (isColumnHidden(i))
             continue;
-        spare -= wantedWidths_[i];
+        if (state_.columns[i].picture.kind() == core::Picture::Kind::Number && !state_.columns[i].mark) {
+            numbers.push_back(i);
+            if (isAllotted)
+                widths[i] = std::max(widths[i], allotted_[i]);
+        }
+        spare -= widths[i];
         if (!state_.columns[i].mark)
             (isLongText(state_.columns[i].picture) ? flexible : shown).push_back(i);
-        if (widestWidths_[i] > wantedWidths_[i])
-            numbers.push_back(i);
+    }
+    if (!isAllotted) {
+        std::vector<int> wanted;
+        for (const int i : numbers)
+            wanted.push_back(widestWidths_[i] - wantedWidths_[i]);
+        const std::vector<int> added = numbers.empty() ? wanted : shared(wanted, std::max(spare, 0));
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            widths[numbers[k]] += added[k];
+            spare -= added[k];
+        }
+        allotted_ = widths;
+        allottedFor_ = width();
     }
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
@@ -250,17 +270,23 @@ void ListView::fitColumns()
             floors.push_back(floorOf(i));
         }
         const std::vector<int> given = squeezed(wanted, floors, -spare);
-        for (std::size_t k = 0; k < flexible.size(); ++k)
+        for (std::size_t k = 0; k < flexible.size(); ++k) {
+            spare += widths[flexible[k]] - given[k];
             widths[flexible[k]] = given[k];
+        }
     }
-    if (spare > 0 && !numbers.empty()) {
+    // Then the numbers give back what they had beyond their values, before the list scrolls across.
+    if (spare < 0 && !numbers.empty()) {
         std::vector<int> wanted;
         for (const int i : numbers)
-            wanted.push_back(widestWidths_[i] - wantedWidths_[i]);
-        const std::vector<int> added = shared(wanted, spare);
+            wanted.push_back(widths[i]);
+        std::vector<int> floors;
+        for (const int i : numbers)
+            floors.push_back(wantedWidths_[i]);
+        const std::vector<int> given = squeezed(wanted, floors, -spare);
         for (std::size_t k = 0; k < numbers.size(); ++k) {
-            widths[numbers[k]] += added[k];
-            spare -= added[k];
+            spare += widths[numbers[k]] - given[k];
+            widths[numbers[k]] = given[k];
         }
     }
     if (flexible.empty() && spare > 0)

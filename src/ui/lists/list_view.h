@@ -65,6 +65,9 @@ private:
     /// The room that each column opens with, and the most that it can use: a number's widest value.
     std::vector<int> wantedWidths_;
     std::vector<int> widestWidths_;
+    /// What each column was given at the list's width, which the numbers keep while it lasts.
+    std::vector<int> allotted_;
+    int allottedFor_ = -1;
     /// The least width asked of the window, which holds once the window is in use.
     mutable int leastWidth_ = 0;
     QString typed_;
