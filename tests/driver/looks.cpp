@@ -153,17 +153,17 @@ void clippedTexts(const QWidget& window, QStringList& faults)
     }
 }
 
-/// A list that scrolls across for its columns, where the window could have grown to show them all.
+/// A list that scrolls across for its columns. The window opens with room for each column's values, and
+/// gives its numbers what more it has; a value that comes later takes room from the texts.
 void crampedLists(const QWidget& window, QStringList& faults)
 {
     for (const QTableView* list : window.findChildren<QTableView*>()) {
         const QHeaderView& header = *list->horizontalHeader();
         if (!isShown(*list, window) || header.isHidden())
             continue;
-        const int missing = header.length() - list->viewport()->width();
-        if (missing > 0 && window.width() + missing <= smallestScreen.width())
+        if (const int missing = header.length() - list->viewport()->width(); missing > 0)
             faults << nameOf(*list) + " scrolls across, its columns being " + QString::number(missing) +
-                          " wider than it, though the window has room for them";
+                          " wider than it";
     }
 }
 
@@ -233,30 +233,176 @@ void sharedAltKeys(const QWidget& window, QStringList& faults)
     }
 }
 
+xcb_connection_t* desktop()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+}
+
+template <typename Reply>
+using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply>
+Owned<Reply> owned(Reply* reply)
+{
+    return Owned<Reply>(reply, &std::free);
+}
+
 /// What the title bar shows: on a desktop, as the window manager was told it; elsewhere as the program
 /// would tell it.
 QString titleShown(const QWidget& window)
 {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection =
-        x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
+    xcb_connection_t* connection = desktop();
     if (!connection || !window.windowHandle())
         return ui::titleBarText(window.windowTitle());
     const auto atom = [&](const char* name) {
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::strlen(name), name);
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        const auto reply = owned(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     };
-    const xcb_get_property_cookie_t cookie =
+    const auto reply = owned(xcb_get_property_reply(
+        connection,
         xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.windowHandle()->winId()),
-                         atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+                         atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024),
+        nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) == 0)
         return ui::titleBarText(window.windowTitle());
     return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
                              xcb_get_property_value_length(reply.get()));
+}
+
+/// Where the title's letters stand in the room that the title bar gives them, in pixels from its left.
+struct TitleInk {
+    int room = 0;
+    int left = 0;
+    int right = -1;
+
+    int width() const { return right - left + 1; }
+};
+
+QList<xcb_window_t> childrenOf(xcb_connection_t* connection, xcb_window_t window,
+                               xcb_window_t* parent = nullptr)
+{
+    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    if (!tree)
+        return {};
+    if (parent)
+        *parent = tree->parent;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return QList<xcb_window_t>(children, children + xcb_query_tree_children_length(tree.get()));
+}
+
+/// A mapped window's place in its parent.
+std::optional<QRect> placeIn(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto attributes = owned(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+        return std::nullopt;
+    return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
+}
+
+/// Reads the title bar off the screen as the window manager has drawn it: the frame around the window holds
+/// the bar above it, and the widest part of the bar is the room for the title. The bar's background changes
+/// from top to bottom only, so each column that differs from the one just left of that room holds letters.
+std::optional<TitleInk> readTitleInk(xcb_connection_t* connection, xcb_window_t client)
+{
+    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_window_t frame = client;
+    for (xcb_window_t parent = XCB_NONE;; frame = parent) {
+        childrenOf(connection, frame, &parent);
+        if (parent == XCB_NONE || parent == root)
+            break;
+    }
+    if (frame == client)
+        return std::nullopt;
+    const auto inFrame = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, client, frame, 0, 0), nullptr));
+    if (!inFrame)
+        return std::nullopt;
+    std::optional<std::pair<xcb_window_t, QRect>> bar;
+    for (const xcb_window_t child : childrenOf(connection, frame)) {
+        const auto place = placeIn(connection, child);
+        if (place && place->height() > 4 && place->bottom() < inFrame->dst_y &&
+            (!bar || place->width() * place->height() > bar->second.width() * bar->second.height()))
+            bar = {child, *place};
+    }
+    if (!bar)
+        return std::nullopt;
+    std::optional<QRect> label;
+    for (const xcb_window_t child : childrenOf(connection, bar->first)) {
+        const auto place = placeIn(connection, child);
+        if (place && place->left() > 0 && place->height() > 6 && (!label || place->width() > label->width()))
+            label = place;
+    }
+    if (!label)
+        return std::nullopt;
+    const QRect read(label->left() - 1, label->top(), label->width() + 1, label->height());
+    const auto image =
+        owned(xcb_get_image_reply(connection,
+                                  xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, bar->first, read.x(),
+                                                read.y(), read.width(), read.height(), ~0u),
+                                  nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) != read.width() * read.height() * 4)
+        return std::nullopt;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(xcb_get_image_data(image.get()));
+    const auto differs = [](std::uint32_t a, std::uint32_t b) {
+        int sum = 0;
+        for (int shift : {0, 8, 16})
+            sum += std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff));
+        return sum > 48;
+    };
+    TitleInk ink{label->width(), label->width(), -1};
+    for (int x = 1; x < read.width(); ++x) {
+        for (int y = 0; y < read.height(); ++y) {
+            if (differs(pixels[y * read.width() + x], pixels[y * read.width()])) {
+                ink.left = std::min(ink.left, x - 1);
+                ink.right = x - 1;
+                break;
+            }
+        }
+    }
+    if (ink.right < 0)
+        return std::nullopt;
+    return ink;
+}
+
+/// The title bar of a window once the window manager has framed it and drawn its title.
+std::optional<TitleInk> titleInk(xcb_connection_t* connection, const QWidget& window)
+{
+    const StillWorking working;
+    QElapsedTimer waited;
+    waited.start();
+    std::optional<TitleInk> ink;
+    while (!(ink = readTitleInk(connection, static_cast<xcb_window_t>(window.windowHandle()->winId()))) &&
+           waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(10);
+    }
+    return ink;
+}
+
+/// How wide the window manager draws this title where it has all the room it wants: on a window of the same
+/// title, as wide as the screen allows, which is gone again at once.
+std::optional<int> wholeTitleWidth(xcb_connection_t* connection, const QWidget& window, int room)
+{
+    QWidget probe;
+    probe.setWindowTitle(window.windowTitle());
+    const QRect screen = window.screen()->availableGeometry();
+    probe.setGeometry(screen.left() + 10, screen.top() + 40, screen.width() - 20, 60);
+    probe.show();
+    std::optional<TitleInk> ink;
+    QElapsedTimer waited;
+    waited.start();
+    // Until it is framed with the room of its width.
+    do
+        ink = titleInk(connection, probe);
+    while (ink && ink->room <= room && waited.elapsed() < 2000);
+    probe.hide();
+    if (auto* shown = const_cast<QWidget*>(&window); shown->isVisible())
+        shown->activateWindow();
+    return ink && ink->room > room ? std::optional(ink->width()) : std::nullopt;
 }
 
 void cutTitle(const QWidget& window, QStringList& faults)
@@ -264,9 +410,25 @@ void cutTitle(const QWidget& window, QStringList& faults)
     if (!window.isWindow())
         return;
     const QString shown = titleShown(window);
-    // The program's own name behind the title is measured with the rest, as the title bar shows it.
+    const QString fault = "The title \"" + shown + "\" is cut off";
+    // On a desktop, the title bar as it shows: a title that fills its room may have lost letters, which
+    // the same title drawn with room to spare tells.
+    if (xcb_connection_t* connection = desktop(); connection && window.windowHandle()) {
+        if (const auto ink = titleInk(connection, window)) {
+            constexpr int spare = 10;
+            if (ink->left >= spare && ink->room - 1 - ink->right >= spare)
+                return;
+            if (const auto whole = wholeTitleWidth(connection, window, ink->room)) {
+                // The shadow of the active window's letters adds a pixel.
+                if (ink->width() + 2 < *whole)
+                    faults << fault;
+                return;
+            }
+        }
+    }
+    // Elsewhere as a desktop would show it, with the program's own name behind.
     if (window.width() < ui::titleBarWidth(shown))
-        faults << "The title \"" + shown + "\" is cut off";
+        faults << fault;
 }
 
 /// Of a group of radio buttons with one chosen, Tab stops only at that one; the arrow keys choose another.

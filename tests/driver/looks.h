@@ -9,9 +9,9 @@ class QWidget;
 namespace driver {
 
 /// Each fault of the window as it shows now, in words: a text that does not fit its control, a list that
-/// scrolls across although the window could show all its columns, controls that cover one another, a control
-/// outside the window, an Alt key that two controls share, a window larger than the smallest screen we design
-/// for. Only what is shown counts, so each tab is a look of its own.
+/// scrolls across, controls that cover one another, a control outside the window, an Alt key that two
+/// controls share, a window larger than the smallest screen we design for. Only what is shown counts, so
+/// each tab is a look of its own.
 /// Runs on the windows' thread.
 QStringList layoutFaults(const QWidget& window);
 

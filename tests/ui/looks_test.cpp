@@ -63,19 +63,19 @@ TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
                 ElementsAre("Alt+A is shared by \"Add\", \"Account Description:\""));
     EXPECT_THAT(faultsOf([](Sketch& s) { s.window.resize(1400, 300); }),
                 ElementsAre("The window is 1400 by 300"));
-    // A list that scrolls across is at fault only where the window could grow to show its columns.
-    for (const int width : {600, 1366}) {
-        const QStringList faults = faultsOf([width](Sketch& s) {
-            s.window.resize(width, 300);
+    // A list that scrolls across is at fault, even in a window as wide as the screen.
+    for (const int columnWidth : {90, 200}) {
+        const QStringList faults = faultsOf([columnWidth](Sketch& s) {
+            s.window.resize(1366, 300);
             auto* list = new QTableView(&s.window);
             list->setModel(new QStandardItemModel(1, 3, list));
-            list->horizontalHeader()->setDefaultSectionSize(200);
+            list->horizontalHeader()->setDefaultSectionSize(columnWidth);
             list->setGeometry(10, 100, 300, 150);
             list->show();
         });
         EXPECT_THAT(faults,
-                    testing::Conditional(width < 1366, ElementsAre(Says("scrolls across")), IsEmpty()))
-            << width;
+                    testing::Conditional(columnWidth > 90, ElementsAre(Says("scrolls across")), IsEmpty()))
+            << columnWidth;
     }
     // What stands on another tab is not shown, and so shares no key with what is.
     EXPECT_THAT(faultsOf([](Sketch& s) {
@@ -88,6 +88,23 @@ TEST(Looks, FindWhatAPersonWouldCallBadlyLaidOut)
                     sheet->show();
                 }),
                 IsEmpty());
+}
+
+// A title that its bar has no room for is cut off, where a desktop draws it as much as where the program
+// reckons what one would show.
+TEST(Looks, FindATitleThatItsBarCuts)
+{
+    for (const int width : {230, 900}) {
+        const QStringList faults = driver::onWindowThread([width] {
+            QWidget window;
+            window.setWindowTitle("Change the Journal Number of Every Line Below");
+            window.resize(width, 120);
+            window.show();
+            return driver::messageFaults(window);
+        });
+        EXPECT_THAT(faults, testing::Conditional(width < 900, ElementsAre(Says("is cut off")), IsEmpty()))
+            << width;
+    }
 }
 
 // Every box is as wide as its title, and shows the icon that its caller names: a warning has the exclamation

@@ -53,6 +53,37 @@ std::vector<int> squeezed(const std::vector<int>& wanted, const std::vector<int>
     return widths;
 }
 
+/// Gives out what is spare evenly, none more than it wants, so that the columns share the room that is left.
+std::vector<int> shared(const std::vector<int>& wanted, int spare)
+{
+    const auto given = [&](int level) {
+        int sum = 0;
+        for (const int most : wanted)
+            sum += std::min(most, level);
+        return sum;
+    };
+    // The highest level that the spare room allows.
+    int low = 0;
+    int high = *std::ranges::max_element(wanted);
+    while (low < high) {
+        const int level = (low + high + 1) / 2;
+        if (given(level) <= spare)
+            low = level;
+        else
+            high = level - 1;
+    }
+    int over = spare - given(low);
+    std::vector<int> added(wanted.size());
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        added[i] = std::min(wanted[i], low);
+        if (over > 0 && added[i] < wanted[i]) {
+            ++added[i];
+            --over;
+        }
+    }
+    return added;
+}
+
 } // namespace
 
 ListView::Reset::Reset(ListView* view) : view_(view)
@@ -84,7 +115,8 @@ ListView::Reset::~Reset()
 
 ListView::ListView(ListBase& list, QWidget* parent)
     : QTableView(parent), list_(list), state_(*list.state_),
-      model_(new ListModel(*state_.source, state_.columns, this)), wantedWidths_(state_.columns.size())
+      model_(new ListModel(*state_.source, state_.columns, this)), wantedWidths_(state_.columns.size()),
+      widestWidths_(state_.columns.size())
 {
     auto* header = new ListHeader(this);
     header->setSectionsMovable(state_.swapsColumns);
@@ -130,6 +162,8 @@ void ListView::showState()
         setColumnHidden(i, hidden);
     }
     isMeasured_ &= !columnsChange;
+    if (columnsChange)
+        allottedFor_ = -1;
     // A column that comes is a part that comes: the window makes room for it, as it did at opening.
     if (columnsCome && window()->property("inUse").toBool()) {
         window()->setProperty("inUse", false);
@@ -162,21 +196,30 @@ void ListView::measureColumns()
             metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
         if (column.mark) {
             wantedWidths_[i] = std::max(28, title + 12);
+            widestWidths_[i] = wantedWidths_[i];
             continue;
         }
-        // A number has its room from the start, so that no value that comes later makes the list scroll.
-        const bool isNumber = column.picture.kind() == core::Picture::Kind::Number;
-        int width = isLongText(column.picture) ? std::min(usualWidth(column.picture, metrics), 150)
-                    : isNumber                 ? widestNumberWidth(column.picture, column.type, metrics)
-                                               : 0;
+        // An amount opens with room for tens of millions; what more its picture can show it gets where the
+        // window has the room.
+        const int usual = usualWidth(column.picture, metrics);
+        const bool isAmount = column.type == core::Type::Amount;
+        int width = isLongText(column.picture) ? std::min(usual, 150) : isAmount ? usual / 2 : 0;
         for (int row = first; row < last; ++row)
             width = std::max(width, metrics.horizontalAdvance(model_->index(row, i).data().toString()));
         wantedWidths_[i] =
             std::max({wantedWidths_[i], std::min(width, widestText) + cellPadding, title + 26});
+        widestWidths_[i] = wantedWidths_[i];
+        if (column.picture.kind() == core::Picture::Kind::Number)
+            widestWidths_[i] = std::max(
+                wantedWidths_[i], widestNumberWidth(column.picture, column.type, metrics) + cellPadding);
     }
 }
 
-/// Texts give or take what the other columns leave; numbers, dates and codes are never squeezed.
+/// Every column has its opening room where the list has it. What is left goes first to the numbers, each as
+/// much as the others up to its widest value, and then to the texts; what is lacking is taken from the
+/// texts, down to their heads, and beyond that the list scrolls across. The numbers keep what they were
+/// given until the list changes its width or its columns, so that a value that comes takes its room from the
+/// texts and leaves the other numbers as they are.
 void ListView::fitColumns()
 {
     if (hasOwnWidths_)
@@ -184,17 +227,34 @@ void ListView::fitColumns()
     const QScopedValueRollback updating(isUpdating_, true);
     std::vector<int> shown;
     std::vector<int> flexible;
+    std::vector<int> numbers;
+    const bool isAllotted = allottedFor_ == width() && allotted_.size() == wantedWidths_.size();
+    std::vector<int> widths = wantedWidths_;
     int spare = viewport()->width();
     for (int i = 0; i < model_->columnCount(); ++i) {
         if (isColumnHidden(i))
             continue;
-        spare -= wantedWidths_[i];
+        if (state_.columns[i].picture.kind() == core::Picture::Kind::Number && !state_.columns[i].mark) {
+            numbers.push_back(i);
+            if (isAllotted)
+                widths[i] = std::max(widths[i], allotted_[i]);
+        }
+        spare -= widths[i];
         if (!state_.columns[i].mark)
             (isLongText(state_.columns[i].picture) ? flexible : shown).push_back(i);
-        setColumnWidth(i, wantedWidths_[i]);
     }
-    if (flexible.empty() && spare > 0)
-        flexible = shown;
+    if (!isAllotted) {
+        std::vector<int> wanted;
+        for (const int i : numbers)
+            wanted.push_back(widestWidths_[i] - wantedWidths_[i]);
+        const std::vector<int> added = numbers.empty() ? wanted : shared(wanted, std::max(spare, 0));
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            widths[numbers[k]] += added[k];
+            spare -= added[k];
+        }
+        allotted_ = widths;
+        allottedFor_ = width();
+    }
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
     const auto floorOf = [&](int i) {
@@ -209,34 +269,57 @@ void ListView::fitColumns()
             wanted.push_back(wantedWidths_[i]);
             floors.push_back(floorOf(i));
         }
-        const std::vector<int> widths = squeezed(wanted, floors, -spare);
-        for (std::size_t k = 0; k < flexible.size(); ++k)
-            setColumnWidth(flexible[k], widths[k]);
-        return;
+        const std::vector<int> given = squeezed(wanted, floors, -spare);
+        for (std::size_t k = 0; k < flexible.size(); ++k) {
+            spare += widths[flexible[k]] - given[k];
+            widths[flexible[k]] = given[k];
+        }
     }
+    // Then the numbers give back what they had beyond their values, before the list scrolls across.
+    if (spare < 0 && !numbers.empty()) {
+        std::vector<int> wanted;
+        for (const int i : numbers)
+            wanted.push_back(widths[i]);
+        std::vector<int> floors;
+        for (const int i : numbers)
+            floors.push_back(wantedWidths_[i]);
+        const std::vector<int> given = squeezed(wanted, floors, -spare);
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            spare += widths[numbers[k]] - given[k];
+            widths[numbers[k]] = given[k];
+        }
+    }
+    if (flexible.empty() && spare > 0)
+        flexible = shown;
     int weight = std::accumulate(flexible.begin(), flexible.end(), 0,
                                  [&](int sum, int i) { return sum + wantedWidths_[i]; });
     for (const int i : flexible) {
+        if (spare <= 0)
+            break;
         const int share = spare * wantedWidths_[i] / weight;
-        const int width = std::max(wantedWidths_[i] + share, floorOf(i));
-        setColumnWidth(i, width);
-        spare -= width - wantedWidths_[i];
+        widths[i] += share;
+        spare -= share;
         weight -= wantedWidths_[i];
+    }
+    for (int i = 0; i < model_->columnCount(); ++i) {
+        if (!isColumnHidden(i))
+            setColumnWidth(i, widths[i]);
     }
 }
 
-int ListView::columnsWidth() const
+int ListView::columnsWidth(const std::vector<int>& widths) const
 {
     int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     for (int i = 0; i < model_->columnCount(); ++i)
-        width += isColumnHidden(i) ? 0 : wantedWidths_[i];
+        width += isColumnHidden(i) ? 0 : widths[i];
     return width;
 }
 
 QSize ListView::sizeHint() const
 {
     const int rows = state_.height * verticalHeader()->defaultSectionSize();
-    return {std::max(columnsWidth(), state_.height > 10 ? 560 : 320),
+    // As wide as the widest values of its numbers need: the window gives what it has of that.
+    return {std::max(columnsWidth(widestWidths_), state_.height > 10 ? 560 : 320),
             rows + horizontalHeader()->sizeHint().height() + 2 * frameWidth()};
 }
 
@@ -247,7 +330,7 @@ QSize ListView::minimumSizeHint() const
     // Values that grow wider while the window is in use scroll inside the list, and leave the window as it
     // is.
     if (leastWidth_ == 0 || !window()->property("inUse").toBool())
-        leastWidth_ = std::clamp(columnsWidth(), 240, 640);
+        leastWidth_ = std::clamp(columnsWidth(wantedWidths_), 240, 640);
     return {leastWidth_,
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
 }

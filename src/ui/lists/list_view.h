@@ -55,14 +55,19 @@ private:
     void reading(const Handler& read);
     void measureColumns();
     void fitColumns();
-    /// What the shown columns need across, with the frame and the scroll bar.
-    int columnsWidth() const;
+    /// What the shown columns need across at these widths, with the frame and the scroll bar.
+    int columnsWidth(const std::vector<int>& widths) const;
     int visibleRows() const;
 
     ListBase& list_;
     ListBase::State& state_;
     ListModel* model_;
+    /// The room that each column opens with, and the most that it can use: a number's widest value.
     std::vector<int> wantedWidths_;
+    std::vector<int> widestWidths_;
+    /// What each column was given at the list's width, which the numbers keep while it lasts.
+    std::vector<int> allotted_;
+    int allottedFor_ = -1;
     /// The least width asked of the window, which holds once the window is in use.
     mutable int leastWidth_ = 0;
     QString typed_;
