@@ -16,16 +16,30 @@
 namespace ui {
 namespace {
 
-/// A line of data, which may widen its window only so far.
+/// A line of data, which may widen its window only so far. Once shown it keeps the room of its widest text,
+/// so that what stands beside it stays where it was when the text shortens or goes.
 class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
     QSize sizeHint() const override
     {
-        return {std::clamp(QLabel::sizeHint().width(), 0, 420), QLabel::sizeHint().height()};
+        const int width = std::max(std::clamp(QLabel::sizeHint().width(), 0, 420), widest_);
+        if (isVisible())
+            widest_ = width;
+        return {width, QLabel::sizeHint().height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        widest_ = std::max(widest_, std::clamp(QLabel::sizeHint().width(), 0, 420));
+        QLabel::showEvent(event);
+    }
+
+private:
+    mutable int widest_ = 0;
 };
 
 QWidget* createDisplay(const Picture& picture, int lines, QWidget* parent)

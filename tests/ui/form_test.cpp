@@ -393,6 +393,31 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
     }
 }
 
+// A note that shortens or empties while the window is used, as a list's data empties after its last row
+// goes, gives none of its room away, so that nothing beside it moves.
+TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmpties)
+{
+    user.open([this] {
+        bool empty = false;
+        Dialog dialog(*host, "Notes", "Notes");
+        dialog.setBody(Stack{Row{Stack{dialog.entry(empty).width(8), dialog.note([&] {
+                                           return empty ? QString() : "01-12-2026 sampai 31-12-2026  STD";
+                                       })},
+                                 dialog.checkBox("Empty", empty)}});
+        dialog.run();
+    });
+    const auto place = [] {
+        return onWindowThread([] {
+            const QWidget& box = find("Empty");
+            return QRect(box.mapToGlobal(QPoint()), box.size());
+        });
+    };
+    const QRect before = place();
+    user.tick("Empty");
+    EXPECT_EQ(place(), before);
+    user.press("Cancel");
+}
+
 // Accepting a field does not send the focus ahead over other fields that take it, so that Tab goes on in
 // the window's order, though it may send it on to the next field that does; a refusal and the OK pass still
 // take the focus where they need it.
