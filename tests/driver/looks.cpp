@@ -541,7 +541,9 @@ void settleOn(const QWidget& window)
     waited.start();
     QRect last = window.frameGeometry();
     qint64 stillSince = 0;
-    while (waited.elapsed() < 600 && waited.elapsed() - stillSince < 120) {
+    // The program answers the manager's placing with a place of its own, and a busy machine stretches that
+    // exchange, so the window must hold still for a good while before it counts as placed.
+    while (waited.elapsed() < 2000 && waited.elapsed() - stillSince < 300) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
         QThread::msleep(5);
         const QRect now = window.frameGeometry();
