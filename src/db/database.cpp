@@ -407,4 +407,25 @@ Sql Database::lockClause(Lock lock) const
     return lock == Lock::Shared ? "FOR SHARE" : "FOR UPDATE";
 }
 
+void Database::awaitTurns(const QString& table, const QString& key, int first, int last, Lock lock)
+{
+    if (lock == Lock::None || engine() == Engine::SQLite)
+        return;
+    // The server's advisory locks take a pair of numbers: the table's name hashed, and the row's key.
+    execute(Sql(QString("SELECT pg_advisory_xact_lock%1(hashtext('%2'), %3) FROM %2 WHERE %3 BETWEEN ? AND ? "
+                        "ORDER BY %3")
+                    .arg(lock == Lock::Shared ? "_shared" : "", table, key),
+                first, last));
+}
+
+Sql Database::toSum(const Sql& rows, const QStringList& keys, const QStringList& measures) const
+{
+    if (engine() == Engine::SQLite)
+        return Sql("SELECT * FROM (?) s", rows);
+    QStringList sums;
+    for (const QString& measure : measures)
+        sums << "sum(" + measure + ")";
+    return Sql(QString("SELECT %1, %2 FROM (?) s GROUP BY %1").arg(keys.join(", "), sums.join(", ")), rows);
+}
+
 } // namespace db

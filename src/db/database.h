@@ -308,6 +308,15 @@ public:
 
     /// What ends a SELECT that takes this lock.
     Sql lockClause(Lock lock) const;
+    /// Waits for a turn at each row of the table whose integer key lies in the range, in the order of the
+    /// key, and holds it until the transaction ends. Shared turns go together and an exclusive one alone,
+    /// each granted in the order of asking, which a server's row locks are not: they grant a shared lock
+    /// even while someone waits for the exclusive one. SQLite, with one writer at a time, has no turns.
+    void awaitTurns(const QString& table, const QString& key, int first, int last, Lock lock);
+    /// The rows that the query selects, for the caller to sum their measures by their keys: the keys come
+    /// first, then the measures, by these names. The server sums them itself by hashing, which costs less
+    /// than handing every row over; SQLite would sort them, so it hands them over as they are.
+    Sql toSum(const Sql& rows, const QStringList& keys, const QStringList& measures) const;
 
 private:
     void runTransaction(const std::function<void()>& work);
