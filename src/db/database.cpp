@@ -267,6 +267,11 @@ int Database::write(const Sql& statement, const Table* table, const void* record
     return transact([&] { return connection_->run(statement, table, record)->rowsChanged(); });
 }
 
+void Database::defer(const Sql& statement)
+{
+    connection_->defer(statement);
+}
+
 Cursor Database::query(const Sql& statement)
 {
     return Cursor(connection_->run(statement));

@@ -147,6 +147,12 @@ public:
     int execute(const Sql& statement);
     Cursor query(const Sql& statement);
     bool exists(const Sql& select);
+    /// Runs a statement that changes rows, by the next statement of the transaction at the latest: a server
+    /// is sent it right after the next query, and runs it while that query's rows are read. Its failure is
+    /// thrown by the next statement or by the commit, and dooms the transaction as any failure does. That
+    /// query may not see what it changes; every statement after does. Outside a transaction, and on SQLite,
+    /// it runs at once.
+    void defer(const Sql& statement);
 
     /// The first column of the first row; none when there is no row.
     template <class T>
