@@ -223,12 +223,17 @@ private:
         for (auto journal = reading_.refused.begin() + qsizetype(firstRefused);
              journal != reading_.refused.end(); ++journal)
             refused.push_back(journal->journal.id);
-        mark_ =
-            Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE SiteID = ? || '' AND GLTRSys BETWEEN ? "
-                "AND ? AND (SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM PostingSet WHERE SiteID = ? || "
-                "'' AND GLTRSys BETWEEN ? AND ?) AND ?",
-                *postedAt_, first.site, first.id, last, first.site, first.id, last,
-                refused.empty() ? Sql() : Sql("GLTRSys NOT IN (?)", Sql::list(refused)));
+        // When the run holds every journal of the page's range, the range alone says which.
+        const bool whole = last - first.id + 1 == static_cast<int>(page.journals.size());
+        mark_ = Sql(
+            "UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE SiteID = ? || '' AND GLTRSys BETWEEN ? "
+            "AND ? AND ? AND ?",
+            *postedAt_, first.site, first.id, last,
+            whole ? Sql()
+                  : Sql("(SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM PostingSet WHERE SiteID = ? || "
+                        "'' AND GLTRSys BETWEEN ? AND ?)",
+                        first.site, first.id, last),
+            refused.empty() ? Sql() : Sql("GLTRSys NOT IN (?)", Sql::list(refused)));
     }
 
     /// The run's first site after this one, or its first.
