@@ -60,8 +60,9 @@ Sql BoundRows::query() const
     QStringList columns;
     for (std::size_t column = 0; column < types_.size(); ++column)
         columns << QString("CAST(value ->> %1 AS %2)").arg(column).arg(types_[column]);
-    const QString rows =
-        engine_ == Engine::SQLite ? "json_each(?)" : "jsonb_array_elements(CAST(? AS jsonb))";
+    // The server reads the rows of plain json about a third quicker than it makes jsonb of them first, and
+    // they are read once.
+    const QString rows = engine_ == Engine::SQLite ? "json_each(?)" : "json_array_elements(CAST(? AS json))";
     return Sql("SELECT " + columns.join(", ") + " FROM " + rows, QString::fromStdString(text_ + "]]"));
 }
 
