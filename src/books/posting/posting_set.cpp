@@ -77,6 +77,18 @@ std::vector<int> periodsOfSet(db::Database& db)
     return db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1");
 }
 
+/// The periods of the journals that the pass let through, ascending: each of them has a line, and so sums
+/// in its period.
+std::vector<int> periodsOfPosted(const RunReading& reading)
+{
+    std::vector<int> periods;
+    for (const auto& [key, moved] : reading.byCurrency) {
+        if (periods.empty() || periods.back() != std::get<0>(key))
+            periods.push_back(std::get<0>(key));
+    }
+    return periods;
+}
+
 /// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
 Sql inSet(db::Database& db, const std::vector<int>& periods)
 {
@@ -211,7 +223,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
 
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, Effect::Add);
-    std::vector<int> periods = periodsOfSet(db);
+    std::vector<int> periods = periodsOfPosted(reading);
     db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(db, periods)));
     return {chosen - static_cast<int>(reading.refused.size()), std::move(periods)};
 }
