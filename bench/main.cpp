@@ -20,7 +20,8 @@ void measure(const QCommandLineParser& arguments)
         bench::require(engines.contains(engine), "There is no engine " + engine + ".");
         for (const auto& [name, measureFamily] : bench::Family::all()) {
             if (families.isEmpty() || families.contains(name))
-                measureFamily({engine == "sqlite" ? db::Engine::SQLite : db::Engine::PostgreSQL, scale});
+                measureFamily({engine == "sqlite" ? db::Engine::SQLite : db::Engine::PostgreSQL, scale,
+                               arguments.isSet("steps")});
         }
     }
 }
@@ -31,6 +32,7 @@ int runBenchmark()
     arguments.addHelpOption();
     arguments.addOption({"scale", "Size of the books, as a fraction of the full size.", "fraction", "1"});
     arguments.addOption({"engine", "Only sqlite, or only postgresql.", "name"});
+    arguments.addOption({"steps", "Print to the error output where the time of the main posting goes."});
     arguments.addPositionalArgument("family", "Only these families of figures, such as posting.",
                                     "[family...]");
     arguments.process(QCoreApplication::arguments());

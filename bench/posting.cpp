@@ -107,9 +107,10 @@ QByteArray postedRows(db::Database& db)
     return digest.result();
 }
 
-double secondsToPost(const GeneratedBooks& books)
+double secondsToPost(const GeneratedBooks& books, bool steps = false)
 {
     const PostingRange range = books.range(period);
+    const StepTimer timer(books.db(), steps);
     return secondsOf([&] {
         require(GL_BatchPostJournal(books.db(), range, false) == BatchResult{books.journals(), 0},
                 "Not every journal was posted.");
@@ -158,7 +159,7 @@ void measurePosting(const Run& run)
     const double readBefore = readOnce();
     const double ledgerBefore = secondsOfLedgerBalance(journal);
     double post = 0;
-    const double peak = peakMegabytesOf([&] { post = secondsToPost(books); });
+    const double peak = peakMegabytesOf([&] { post = secondsToPost(books, run.steps); });
     const double read = (readBefore + readOnce()) / 2;
     const double ledger = (ledgerBefore + secondsOfLedgerBalance(journal)) / 2;
     require(postedRows(books.db()) == floorRows, "Posting left other rows than the floor.");

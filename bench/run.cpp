@@ -61,6 +61,39 @@ double peakMegabytesOf(const std::function<void()>& work)
     return peak.match(QString::fromLatin1(status.readAll())).captured(1).toInt() / 1024.0;
 }
 
+StepTimer::StepTimer(db::Database& database, bool on) : database_(database), on_(on)
+{
+    if (!on_)
+        return;
+    clock_.start();
+    database_.observe([this](const db::Sql& statement) {
+        const qint64 now = clock_.nsecsElapsed();
+        if (!steps_.empty())
+            std::get<2>(steps_[last_]) += now - since_;
+        since_ = now;
+        const QString opening = statement.text().simplified().left(72);
+        const auto found =
+            std::ranges::find(steps_, opening, [](const auto& step) { return std::get<0>(step); });
+        last_ = std::size_t(found - steps_.begin());
+        if (found == steps_.end())
+            steps_.emplace_back(opening, 0, 0);
+        ++std::get<1>(steps_[last_]);
+    });
+}
+
+StepTimer::~StepTimer()
+{
+    if (!on_)
+        return;
+    database_.observe({});
+    const qint64 end = clock_.nsecsElapsed();
+    if (!steps_.empty())
+        std::get<2>(steps_[last_]) += end - since_;
+    for (const auto& [opening, statements, nanoseconds] : steps_)
+        std::fprintf(stderr, "step %8.3f s %5d x %s\n", nanoseconds / 1e9, statements, qPrintable(opening));
+    std::fprintf(stderr, "step %8.3f s in all\n", end / 1e9);
+}
+
 void require(bool condition, const QString& otherwise)
 {
     if (!condition)

@@ -16,6 +16,7 @@
 #include "support/matchers.h"
 #include "support/scratch_database.h"
 #include "ui/translator.h"
+#include "vanto/frame/exports.h"
 
 #include <QAction>
 #include <QApplication>
@@ -108,6 +109,28 @@ TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
     for (const QString& reason : reasons)
         EXPECT_NE(ui::translated(reason), reason);
     ui::clearTranslations();
+}
+
+// The database's refusals name a row by its table's words, and the tables that still use it.
+TEST(Opening, EveryTableThatARefusalNamesIsNamedInIndonesianToo)
+{
+    ui::addTranslations(translationBlock());
+    vanto::VANTOTRANSLATOR();
+    // Words that Indonesian has taken as they are.
+    const QStringList same{"Bank", "Batch", "Voucher"};
+    QStringList english;
+    for (const db::Table* table : books::schema().tables) {
+        if (same.contains(table->singular))
+            continue;
+        for (const QString& told :
+             {table->singular + " X1 already exists.", "Currency X1 is used by " + table->plural + '.'}) {
+            const QString translated = ui::translated(told);
+            if (translated.contains(table->singular + ' ') || translated.contains(' ' + table->plural + '.'))
+                english << translated;
+        }
+    }
+    ui::clearTranslations();
+    EXPECT_THAT(english, testing::IsEmpty());
 }
 
 TEST(Opening, WhatAFieldExpectsIsToldInIndonesianToo)

@@ -10,6 +10,7 @@
 #include "suite/reports/printing.h"
 
 #include <QFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -166,6 +167,10 @@ TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
                                   "TKXENTITIES",
                                   "TKXENTITY_CHOOSER"};
     const QStringList withoutButton{"SELECTKXENTITY"};
+    // The one lookup that may not let its row go: the busy books hold a template without lines, which the
+    // template window's closing check stops at.
+    const QMap<QString, QString> refusing{
+        {"BROWSEKXCCTPL", "the box \"Detail for \"Evenly\" can't be empty\""}};
     QStringList lookups;
     QStringList faults;
     for (const Procedure& procedure : allProcedures()) {
@@ -202,8 +207,9 @@ TEST_F(EveryWindow, OpenedToSelectTakesTheHighlightedRowOnEnter)
                               onSelect;
             closeEverything();
         }
-        if (onEnter == title)
-            faults << procedure.name + ": \"" + title + "\" stays open with its row";
+        if (onEnter != refusing.value(procedure.name))
+            faults << procedure.name + ": in \"" + title + "\" Enter leaves " +
+                          (onEnter == title ? "the window open with its row" : onEnter);
     }
     // A lookup that loses its button or its list, or that can no longer be opened to select, drops out.
     EXPECT_EQ(lookups, everyLookup) << qPrintable("Reached: " + lookups.join(' '));

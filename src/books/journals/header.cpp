@@ -253,8 +253,9 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
                 stampChange();
                 edit.write();
             }
-            if (state.kind() == JournalKind::Budget)
-                lastStep(createApprovals);
+            // A void journal still waits for its approvers: its rows follow the set that its type has now.
+            // The routine itself leaves an approved journal, one under approval and a closed period alone.
+            lastStep(createApprovals);
             return {};
         }
         if (Outcome checked = edit.check(); !checked)

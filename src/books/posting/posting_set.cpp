@@ -5,8 +5,8 @@
 #include "books/posting/inter_entity.h"
 #include "books/posting/run_reading.h"
 #include "books/posting/work_tables.h"
-
-#include <charconv>
+#include "db/bound_rows.h"
+#include "db/row_address.h"
 
 namespace books {
 
@@ -77,131 +77,38 @@ std::vector<int> periodsOfSet(db::Database& db)
     return db.values<int>("SELECT DISTINCT PeriodID FROM PostingSet ORDER BY 1");
 }
 
+/// The periods of the journals that the pass let through, ascending: each of them has a line, and so sums
+/// in its period.
+std::vector<int> periodsOfPosted(const RunReading& reading)
+{
+    std::vector<int> periods;
+    for (const auto& [key, moved] : reading.byCurrency) {
+        if (periods.empty() || periods.back() != std::get<0>(key))
+            periods.push_back(std::get<0>(key));
+    }
+    return periods;
+}
+
 /// Naming the periods lets a server read the headers of those periods alone, and not of the whole books.
-/// SQLite goes to each header by the rowid that choosing it kept, which is quicker than through its key or
-/// the periods.
 Sql inSet(db::Database& db, const std::vector<int>& periods)
 {
-    if (db.engine() == db::Engine::SQLite)
-        return "rowid IN (SELECT HeaderRow FROM PostingSet)";
-    return Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
-           isIn("SELECT SiteID, GLTRSys FROM PostingSet");
+    return db::addressIn(db, "SELECT HeaderRow FROM PostingSet",
+                         Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
+                             isIn("SELECT SiteID, GLTRSys FROM PostingSet"));
 }
 
 int chooseJournals(db::Database& db, const Sql& where)
 {
     return postingSet.fill(
-        db, Sql("SELECT SiteID, GLTRSys, PeriodID, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, " +
-                    QString(db.engine() == db::Engine::SQLite ? "rowid" : "NULL") + " FROM GLTRHdr WHERE ?",
-                isForexJournal(), where));
+        db,
+        Sql("SELECT SiteID, GLTRSys, PeriodID, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, ? FROM GLTRHdr WHERE ?",
+            isForexJournal(), db::rowAddress(db), where));
 }
 
 enum class Effect { Add, Subtract };
 
-/// Rows made in memory, written as one JSON array that a statement reads back as a table: however many rows
-/// there are, they cost one statement and one bound text. A number is written as a number, an amount on
-/// SQLite as its ten-thousandths, as the books hold it, and on the server as its digits in a string, which
-/// the server reads exactly. The columns take the types of the first row's values, and have no names.
-class RowsText {
-public:
-    explicit RowsText(db::Engine engine) : engine_(engine) {}
-
-    bool isEmpty() const { return rows_ == 0; }
-
-    /// Begins the next row.
-    RowsText& row()
-    {
-        text_ += rows_++ == 0 ? "[[" : "],[";
-        column_ = 0;
-        return *this;
-    }
-
-    RowsText& operator<<(std::integral auto number)
-    {
-        separate("INTEGER");
-        appendNumber(static_cast<std::int64_t>(number));
-        return *this;
-    }
-
-    RowsText& operator<<(Decimal amount)
-    {
-        separate("NUMERIC");
-        const std::int64_t units = amount.units();
-        if (engine_ == db::Engine::SQLite) {
-            appendNumber(units);
-            return *this;
-        }
-        const std::uint64_t size = units < 0 ? 0 - static_cast<std::uint64_t>(units) : units;
-        text_ += units < 0 ? "\"-" : "\"";
-        appendNumber(static_cast<std::int64_t>(size / Decimal::unitsPerOne));
-        char fraction[] = {'.', '0', '0', '0', '0', '"'};
-        for (std::uint64_t rest = size % Decimal::unitsPerOne, place = 4; rest > 0; rest /= 10, --place)
-            fraction[place] = static_cast<char>('0' + rest % 10);
-        text_.append(fraction, sizeof fraction);
-        return *this;
-    }
-
-    RowsText& operator<<(const QString& text)
-    {
-        separate("TEXT");
-        text_ += '"';
-        for (const char c : text.toUtf8()) {
-            if (c == '"' || c == '\\')
-                text_ += '\\';
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                text_ += escaped;
-            } else {
-                text_ += c;
-            }
-        }
-        text_ += '"';
-        return *this;
-    }
-
-    template <class... Parts>
-    RowsText& operator<<(const std::tuple<Parts...>& parts)
-    {
-        std::apply([this](const auto&... part) { (*this << ... << part); }, parts);
-        return *this;
-    }
-
-    /// A query that gives the rows.
-    Sql query() const
-    {
-        QStringList columns;
-        for (std::size_t column = 0; column < types_.size(); ++column)
-            columns << QString("CAST(value ->> %1 AS %2)").arg(column).arg(types_[column]);
-        const QString rows =
-            engine_ == db::Engine::SQLite ? "json_each(?)" : "jsonb_array_elements(CAST(? AS jsonb))";
-        return Sql("SELECT " + columns.join(", ") + " FROM " + rows, QString::fromStdString(text_ + "]]"));
-    }
-
-private:
-    void separate(const char* type)
-    {
-        if (column_++ > 0)
-            text_ += ',';
-        if (rows_ == 1)
-            types_.push_back(type);
-    }
-
-    void appendNumber(std::int64_t number)
-    {
-        char digits[24];
-        text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-    }
-
-    db::Engine engine_;
-    std::string text_;
-    int rows_ = 0;
-    int column_ = 0;
-    std::vector<const char*> types_;
-};
-
 /// Replaces the rows of a work table by these.
-void fillWith(db::Database& db, const db::WorkTable& table, const RowsText& rows)
+void fillWith(db::Database& db, const db::WorkTable& table, const db::BoundRows& rows)
 {
     table.fill(db, rows.isEmpty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rows.query());
 }
@@ -214,7 +121,7 @@ void moveBalances(db::Database& db, const BalanceTable& table,
                   const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
 {
     const std::size_t columns = 2 * table.measures.size();
-    RowsText rows(db.engine());
+    db::BoundRows rows(db);
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
@@ -246,7 +153,7 @@ void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 /// The journals of the run that reach into other entities, with those entities.
 void keepForeignNets(db::Database& db, const RunReading& reading)
 {
-    RowsText rows(db.engine());
+    db::BoundRows rows(db);
     for (const RunReading::ForeignNet& net : reading.foreignNets)
         rows.row() << net.journal.site << net.journal.id << net.entity << net.net1 << net.net2;
     fillWith(db, foreignNets, rows);
@@ -290,7 +197,7 @@ Refusal dropRefused(db::Database& db, const RunReading& reading, int chosen)
         if (left == 0)
             return rule;
     }
-    RowsText rows(db.engine());
+    db::BoundRows rows(db);
     for (const auto& refused : reading.refused)
         rows.row() << refused.journal.site << refused.journal.id;
     if (!rows.isEmpty())
@@ -317,7 +224,7 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
 
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, Effect::Add);
-    std::vector<int> periods = periodsOfSet(db);
+    std::vector<int> periods = periodsOfPosted(reading);
     return {chosen - static_cast<int>(reading.refused.size()), std::move(periods)};
 }
 
@@ -329,7 +236,7 @@ SetResult unpostSet(db::Database& db, const Sql& journals)
 
     const RunReading reading = readRun(db, Judgement::Skip);
     moveAllBalances(db, reading, Effect::Subtract);
-    RowsText accounts(db.engine());
+    db::BoundRows accounts(db);
     for (const auto& [key, moved] : reading.byAccount())
         accounts.row() << key;
     fillWith(db, touchedAccounts, accounts);

@@ -6,8 +6,8 @@
 
 namespace books {
 
-/// The journals that are still in the run. On SQLite HeaderRow is the header's rowid, by which the headers of
-/// the run are marked without a search of their key; on the server it is empty.
+/// The journals that are still in the run. HeaderRow is the header's address where the engine keeps one
+/// (db::rowAddress), by which the headers of the run are marked without a search of their key.
 inline const db::WorkTable postingSet{
     "PostingSet",
     "SiteID TEXT, GLTRSys INTEGER, PeriodID INTEGER, EntityID TEXT, Forex INTEGER, HeaderRow INTEGER",

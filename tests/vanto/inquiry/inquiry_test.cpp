@@ -314,6 +314,28 @@ TEST_F(Inquiry, PostingFromTheLedgerOrTheSummaryStoresTheTransferSwitchBackOnlyF
     EXPECT_EQ(stored(), 1u);
 }
 
+// The ledger tells why the books refused to post, as a plain warning, and the journal stays as it was.
+TEST_F(Inquiry, ARefusedPostingFromTheLedgerIsExplained)
+{
+    const std::pair<std::function<void(GLTRHdr&)>, const char*> cases[] = {
+        {[](GLTRHdr& header) { header.BatchID.clear(); }, "BatchID is empty. Cannot post this journal."},
+        {[](GLTRHdr& header) {
+             header.TRDate = {2017, 4, 1};
+         },
+         "Period is not equal with transaction date. Cannot post this journal."},
+    };
+    for (const auto& [spoil, message] : cases) {
+        const GLTRHdr journal = company.approved(transfer("Rent", "Bank", "5"));
+        company.change(journal, spoil);
+        const QString before = company.snapshot();
+        openLedger("Rent").press("Post").expectMessage(message, "Warning");
+        EXPECT_TRUE(user.canUse("Post")) << message;
+        user.press("Exit");
+        EXPECT_EQ(company.snapshot(), before) << message;
+        db().remove(db().reread(journal));
+    }
+}
+
 TEST_F(Inquiry, AJournalIsViewedWithItsTotalsAndApprovers)
 {
     company.setApprovers("GJ", {{"ANI"}, {"BUDI"}, {"SUPER"}}, {.sequential = true, .minimal = 2});

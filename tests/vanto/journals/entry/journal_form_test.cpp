@@ -354,6 +354,26 @@ TEST_F(JournalForm, AReadOnlyJournalIsNotWritten)
     company.setPeriodStatus(1, 0);
 }
 
+TEST_F(JournalForm, OkOnAVoidJournalMakesItsApprovalRowsAnew)
+{
+    const auto approvers = [this](const GLTRHdr& journal) {
+        QStringList logins;
+        for (const auto& row : company.approvals(journal))
+            logins << row.ApproverID;
+        return logins;
+    };
+    const std::pair<void (*)(), QString> forms[] = {
+        {FJOURNALHDR, "GJ"}, {FBUDGETJOURNALHDR, "BJ"}, {FSYSTEMJOURNALHDR, "SJ"}};
+    for (const auto& [form, type] : forms) {
+        const GLTRHdr voided = company.journal(rent, {.type = type});
+        voidJournal(db(), voided, "ANI").orThrow();
+        company.setApprovers(type, {{"ANI"}, {"BUDI"}}, {});
+        call(form, Request::Change, voided).press("OK");
+        EXPECT_EQ(user.title(), "") << type.toStdString();
+        EXPECT_THAT(approvers(voided), ElementsAre("ANI", "BUDI")) << type.toStdString();
+    }
+}
+
 TEST_F(JournalForm, AnApprovalByAnotherUserStandsAgainstAnOpenForm)
 {
     const GLTRHdr journal = company.journal(rent, {.type = "GS", .remarks = "Rent"});

@@ -90,6 +90,11 @@ TEST_F(JournalTypes, ABlankApprovalSetDrawsTheFocusOnceTheNumberingIsChosen)
 {
     user.open(vanto::TGLTYPE).press("Insert").type("Type:", "AJ").choose("Numbering:", "Continuous");
     EXPECT_EQ(user.focused(), "Approval Set ID:");
+    // OK stops there as well, saving nothing and opening no lookup.
+    user.type("Description:", "Adjustments").press("OK");
+    EXPECT_EQ(user.focused(), "Approval Set ID:");
+    EXPECT_EQ(user.title(), "Journal Type - Record Will Be Added");
+    EXPECT_FALSE(db().find<GLJournalType>("AJ"));
     user.type("Approval Set ID:", "ONE").choose("Numbering:", "YYMM");
     EXPECT_EQ(user.focused(), "Numbering:");
     user.press("Cancel").press("Exit");

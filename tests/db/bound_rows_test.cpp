@@ -1,0 +1,58 @@
+#include "db/bound_rows.h"
+#include "db/shop.h"
+
+namespace shop {
+namespace {
+
+class BoundRowsTest : public Shop {};
+ON_BOTH_ENGINES(BoundRowsTest);
+
+// Every value comes back as it went in, whatever its text holds, and in the order of the rows.
+TEST_P(BoundRowsTest, RowsReadBackExactlyInTheirOrder)
+{
+    struct Row {
+        qint64 number;
+        QString text;
+        Decimal amount;
+    };
+    const std::vector<Row> rows{
+        {0, "", Decimal()},
+        {-1, "plain", Decimal::of("-0.0001")},
+        {2'147'483'648, "\"quoted\" and \\ back", Decimal::of("12.3456")},
+        {-9'000'000'000'000, "line\nbreak\ttab\x01", Decimal::of("-99999999999999.9999")},
+        {7, "Rp 1.000 · ñ 日本", Decimal::of("922337203685477.5807")},
+        {8, "trailing  ", Decimal::of("-922337203685477.5807")},
+    };
+    db::BoundRows bound(database);
+    for (const Row& row : rows)
+        bound.row() << row.number << row.text << row.amount;
+
+    std::vector<Row> read;
+    for (db::Cursor cursor = database.query(bound.query()); cursor.next();)
+        read.push_back({cursor.get<qint64>(0), cursor.get<QString>(1), cursor.get<Decimal>(2)});
+    ASSERT_EQ(read.size(), rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(read[index].number, rows[index].number) << index;
+        EXPECT_EQ(read[index].text, rows[index].text) << index;
+        EXPECT_EQ(read[index].amount, rows[index].amount) << index;
+    }
+}
+
+// The rows can feed a write and a condition, as posting uses them.
+TEST_P(BoundRowsTest, RowsFeedAnInsertAndACondition)
+{
+    db::BoundRows accounts(database);
+    for (int id = 1; id <= 3; ++id)
+        accounts.row() << id << QString("A%1").arg(id) << Decimal::of("1.5") * id;
+    database.execute(Sql("INSERT INTO Account (ID, Code, Balance) ?", accounts.query()));
+
+    db::BoundRows chosen(database);
+    chosen.row() << 3 << QString("A3");
+    chosen.row() << 1 << QString("A1");
+    EXPECT_EQ(database.value<Decimal>(
+                  Sql("SELECT sum(Balance) FROM Account WHERE (ID, Code) IN (?)", chosen.query())),
+              Decimal::of("6"));
+}
+
+} // namespace
+} // namespace shop
