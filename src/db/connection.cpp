@@ -148,6 +148,7 @@ void Connection::open()
         for (const QString& setting : driver_.settings())
             control(setting);
         reads_ = driver_.reads(handle_);
+        pipeline_ = driver_.pipeline(handle_);
     } catch (...) {
         close();
         throw;
@@ -160,6 +161,9 @@ void Connection::close()
     if (reads_)
         reads_->close();
     reads_.reset();
+    pipeline_.reset();
+    deferred_.reset();
+    deferredSent_ = false;
     const QString name = handle_.connectionName();
     handle_ = {};
     if (!name.isEmpty())
@@ -234,40 +238,102 @@ std::unique_ptr<Statement> Connection::run(const Sql& sql, const Table* table, c
     try {
         if (observer_)
             observer_(sql);
-        auto statement = std::make_unique<Statement>(*this, spell(sql));
-        const Spelling& spelling = statement->spelling_;
-        QSqlQuery& query = statement->query_;
-        const Intent::Verb verb = Intent(spelling.text).verb;
-        if (verb == Intent::Verb::Select && reads_) {
-            QSqlError error;
-            statement->rows_ = reads_->run(spelling, error);
-            if (!statement->rows_)
-                fail(error, spelling, table, record);
-            return statement;
-        }
-        // PostgreSQL prepares only what reads or writes rows.
-        const bool direct = spelling.values.isEmpty() && verb == Intent::Verb::Other;
-        if (direct)
-            query = QSqlQuery(handle_);
-        const bool reused = !direct && prepared_.contains(spelling.text);
-        bool done = direct ? query.exec(spelling.text) : prepare(*statement) && query.exec();
-        if (!done && reused && isStalePlan(query.lastError())) {
-            // The server keeps a plan until a table it reads changes its columns, and then refuses it for
-            // good. Outside a transaction nothing was done, so it is prepared again and run once more.
-            statement->preparedIn_ = 0;
-            if (!inTransaction_) {
-                query = QSqlQuery();
-                done = prepare(*statement) && query.exec();
-            }
-        }
-        if (!done)
-            fail(query.lastError(), spelling, table, record);
-        if (verb == Intent::Verb::Select)
-            statement->rows_ = driver_.rowsOf(query);
-        return statement;
+        return execute(std::make_unique<Statement>(*this, spell(sql)), table, record);
     } catch (...) {
         doom(std::current_exception());
         throw;
+    }
+}
+
+void Connection::defer(const Sql& sql)
+{
+    if (!inTransaction_ || !pipeline_) {
+        run(sql);
+        return;
+    }
+    if (doom_)
+        std::rethrow_exception(doom_);
+    try {
+        if (observer_)
+            observer_(sql);
+        // One at a time: the one before is seen through first.
+        settle();
+        deferred_ = spell(sql);
+    } catch (...) {
+        doom(std::current_exception());
+        throw;
+    }
+}
+
+std::unique_ptr<Statement> Connection::execute(std::unique_ptr<Statement> statement, const Table* table,
+                                               const void* record)
+{
+    const Spelling& spelling = statement->spelling_;
+    QSqlQuery& query = statement->query_;
+    const Intent::Verb verb = Intent(spelling.text).verb;
+    if (verb == Intent::Verb::Select && deferred_ && !deferredSent_) {
+        QSqlError error;
+        statement->rows_ = pipeline_->send(spelling, *deferred_, error);
+        if (!statement->rows_) {
+            // The deferred statement did not run; the transaction fails with the query.
+            deferred_.reset();
+            fail(error, spelling, table, record);
+        }
+        deferredSent_ = true;
+        return statement;
+    }
+    settle();
+    if (verb == Intent::Verb::Select && reads_) {
+        QSqlError error;
+        statement->rows_ = reads_->run(spelling, error);
+        if (!statement->rows_)
+            fail(error, spelling, table, record);
+        return statement;
+    }
+    // PostgreSQL prepares only what reads or writes rows.
+    const bool direct = spelling.values.isEmpty() && verb == Intent::Verb::Other;
+    if (direct)
+        query = QSqlQuery(handle_);
+    const bool reused = !direct && prepared_.contains(spelling.text);
+    bool done = direct ? query.exec(spelling.text) : prepare(*statement) && query.exec();
+    if (!done && reused && isStalePlan(query.lastError())) {
+        // The server keeps a plan until a table it reads changes its columns, and then refuses it for
+        // good. Outside a transaction nothing was done, so it is prepared again and run once more.
+        statement->preparedIn_ = 0;
+        if (!inTransaction_) {
+            query = QSqlQuery();
+            done = prepare(*statement) && query.exec();
+        }
+    }
+    if (!done)
+        fail(query.lastError(), spelling, table, record);
+    if (verb == Intent::Verb::Select)
+        statement->rows_ = driver_.rowsOf(query);
+    return statement;
+}
+
+void Connection::settle()
+{
+    if (!deferred_)
+        return;
+    Spelling deferred = std::move(*deferred_);
+    deferred_.reset();
+    if (!std::exchange(deferredSent_, false)) {
+        execute(std::make_unique<Statement>(*this, std::move(deferred)), nullptr, nullptr);
+        return;
+    }
+    if (const QSqlError error = pipeline_->finish(); error.isValid())
+        fail(error, deferred);
+}
+
+void Connection::discard()
+{
+    deferred_.reset();
+    if (!std::exchange(deferredSent_, false) || !pipeline_)
+        return;
+    if (const QSqlError error = pipeline_->finish(); error.isValid()) {
+        if (driver_.diagnose(error, {}, handle_).cause == Failure::Cause::Unavailable)
+            lost_ = true;
     }
 }
 
@@ -330,6 +396,7 @@ void Connection::attempt(const std::function<void()>& work)
         commit();
         inTransaction_ = false;
     } catch (...) {
+        discard();
         // It fails only where the engine has rolled back by itself.
         if (handle_.isOpen())
             QSqlQuery(handle_).exec("ROLLBACK");
@@ -343,6 +410,8 @@ void Connection::commit()
 {
     if (doom_)
         std::rethrow_exception(doom_);
+    // What was deferred fails as itself, before anything is saved.
+    settle();
     try {
         if (observer_)
             observer_(Sql("COMMIT"));

@@ -54,6 +54,8 @@ public:
     /// The record that is being written, if any, lets a failure name it.
     std::unique_ptr<Statement> run(const Sql& sql, const Table* table = nullptr,
                                    const void* record = nullptr);
+    /// See Database::defer().
+    void defer(const Sql& sql);
     void transact(const std::function<void()>& work);
     bool inTransaction() const { return inTransaction_; }
 
@@ -66,6 +68,13 @@ private:
     Spelling spell(const Sql& sql) const;
     bool prepare(Statement& statement);
     void keep(Statement& statement);
+    /// Runs a statement that has been spelled and shown to the observer.
+    std::unique_ptr<Statement> execute(std::unique_ptr<Statement> statement, const Table* table,
+                                       const void* record);
+    /// Collects the outcome of the deferred statement, or runs it if it has not been sent yet.
+    void settle();
+    /// Drops the deferred statement, as the transaction ends without it.
+    void discard();
     void control(const QString& command);
     void attempt(const std::function<void()>& work);
     void commit();
@@ -82,6 +91,11 @@ private:
     bool lost_ = false;
     std::unordered_multimap<QString, QSqlQuery> prepared_;
     std::unique_ptr<Reads> reads_;
+    std::unique_ptr<Pipeline> pipeline_;
+    /// The statement to run after the next query, until it is sent; then what was sent, until its outcome is
+    /// collected.
+    std::optional<Spelling> deferred_;
+    bool deferredSent_ = false;
     std::function<void(const Sql&)> observer_;
     bool inTransaction_ = false;
     /// The first failure inside the open transaction.

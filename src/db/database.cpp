@@ -267,6 +267,11 @@ int Database::write(const Sql& statement, const Table* table, const void* record
     return transact([&] { return connection_->run(statement, table, record)->rowsChanged(); });
 }
 
+void Database::defer(const Sql& statement)
+{
+    connection_->defer(statement);
+}
+
 Cursor Database::query(const Sql& statement)
 {
     return Cursor(connection_->run(statement));
@@ -405,6 +410,27 @@ Sql Database::lockClause(Lock lock) const
     if (lock == Lock::None || engine() == Engine::SQLite)
         return {};
     return lock == Lock::Shared ? "FOR SHARE" : "FOR UPDATE";
+}
+
+void Database::awaitTurns(const QString& table, const QString& key, int first, int last, Lock lock)
+{
+    if (lock == Lock::None || engine() == Engine::SQLite)
+        return;
+    // The server's advisory locks take a pair of numbers: the table's name hashed, and the row's key.
+    execute(Sql(QString("SELECT pg_advisory_xact_lock%1(hashtext('%2'), %3) FROM %2 WHERE %3 BETWEEN ? AND ? "
+                        "ORDER BY %3")
+                    .arg(lock == Lock::Shared ? "_shared" : "", table, key),
+                first, last));
+}
+
+Sql Database::toSum(const Sql& rows, const QStringList& keys, const QStringList& measures) const
+{
+    if (engine() == Engine::SQLite)
+        return Sql("SELECT * FROM (?) s", rows);
+    QStringList sums;
+    for (const QString& measure : measures)
+        sums << "sum(" + measure + ")";
+    return Sql(QString("SELECT %1, %2 FROM (?) s GROUP BY %1").arg(keys.join(", "), sums.join(", ")), rows);
 }
 
 } // namespace db

@@ -147,6 +147,12 @@ public:
     int execute(const Sql& statement);
     Cursor query(const Sql& statement);
     bool exists(const Sql& select);
+    /// Runs a statement that changes rows, by the next statement of the transaction at the latest: a server
+    /// is sent it right after the next query, and runs it while that query's rows are read. Its failure is
+    /// thrown by the next statement or by the commit, and dooms the transaction as any failure does. That
+    /// query may not see what it changes; every statement after does. Outside a transaction, and on SQLite,
+    /// it runs at once.
+    void defer(const Sql& statement);
 
     /// The first column of the first row; none when there is no row.
     template <class T>
@@ -308,6 +314,15 @@ public:
 
     /// What ends a SELECT that takes this lock.
     Sql lockClause(Lock lock) const;
+    /// Waits for a turn at each row of the table whose integer key lies in the range, in the order of the
+    /// key, and holds it until the transaction ends. Shared turns go together and an exclusive one alone,
+    /// each granted in the order of asking, which a server's row locks are not: they grant a shared lock
+    /// even while someone waits for the exclusive one. SQLite, with one writer at a time, has no turns.
+    void awaitTurns(const QString& table, const QString& key, int first, int last, Lock lock);
+    /// The rows that the query selects, for the caller to sum their measures by their keys: the keys come
+    /// first, then the measures, by these names. The server sums them itself by hashing, which costs less
+    /// than handing every row over; SQLite would sort them, so it hands them over as they are.
+    Sql toSum(const Sql& rows, const QStringList& keys, const QStringList& measures) const;
 
 private:
     void runTransaction(const std::function<void()>& work);

@@ -91,6 +91,21 @@ public:
     virtual void close() = 0;
 };
 
+/// A query and, sent right after it, a statement whose outcome is collected later, so that the server runs
+/// the statement while the query's rows are being read.
+class Pipeline {
+public:
+    virtual ~Pipeline() = default;
+
+    /// Sends both and waits for the query's rows. On failure the error is set, there are no rows, and the
+    /// statement has not run.
+    virtual std::unique_ptr<Rows> send(const Spelling& query, const Spelling& then, QSqlError& error) = 0;
+    /// Waits for the statement sent after the query; the error is set if it failed.
+    virtual QSqlError finish() = 0;
+    /// Whether a statement has been sent whose outcome is yet to be collected.
+    virtual bool isOpen() const = 0;
+};
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -112,6 +127,8 @@ public:
     virtual std::unique_ptr<Reads> reads(const QSqlDatabase& handle) const = 0;
     /// A reading beneath Qt of the rows of a query that Qt has run, or nothing where Qt reads them.
     virtual std::unique_ptr<Rows> rowsOf(const QSqlQuery& query) const = 0;
+    /// Pipelines for this connection, or nothing where the engine runs one statement at a time.
+    virtual std::unique_ptr<Pipeline> pipeline(const QSqlDatabase& handle) const = 0;
 
     /// May run statements to find out more, but leaves the database as it was.
     virtual Failure diagnose(const QSqlError& error, const Spelling& statement,

@@ -1,6 +1,8 @@
 #include "db/driver.h"
+#include "db/scanning.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlResult>
 #include <QUrl>
 #include <QUrlQuery>
@@ -105,25 +107,17 @@ enum TypeOid {
     CharOid = 1042,
     VarcharOid = 1043,
     NumericOid = 1700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    TimeOid = 1083,
+    TimestampOid = 1114,
 };
 
-/// The rows that Qt has fetched, read from the server's result itself. Each value reads as Qt would have
-/// given it, without the QVariant; the types that are seldom read are left to Qt.
-class PostgresqlRows : public Rows {
+/// The rows of a server's result, read from the result itself. Each value reads as Qt would have given it,
+/// without the QVariant; the types that are seldom read are left to field().
+class ResultRows : public Rows {
 public:
-    PostgresqlRows(const QSqlQuery& query, const PGresult* result) : query_(query), result_(result) {}
-
-    bool next(QSqlError& error) override
-    {
-        // The query is only read, but QSqlQuery moves through its rows by functions that are not const.
-        auto& query = const_cast<QSqlQuery&>(query_);
-        if (query.next()) {
-            row_ = query.at();
-            return true;
-        }
-        error = query.lastError();
-        return false;
-    }
+    explicit ResultRows(const PGresult* result) : result_(result) {}
 
     std::optional<Value> value(int column, Type type) const override
     {
@@ -206,14 +200,161 @@ public:
         }
     }
 
+protected:
+    const PGresult* result_;
+    /// The row being read.
+    int row_ = 0;
+};
+
+/// The rows that Qt has fetched.
+class PostgresqlRows : public ResultRows {
+public:
+    PostgresqlRows(const QSqlQuery& query, const PGresult* result) : ResultRows(result), query_(query) {}
+
+    bool next(QSqlError& error) override
+    {
+        // The query is only read, but QSqlQuery moves through its rows by functions that are not const.
+        auto& query = const_cast<QSqlQuery&>(query_);
+        if (query.next()) {
+            row_ = query.at();
+            return true;
+        }
+        error = query.lastError();
+        return false;
+    }
+
     QVariant field(int column) const override { return query_.value(column); }
     int rowsChanged() const override { return query_.numRowsAffected(); }
 
 private:
     const QSqlQuery& query_;
-    const PGresult* result_;
-    /// The query's row, which each value would otherwise ask it for.
-    int row_ = 0;
+};
+
+/// The rows of a result that the server sent beneath Qt, which they own.
+class OwnRows : public ResultRows {
+public:
+    explicit OwnRows(PGresult* result) : ResultRows(result) {}
+    ~OwnRows() override { PQclear(const_cast<PGresult*>(result_)); }
+
+    bool next(QSqlError&) override
+    {
+        if (started_ && row_ < PQntuples(result_))
+            ++row_;
+        started_ = true;
+        return row_ < PQntuples(result_);
+    }
+
+    /// As Qt reads the rest: a time as a time, anything else as its text.
+    QVariant field(int column) const override
+    {
+        if (PQgetisnull(result_, row_, column))
+            return QVariant(QMetaType::fromType<QString>());
+        const QString text = QString::fromUtf8(PQgetvalue(result_, row_, column));
+        switch (PQftype(result_, column)) {
+        case DateOid: return QDate::fromString(text, Qt::ISODate);
+        case TimeOid: return QTime::fromString(text, Qt::ISODateWithMs);
+        case TimestampOid: return QDateTime::fromString(text, Qt::ISODateWithMs);
+        case Float8Oid: return text.toDouble();
+        default: return text;
+        }
+    }
+
+    int rowsChanged() const override
+    {
+        return QByteArray(PQcmdTuples(const_cast<PGresult*>(result_))).toInt();
+    }
+
+private:
+    bool started_ = false;
+};
+
+/// The error of a result, or of the connection when there is none, as Qt would report it.
+QSqlError errorOf(PGconn* connection, const PGresult* result)
+{
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const char* message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    return {QString(), QString::fromUtf8(message && *message ? message : PQerrorMessage(connection)),
+            QSqlError::StatementError, QString::fromLatin1(state ? state : "")};
+}
+
+/// Sends a statement with its values, its placeholders numbered as the server wants them.
+bool sendStatement(PGconn* connection, const Spelling& statement)
+{
+    QString text;
+    int placeholder = 0;
+    forEachToken(statement.text, [&](QStringView token, QStringView) {
+        if (token == u"?")
+            text += '$' + QString::number(++placeholder);
+        else
+            text += token;
+    });
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+    for (const QVariant& value : statement.values)
+        values.push_back(value.toString().toUtf8());
+    for (const QByteArray& value : values)
+        pointers.push_back(value.constData());
+    return PQsendQueryParams(connection, text.toUtf8().constData(), int(pointers.size()), nullptr,
+                             pointers.data(), nullptr, nullptr, 0) == 1;
+}
+
+class PostgresqlPipeline : public Pipeline {
+public:
+    explicit PostgresqlPipeline(PGconn* connection) : connection_(connection) {}
+
+    std::unique_ptr<Rows> send(const Spelling& query, const Spelling& then, QSqlError& error) override
+    {
+        if (PQenterPipelineMode(connection_) != 1) {
+            error = errorOf(connection_, nullptr);
+            return nullptr;
+        }
+        open_ = true;
+        if (!sendStatement(connection_, query) || !sendStatement(connection_, then) ||
+            PQpipelineSync(connection_) != 1) {
+            error = errorOf(connection_, nullptr);
+            finish();
+            return nullptr;
+        }
+        PGresult* rows = PQgetResult(connection_);
+        if (PQresultStatus(rows) != PGRES_TUPLES_OK) {
+            // The server skips the statement after a query that failed.
+            error = errorOf(connection_, rows);
+            PQclear(rows);
+            finish();
+            return nullptr;
+        }
+        // The query's end.
+        PQclear(PQgetResult(connection_));
+        return std::make_unique<OwnRows>(rows);
+    }
+
+    QSqlError finish() override
+    {
+        // Every result up to the end of the pipeline, or of the connection: the first failure counts.
+        QSqlError error;
+        for (int idle = 0; idle < 2 && PQstatus(connection_) == CONNECTION_OK;) {
+            PGresult* result = PQgetResult(connection_);
+            const ExecStatusType status = PQresultStatus(result);
+            idle = result ? 0 : idle + 1;
+            if (result && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK &&
+                status != PGRES_PIPELINE_SYNC && !error.isValid())
+                error = errorOf(connection_, result);
+            PQclear(result);
+            if (status == PGRES_PIPELINE_SYNC)
+                break;
+        }
+        if (PQstatus(connection_) != CONNECTION_OK && !error.isValid())
+            error = errorOf(connection_, nullptr);
+        PQexitPipelineMode(connection_);
+        open_ = false;
+        return error;
+    }
+
+    bool isOpen() const override { return open_; }
+
+private:
+    PGconn* connection_;
+    bool open_ = false;
 };
 
 class PostgreSQL : public Driver {
@@ -269,6 +410,14 @@ public:
             return nullptr;
         return std::make_unique<PostgresqlRows>(query,
                                                 *static_cast<const PGresult* const*>(result.constData()));
+    }
+
+    std::unique_ptr<Pipeline> pipeline(const QSqlDatabase& handle) const override
+    {
+        const QVariant connection = handle.driver()->handle();
+        if (qstrcmp(connection.typeName(), "pg_conn*") != 0)
+            return nullptr;
+        return std::make_unique<PostgresqlPipeline>(*static_cast<PGconn* const*>(connection.constData()));
     }
 
     Decimal amountOf(const QVariant& field) const override

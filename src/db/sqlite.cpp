@@ -481,6 +481,7 @@ public:
     }
 
     std::unique_ptr<Rows> rowsOf(const QSqlQuery&) const override { return nullptr; }
+    std::unique_ptr<Pipeline> pipeline(const QSqlDatabase&) const override { return nullptr; }
 
     Failure diagnose(const QSqlError& error, const Spelling& statement, QSqlDatabase& handle) const override
     {

@@ -133,6 +133,91 @@ TEST_P(Transactions, AReadOnlyDatabaseCanBeReadAndSaysWhyItCannotBeWritten)
     EXPECT_FALSE(database.any<Currency>());
 }
 
+TEST_P(Transactions, ADeferredStatementIsSeenByEveryStatementAfterTheNextQuery)
+{
+    database.insert(Currency{"USD", "Dollar"});
+    const Account bank{1,
+                       "Bank",
+                       "USD",
+                       Decimal::fromUnits(-12'345'678),
+                       0.25,
+                       Side::Credit,
+                       QDate(2024, 2, 29),
+                       QTime(17, 30, 5),
+                       QDateTime(QDate(2024, 3, 1), QTime(8, 0, 0, 125)),
+                       true};
+    database.insert(bank);
+    database.insert(Account{2, "Cash"});
+    database.transact([&] {
+        database.defer("UPDATE Currency SET Description = 'US dollar'");
+        // The query that the deferred statement follows reads its rows as any other does.
+        EXPECT_THAT(database.all<Account>(), ElementsAre(bank, Account{2, "Cash"}));
+        EXPECT_EQ(database.value<QString>("SELECT Description FROM Currency"), "US dollar");
+        database.defer("UPDATE Account SET Code = 'Till' WHERE ID = 2");
+        database.defer("UPDATE Account SET Blocked = 1 WHERE ID = 2");
+    });
+    EXPECT_THAT(database.values<QString>("SELECT Code FROM Account WHERE Blocked = 1 ORDER BY ID"),
+                ElementsAre("Bank", "Till"));
+}
+
+TEST_P(Transactions, AFailingDeferredStatementFailsTheTransactionByTheNextStatement)
+{
+    database.insert(Currency{"USD", "Dollar"});
+    const Sql failing("UPDATE Currency SET Description = NULL");
+    // What follows the deferred statement: each is given the chance to hide its failure.
+    const std::pair<const char*, std::function<void()>> followers[] = {
+        {"nothing", [] {}},
+        {"a query", [&] { database.count<Account>(); }},
+        {"a query and a write",
+         [&] {
+             database.count<Account>();
+             errorOf([&] { database.insert(Account{1, "Bank"}); });
+         }},
+        {"a write",
+         [&] {
+             database.insert(Account{1, "Bank"});
+         }},
+    };
+    for (const auto& [follower, follow] : followers) {
+        int reached = 0;
+        const QString error = errorOf([&] {
+            database.transact([&] {
+                database.insert(Currency{"EUR", "Euro"});
+                database.defer(failing);
+                follow();
+                // The first of these may be the query that the deferred statement follows.
+                database.count<Currency>();
+                ++reached;
+                database.count<Currency>();
+                ++reached;
+            });
+        });
+        EXPECT_EQ(error, "A required value is missing.") << follower;
+        EXPECT_LE(reached, 1) << follower << ": a statement after the next query went on.";
+        EXPECT_THAT(database.values<QString>("SELECT CurrencyID FROM Currency"), ElementsAre("USD"))
+            << follower;
+        EXPECT_FALSE(database.any<Account>()) << follower;
+    }
+}
+
+TEST_P(Transactions, AQueryThatFailsBeforeADeferredStatementTakesItAlong)
+{
+    const QString error = errorOf([&] {
+        database.transact([&] {
+            database.insert(Currency{"USD", "Dollar"});
+            database.defer("UPDATE Currency SET Description = 'US dollar'");
+            database.query("SELECT 1 FROM NoSuchTable");
+        });
+    });
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(database.any<Currency>());
+    database.transact([&] {
+        database.insert(Currency{"USD", "Dollar"});
+        database.defer("UPDATE Currency SET Description = 'US dollar'");
+    });
+    EXPECT_EQ(database.value<QString>("SELECT Description FROM Currency"), "US dollar");
+}
+
 TEST(Outages, AFullDiskLosesOnlyTheActionThatMetIt)
 {
     const support::ScratchDatabase database(db::Engine::SQLite, schema());
@@ -170,6 +255,39 @@ TEST(Outages, AServerThatWentAwayEndsTheActionAndServesTheNext)
 
     database->insert(Currency{"IDR"});
     EXPECT_THAT(database->values<QString>("SELECT CurrencyID FROM Currency"), ElementsAre("IDR"));
+}
+
+TEST(Outages, AServerThatWentAwayBeforeADeferredStatementRanEndsTheAction)
+{
+    const support::ScratchDatabase database(db::Engine::PostgreSQL, schema());
+    database->insert(Currency{"USD", "Dollar"});
+    // The deferred statement goes with a query before the cut, or after it with the next query or the commit.
+    for (const bool sentBefore : {true, false}) {
+        for (const bool queryAfter : {true, false}) {
+            const QString error = errorOf([&] {
+                database->transact([&] {
+                    database->insert(Currency{"EUR", "Euro"});
+                    int process = 0;
+                    if (!sentBefore)
+                        process = database->value<int>("SELECT pg_backend_pid()");
+                    database->defer("UPDATE Currency SET Description = 'US dollar'");
+                    if (sentBefore)
+                        process = database->value<int>("SELECT pg_backend_pid()");
+                    db::connectAgain(*database)->execute(
+                        Sql("SELECT pg_terminate_backend(?, 10000)", process));
+                    if (queryAfter)
+                        database->count<Currency>();
+                });
+            });
+            // Sent before the cut, it ran before it, and the commit is what the cut took.
+            EXPECT_EQ(error, sentBefore && !queryAfter
+                                 ? "The database was lost while saving. Check whether your "
+                                   "work is there before you repeat it."
+                                 : "The database cannot be reached.")
+                << sentBefore << queryAfter;
+            EXPECT_THAT(database->values<QString>("SELECT Description FROM Currency"), ElementsAre("Dollar"));
+        }
+    }
 }
 
 } // namespace

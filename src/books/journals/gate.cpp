@@ -13,16 +13,11 @@ JournalState stateOf(db::Database& db, GLTRHdr header, KXPeriod period)
     return {std::move(header), std::move(type), std::move(period), underApproval};
 }
 
-/// A server grants a shared row lock even while someone waits for the exclusive one, so in a busy office a
-/// close could wait for ever. Its advisory locks are granted in the order of asking, so those come first.
+/// In a busy office a close that waits for its period alongside the journals that share it could wait for
+/// ever behind them; a turn at the period is granted in the order of asking.
 void awaitTurn(db::Database& db, int first, int last, db::Lock lock)
 {
-    if (db.engine() != db::Engine::PostgreSQL || lock == db::Lock::None)
-        return;
-    db.execute(db::Sql(QString("SELECT pg_advisory_xact_lock%1(hashtext('KXPeriod'), PeriodID) FROM KXPeriod "
-                               "WHERE PeriodID BETWEEN ? AND ? ORDER BY PeriodID")
-                           .arg(lock == db::Lock::Shared ? "_shared" : ""),
-                       first, last));
+    db.awaitTurns("KXPeriod", "PeriodID", first, last, lock);
 }
 
 } // namespace

@@ -99,14 +99,10 @@ bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
     const std::size_t keys = source.holder.size();
     const std::size_t measures = source.measures.size();
     Q_ASSERT(2 * measures <= mostAmounts);
-    // The server groups by hashing, which is cheaper than handing every line over; SQLite would sort them.
     QStringList grouped = source.holder;
     grouped << "DC";
-    const QString lines = db.engine() == db::Engine::PostgreSQL
-                              ? QString("SELECT %1, %2, 0 FROM (?) s GROUP BY %1")
-                                    .arg(grouped.join(", "), source.each("sum({source})"))
-                              : "SELECT s.*, 0 FROM (?) s";
-    std::vector<Sql> parts{Sql(lines, source.sidesOf(postedIn(period)))};
+    std::vector<Sql> parts{Sql("SELECT l.*, 0 FROM (?) l", db.toSum(source.sidesOf(postedIn(period)), grouped,
+                                                                    source.each("{source}").split(", ")))};
     for (std::size_t place = 0; place < tables.size(); ++place) {
         const BalanceTable& table = *tables[place];
         for (const char* side : {"D", "C"}) {

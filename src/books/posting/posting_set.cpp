@@ -214,7 +214,8 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
         return {.refusal = db.value<Refusal>(
                     Sql("SELECT ? FROM GLTRHdr WHERE ? LIMIT 1", headerRefusal(), journals))};
 
-    RunReading reading = readRun(db, Judgement::Apply);
+    // Each page's headers are marked as it is judged; a run that is refused whole marks none.
+    RunReading reading = readRunMarkingPosted(db, db.now());
     if (const Refusal refusal = dropRefused(db, reading, chosen); refusal != Refusal::None)
         return {.refusal = refusal};
     keepForeignNets(db, reading);
@@ -224,7 +225,6 @@ SetResult postSet(db::Database& db, const Sql& journals, const QString& login)
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, Effect::Add);
     std::vector<int> periods = periodsOfPosted(reading);
-    db.execute(Sql("UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE ?", db.now(), inSet(db, periods)));
     return {chosen - static_cast<int>(reading.refused.size()), std::move(periods)};
 }
 

@@ -176,7 +176,8 @@ bool isDense(const Page& page)
 
 class Reader {
 public:
-    Reader(db::Database& db, Judgement judgement) : db_(db), judgement_(judgement)
+    Reader(db::Database& db, Judgement judgement, std::optional<QDateTime> postedAt = std::nullopt)
+        : db_(db), judgement_(judgement), postedAt_(std::move(postedAt))
     {
         defaultCostCenter_ = costCenters_.of(defaultCostCenter);
     }
@@ -188,13 +189,18 @@ public:
             PageStart start{*site};
             for (;;) {
                 Page page = readPage(start);
+                const std::size_t refusedBefore = reading_.refused.size();
                 for (std::size_t place = 0; place < page.journals.size(); ++place)
                     take(page.journals[place]);
+                if (postedAt_)
+                    markPosted(page, refusedBefore);
                 if (static_cast<int>(page.journals.size()) < journalsPerPage)
                     break;
                 start.after = page.journals.back().key.id;
             }
         }
+        if (mark_)
+            db_.execute(*std::exchange(mark_, std::nullopt));
         for (const auto& [key, moved] : byCurrency_)
             reading_.byCurrency.emplace(
                 RunReading::CurrencyKey{key.period, key.account, currencies_[key.name]}, moved);
@@ -205,6 +211,31 @@ public:
     }
 
 private:
+    /// Marks the page's journals but those refused since the given one. It is run with the next page's
+    /// lines, which the server reads while it marks these.
+    void markPosted(const Page& page, std::size_t firstRefused)
+    {
+        if (page.journals.empty() || reading_.refused.size() - firstRefused == page.journals.size())
+            return;
+        const RunReading::Journal& first = page.journals.front().key;
+        const int last = page.journals.back().key.id;
+        std::vector<db::Value> refused;
+        for (auto journal = reading_.refused.begin() + qsizetype(firstRefused);
+             journal != reading_.refused.end(); ++journal)
+            refused.push_back(journal->journal.id);
+        // When the run holds every journal of the page's range, the range alone says which.
+        const bool whole = last - first.id + 1 == static_cast<int>(page.journals.size());
+        mark_ = Sql(
+            "UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE SiteID = ? || '' AND GLTRSys BETWEEN ? "
+            "AND ? AND ? AND ?",
+            *postedAt_, first.site, first.id, last,
+            whole ? Sql()
+                  : Sql("(SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM PostingSet WHERE SiteID = ? || "
+                        "'' AND GLTRSys BETWEEN ? AND ?)",
+                        first.site, first.id, last),
+            refused.empty() ? Sql() : Sql("GLTRSys NOT IN (?)", Sql::list(refused)));
+    }
+
     /// The run's first site after this one, or its first.
     std::optional<QString> siteAfter(const std::optional<QString>& site)
     {
@@ -259,6 +290,8 @@ private:
             return lastPlace;
         };
 
+        if (mark_)
+            db_.defer(*std::exchange(mark_, std::nullopt));
         for (db::Cursor rows = db_.query(Sql(
                  "SELECT l.GLTRSys, l.GLDetSys, l.COAID, l.EntityID, l.CurrencyID, l.DC, l.Side_, l.Amount, "
                  "l.Amount1, l.Amount2, l.STAT FROM ?",
@@ -431,6 +464,9 @@ private:
 
     db::Database& db_;
     const Judgement judgement_;
+    const std::optional<QDateTime> postedAt_;
+    /// The marking of the last page's journals, until it is sent.
+    std::optional<Sql> mark_;
     RunReading reading_;
     Names entities_;
     Names currencies_;
@@ -465,6 +501,11 @@ void RunReading::addLines(db::Database& db, const Sql& lines)
 RunReading readRun(db::Database& db, Judgement judgement)
 {
     return Reader(db, judgement).read();
+}
+
+RunReading readRunMarkingPosted(db::Database& db, const QDateTime& postedAt)
+{
+    return Reader(db, Judgement::Apply, postedAt).read();
 }
 
 } // namespace books

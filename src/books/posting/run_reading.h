@@ -59,5 +59,8 @@ enum class Judgement { Apply, Skip };
 /// lines, does not balance, has splits that do not add up or lie on the default cost center outside forex, or
 /// reaches an entity without the accounts to balance it, is refused; otherwise every journal counts.
 RunReading readRun(db::Database& db, Judgement judgement);
+/// As readRun() with Judgement::Apply, and marks each journal that no rule refuses as posted at that moment,
+/// a page at a time as the pass judges it.
+RunReading readRunMarkingPosted(db::Database& db, const QDateTime& postedAt);
 
 } // namespace books
