@@ -1,3 +1,4 @@
+#include "driver/looks.h"
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
 #include "ui/shop.h"
@@ -376,11 +377,8 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         user.tick("Tall", false);
         EXPECT_EQ(place(), std::pair(ok, size));
 
-        const QPoint opened = onWindowThread([] { return frontWindow().pos(); });
-        step([] {
-            QWidget& window = frontWindow();
-            window.move(window.x(), window.y() - window.frameGeometry().top());
-        });
+        const QPoint opened = onWindowThread([] { return frontWindow().geometry().topLeft(); });
+        moveToTheTopOfTheScreen();
         const auto [atTheTop, sizeAtTheTop] = place();
         user.type("Day:", "31-02-2017").key("Tab");
         EXPECT_THAT(user.texts(), Contains(support::Says("does not exist")));
@@ -388,7 +386,10 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         user.key("Ctrl+A").keys("01-02-2017").key("Tab");
         EXPECT_EQ(place(), std::pair(atTheTop, sizeAtTheTop));
         // It opens where it was last, and so where it came from.
-        step([&] { frontWindow().move(opened); });
+        step([&] {
+            QWidget& window = frontWindow();
+            window.move(window.pos() + opened - window.geometry().topLeft());
+        });
         user.press("Cancel");
     }
 }

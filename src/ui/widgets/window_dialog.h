@@ -45,6 +45,8 @@ private:
     void followHint();
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
+    /// How far the window manager's frame reaches beyond the window on each side.
+    QMargins frame() const;
     QSize roomAboveButtons() const;
     int roomForStrip() const;
     void placeBarNotice();
