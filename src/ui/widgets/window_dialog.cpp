@@ -174,11 +174,12 @@ WindowDialog::~WindowDialog()
 /// The notice takes a strip under the body, which the window makes room for above it or from its body. Where
 /// it has no such room, as when it stands at the top of the screen with nothing to give, the notice goes
 /// beside the buttons instead, so that they stay where they are.
-void WindowDialog::showNotice(const QString& text)
+void WindowDialog::showNotice(const QString& text, const QString& detail)
 {
     noticeText_ = translated(text);
     fitStrip();
-    notice_->setToolTip(noticeText_.toHtmlEscaped());
+    const QString tip = detail.isEmpty() ? noticeText_ : noticeText_ + '\n' + detail;
+    notice_->setToolTip("<qt>" + tip.toHtmlEscaped().replace('\n', "<br>") + "</qt>");
     barNotice_->setToolTip(notice_->toolTip());
     if (text.isEmpty()) {
         notice_->hide();

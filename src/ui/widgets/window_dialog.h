@@ -21,7 +21,8 @@ public:
     explicit WindowDialog(Window& window);
     ~WindowDialog() override;
 
-    void showNotice(const QString& text);
+    /// The detail, in the words it came in, is shown only as the notice's tip.
+    void showNotice(const QString& text, const QString& detail = {});
     /// Follows parts that have been shown or hidden since the last call.
     void fitToContent();
     void reject() override;
