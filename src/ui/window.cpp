@@ -2,6 +2,7 @@
 
 #include "ui/window.h"
 
+#include "db/error.h"
 #include "ui/list.h"
 #include "ui/lists/list_state.h"
 #include "ui/lists/list_view.h"
@@ -338,6 +339,20 @@ void Window::showNotice(const QString& text)
         dialog_->showNotice(text);
 }
 
+void Window::showFailure(const core::Error& error)
+{
+    const auto* failure = dynamic_cast<const db::Error*>(&error);
+    const bool isLost = failure && failure->kind() == db::Error::Kind::Unavailable;
+    const QString text = isLost ? QString("The database cannot be reached.") : error.message();
+    QStringList details;
+    if (error.message() != text)
+        details << error.message();
+    if (!error.detail().isEmpty())
+        details << error.detail();
+    if (dialog_)
+        dialog_->showNotice(text, details.join('\n'));
+}
+
 void Window::activated()
 {
     if (runningActions_ > 0 || response_ != Response::None)
@@ -370,6 +385,9 @@ void Window::refreshQuietly(bool reloads)
     } catch (const Refusal& refusal) {
         isStale_ = true;
         showNotice(refusal.message ? refusal.message->text : QString());
+    } catch (const core::Error& error) {
+        isStale_ = true;
+        showFailure(error);
     } catch (const std::exception& error) {
         isStale_ = true;
         showNotice(QString::fromUtf8(error.what()));

@@ -149,6 +149,9 @@ public:
     void refresh();
     /// A line of red text above the buttons, until the next action.
     void showNotice(const QString& text);
+    /// The notice of a failure, in the user's language. What the database itself said, such as the address
+    /// of the books that it cannot reach, is only in the notice's tip.
+    void showFailure(const core::Error& error);
 
     template <class Work>
     auto longWork(const QString& text, Work&& work)

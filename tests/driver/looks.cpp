@@ -303,18 +303,50 @@ std::optional<QRect> placeIn(xcb_connection_t* connection, xcb_window_t window)
     return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
 }
 
-/// Reads the title bar off the screen as the window manager has drawn it: the frame around the window holds
-/// the bar above it, and the widest part of the bar is the room for the title. The bar's background changes
-/// from top to bottom only, so each column that differs from the one just left of that room holds letters.
-std::optional<TitleInk> readTitleInk(xcb_connection_t* connection, xcb_window_t client)
+/// The window that the window manager has put the client in, straight on the screen; the client itself while
+/// it has none.
+xcb_window_t frameAround(xcb_connection_t* connection, xcb_window_t client)
 {
-    xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_window_t frame = client;
     for (xcb_window_t parent = XCB_NONE;; frame = parent) {
         childrenOf(connection, frame, &parent);
         if (parent == XCB_NONE || parent == root)
             break;
     }
+    return frame;
+}
+
+/// Where the window stands on the screen with the frame that the window manager has put around it, as the
+/// desktop has it; nothing while the manager has not framed it yet, or has only begun to, with a frame that
+/// does not yet hold the window. The widget's own frame geometry keeps the frame that it found when first
+/// asked, which on a busy desktop can be from before the manager had framed the window.
+std::optional<QRect> frameOnDesktop(const QWidget& window)
+{
+    xcb_connection_t* connection = desktop();
+    if (!connection || !window.isWindow() || !window.windowHandle())
+        return std::nullopt;
+    const auto client = static_cast<xcb_window_t>(window.windowHandle()->winId());
+    const xcb_window_t frame = frameAround(connection, client);
+    if (frame == client)
+        return std::nullopt;
+    const auto geometry =
+        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const int border = geometry->border_width;
+    const QRect place(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
+    if (!place.contains(window.geometry()) || place == window.geometry())
+        return std::nullopt;
+    return place;
+}
+
+/// Reads the title bar off the screen as the window manager has drawn it: the frame around the window holds
+/// the bar above it, and the widest part of the bar is the room for the title. The bar's background changes
+/// from top to bottom only, so each column that differs from the one just left of that room holds letters.
+std::optional<TitleInk> readTitleInk(xcb_connection_t* connection, xcb_window_t client)
+{
+    const xcb_window_t frame = frameAround(connection, client);
     if (frame == client)
         return std::nullopt;
     const auto inFrame = owned(xcb_translate_coordinates_reply(
@@ -539,19 +571,45 @@ void settleOn(const QWidget& window)
     const StillWorking working;
     QElapsedTimer waited;
     waited.start();
-    QRect last = window.frameGeometry();
+    const auto placeNow = [&] { return std::pair(frameOnDesktop(window), window.geometry()); };
+    auto last = placeNow();
     qint64 stillSince = 0;
     // The program answers the manager's placing with a place of its own, and a busy machine stretches that
     // exchange, so the window must hold still for a good while before it counts as placed.
     while (waited.elapsed() < 2000 && waited.elapsed() - stillSince < 300) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
         QThread::msleep(5);
-        const QRect now = window.frameGeometry();
-        if (now != last || now.size() == window.size()) {
+        const auto now = placeNow();
+        if (now != last || !now.first) {
             last = now;
             stillSince = waited.elapsed();
         }
     }
+}
+
+/// How far the window manager's frame reaches beyond the window on each side: as the desktop shows it, or
+/// as the window's handle was last told.
+QMargins frameOf(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    if (const auto frame = frameOnDesktop(window)) {
+        return {inner.left() - frame->left(), inner.top() - frame->top(), frame->right() - inner.right(),
+                frame->bottom() - inner.bottom()};
+    }
+    return window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+}
+
+/// Moves the window, by its own upper left corner rather than its frame's, which it may not know yet.
+void moveTo(QWidget& window, QPoint place)
+{
+    window.move(window.pos() + place - window.geometry().topLeft());
+}
+
+/// Up to the top of the screen, as a user may drag a tall window there by its title bar.
+void moveToTheTop(QWidget& window)
+{
+    const int top = window.screen()->availableGeometry().top() + frameOf(window).top();
+    moveTo(window, QPoint(window.geometry().x(), top));
 }
 
 bool isNoticeShown(const QWidget& window)
@@ -604,12 +662,12 @@ QString placeOf(const QRect& place)
 void appearingParts(QWidget& window, QStringList& faults, const std::function<void(const QString&)>& picture)
 {
     const QRect screen = window.screen()->availableGeometry();
-    const QPoint opened = window.pos();
+    const QPoint opened = window.geometry().topLeft();
     for (const bool atTheTop : {false, true}) {
-        if (atTheTop && window.frameGeometry().top() <= screen.top())
+        if (atTheTop && window.geometry().top() - frameOf(window).top() <= screen.top())
             continue;
         if (atTheTop) {
-            window.move(window.x(), window.y() - (window.frameGeometry().top() - screen.top()));
+            moveToTheTop(window);
             settle();
         }
         int shown = 0;
@@ -660,8 +718,8 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
                                      .arg(window.height());
         }
     }
-    if (window.pos() != opened) {
-        window.move(opened);
+    if (window.geometry().topLeft() != opened) {
+        moveTo(window, opened);
         settle();
     }
 }
@@ -687,7 +745,9 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
         if (!part->isWindow() && part->isVisibleTo(&window))
             parts << part;
     }
-    const QRect place = window.frameGeometry();
+    // By the window itself, whose lower right corner the buttons keep: the frame around it is the window
+    // manager's.
+    const QRect place = window.geometry();
     const auto describe = [](const QRect& place) {
         return QString("%1,%2 %3 by %4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
     };
@@ -700,7 +760,8 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
         QRect wanted = place;
         if (last != lastSeenPlaces.cend())
             wanted.moveBottomRight(last->bottomRight());
-        if (window.screen()->availableGeometry().contains(wanted) && wanted != place)
+        if (window.screen()->availableGeometry().contains(wanted.marginsAdded(frameOf(window))) &&
+            wanted != place)
             faults << "The window opens at " + describe(place) + ", not where it was last, at " +
                           describe(*last);
         seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts, window.minimumSize()});
@@ -795,16 +856,15 @@ void moveToTheTopOfTheScreen()
 {
     step([] {
         QWidget& window = frontWindow();
-        window.move(window.x(),
-                    window.y() - (window.frameGeometry().top() - window.screen()->availableGeometry().top()));
+        moveToTheTop(window);
         settle();
         // The user's own move, which the check does not hold against the window.
         for (Seen& seen : seenWindows) {
             if (seen.window == &window)
-                seen.place = window.frameGeometry();
+                seen.place = window.geometry();
         }
         if (lastSeenPlaces.contains(window.objectName()))
-            lastSeenPlaces.insert(window.objectName(), window.frameGeometry());
+            lastSeenPlaces.insert(window.objectName(), window.geometry());
     });
 }
 

@@ -1,8 +1,12 @@
+#include "app/translation_block.h"
+#include "driver/looks.h"
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
 #include "ui/shop.h"
+#include "ui/translator.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
 
@@ -376,11 +380,8 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         user.tick("Tall", false);
         EXPECT_EQ(place(), std::pair(ok, size));
 
-        const QPoint opened = onWindowThread([] { return frontWindow().pos(); });
-        step([] {
-            QWidget& window = frontWindow();
-            window.move(window.x(), window.y() - window.frameGeometry().top());
-        });
+        const QPoint opened = onWindowThread([] { return frontWindow().geometry().topLeft(); });
+        moveToTheTopOfTheScreen();
         const auto [atTheTop, sizeAtTheTop] = place();
         user.type("Day:", "31-02-2017").key("Tab");
         EXPECT_THAT(user.texts(), Contains(support::Says("does not exist")));
@@ -388,7 +389,10 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         user.key("Ctrl+A").keys("01-02-2017").key("Tab");
         EXPECT_EQ(place(), std::pair(atTheTop, sizeAtTheTop));
         // It opens where it was last, and so where it came from.
-        step([&] { frontWindow().move(opened); });
+        step([&] {
+            QWidget& window = frontWindow();
+            window.move(window.pos() + opened - window.geometry().topLeft());
+        });
         user.press("Cancel");
     }
 }
@@ -465,11 +469,14 @@ TEST_P(Forms, LetTabFollowTheOrderOfTheControls)
 }
 
 // A server that stops and starts again: the action that meets the stop is refused once, and once the server
-// is back the next action works, judged on the window's state read afresh.
+// is back the next action works, judged on the window's state read afresh. Meanwhile the window says in the
+// user's language why it shows what it read last, without the driver's words or the address of the books.
 TEST_P(Forms, GoOnOnceTheServerIsBack)
 {
     if (engine() != db::Engine::PostgreSQL)
         GTEST_SKIP() << "Only a server stops.";
+    step([] { addTranslations(app::translationBlock()); });
+    const auto english = qScopeGuard([] { step([] { clearTranslations(); }); });
     scratch->put(Article{.Id = 1, .Code = "A"});
     user.open([this] {
         Window window(*host, "Stock", "Stock");
@@ -489,7 +496,11 @@ TEST_P(Forms, GoOnOnceTheServerIsBack)
     db::Database server({qEnvironmentVariable("TARNE_TEST_POSTGRES")});
     server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS false");
     server.execute(db::Sql("SELECT pg_terminate_backend(?, 10000)", process));
-    user.press("Add").expectMessage("The database cannot be reached.");
+    user.press("Add").expectMessage("Basis data tidak dapat dihubungi.");
+    const QStringList shown = user.texts();
+    EXPECT_THAT(shown, Contains("Basis data tidak dapat dihubungi.")) << shown.join('\n').toStdString();
+    EXPECT_THAT(shown.join('\n').toStdString(),
+                testing::Not(testing::HasSubstr(books.mid(1, books.size() - 2).toStdString())));
     // Meanwhile another workstation, still connected, changes the row that the window shows.
     scratch->put(Article{.Id = 1, .Code = "B"});
     server.execute("ALTER DATABASE " + books + " ALLOW_CONNECTIONS true");

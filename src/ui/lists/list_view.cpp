@@ -394,7 +394,7 @@ void ListView::reading(const Handler& read)
     try {
         read();
     } catch (const core::Error& error) {
-        list_.window().showNotice(error.message());
+        list_.window().showFailure(error);
     }
 }
 

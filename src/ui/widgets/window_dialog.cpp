@@ -27,11 +27,10 @@ constexpr QSize largestAtOpening{1360, 690};
 constexpr int narrowest = 360;
 
 /// Where each window was when it closed, by its name: the lower right corner, by which the buttons stand, and
-/// how the frame lies around the window.
+/// the window manager's frame around it.
 struct Place {
     QPoint corner;
-    QPoint inFrame;
-    QSize frame;
+    QMargins frame;
 };
 QHash<QString, Place> lastPlaces;
 
@@ -175,11 +174,12 @@ WindowDialog::~WindowDialog()
 /// The notice takes a strip under the body, which the window makes room for above it or from its body. Where
 /// it has no such room, as when it stands at the top of the screen with nothing to give, the notice goes
 /// beside the buttons instead, so that they stay where they are.
-void WindowDialog::showNotice(const QString& text)
+void WindowDialog::showNotice(const QString& text, const QString& detail)
 {
     noticeText_ = translated(text);
     fitStrip();
-    notice_->setToolTip(noticeText_.toHtmlEscaped());
+    const QString tip = detail.isEmpty() ? noticeText_ : noticeText_ + '\n' + detail;
+    notice_->setToolTip("<qt>" + tip.toHtmlEscaped().replace('\n', "<br>") + "</qt>");
     barNotice_->setToolTip(notice_->toolTip());
     if (text.isEmpty()) {
         notice_->hide();
@@ -341,11 +341,18 @@ QSize WindowDialog::roomAboveButtons() const
 QRect WindowDialog::room() const
 {
     const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect frame = frameGeometry();
-    const QRect inner = geometry();
-    return shown->availableGeometry().adjusted(inner.left() - frame.left(), inner.top() - frame.top(),
-                                               inner.right() - frame.right(),
-                                               inner.bottom() - frame.bottom());
+    return shown->availableGeometry().marginsRemoved(frame());
+}
+
+/// The widget's own frame geometry keeps the frame that it found when first asked, which is none where that
+/// was before the window manager had framed the window, as on a busy desktop, and stays so until the window
+/// next moves. The window's handle follows the manager.
+QMargins WindowDialog::frame() const
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // A frame that the manager has only begun to build can seem to lie inside the window.
+    return {std::max(0, frame.left()), std::max(0, frame.top()), std::max(0, frame.right()),
+            std::max(0, frame.bottom())};
 }
 
 /// The buttons stand in the lower right corner, and stay under the pointer while the window changes its size
@@ -422,18 +429,17 @@ void WindowDialog::setVisible(bool visible)
                 layout()->activate();
             const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
             const QRect screen = shown->availableGeometry();
-            QRect place(QPoint(), size() + last->frame);
-            place.moveBottomRight(last->corner + QPoint(last->frame.width(), last->frame.height()) -
-                                  last->inFrame);
+            QRect place(QPoint(), size());
+            place.moveBottomRight(last->corner);
+            place = place.marginsAdded(last->frame);
             place.moveRight(std::min(place.right(), screen.right()));
             place.moveBottom(std::min(place.bottom(), screen.bottom()));
             place.moveLeft(std::max(place.left(), screen.left()));
             place.moveTop(std::max(place.top(), screen.top()));
-            setGeometry(QRect(place.topLeft() + last->inFrame, size()));
+            setGeometry(place.marginsRemoved(last->frame));
         }
     } else if (!visible && isVisible() && !isMaximized()) {
-        lastPlaces.insert(objectName(), {geometry().bottomRight(), geometry().topLeft() - pos(),
-                                         frameGeometry().size() - size()});
+        lastPlaces.insert(objectName(), {geometry().bottomRight(), frame()});
     }
     QDialog::setVisible(visible);
 }

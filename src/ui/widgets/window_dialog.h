@@ -21,7 +21,8 @@ public:
     explicit WindowDialog(Window& window);
     ~WindowDialog() override;
 
-    void showNotice(const QString& text);
+    /// The detail, in the words it came in, is shown only as the notice's tip.
+    void showNotice(const QString& text, const QString& detail = {});
     /// Follows parts that have been shown or hidden since the last call.
     void fitToContent();
     void reject() override;
@@ -45,6 +46,8 @@ private:
     void followHint();
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
+    /// How far the window manager's frame reaches beyond the window on each side.
+    QMargins frame() const;
     QSize roomAboveButtons() const;
     int roomForStrip() const;
     void placeBarNotice();
