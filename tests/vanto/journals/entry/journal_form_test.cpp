@@ -151,6 +151,19 @@ TEST_F(JournalForm, ANumberThatWouldPassItsFieldIsRefused)
     EXPECT_FALSE(db().any<GLNumbering>("JournalType = 'GJ'"));
 }
 
+// The journals of other modules can run long, and their lines are numbered in groups of thousands.
+TEST_F(JournalForm, EveryKindNumbersItsLinesInGroupsOfThousands)
+{
+    for (const char* type : {"GJ", "BJ", "SJ"}) {
+        const GLTRHdr journal = company.journal(rent, {.type = type});
+        db().execute(
+            db::Sql("UPDATE GLTRDtl SET GLDetSys = GLDetSys + 1233 WHERE ?", JournalKey(journal).rows()));
+        user.open([&](Context& context) { openJournal(context, journal); });
+        EXPECT_THAT(user.column("No", "Lines"), ElementsAre("1,234", "1,235")) << type;
+        user.press("Cancel");
+    }
+}
+
 TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
 {
     user.changeLogin([](Login& login) { login.Ccy2 = login.Ccy1; });
