@@ -237,6 +237,8 @@ void Window::pressEnter()
 void Window::pressOk()
 {
     if (isViewing_) {
+        if (onOkInView_)
+            onOkInView_();
         response_ = Response::Cancelled;
         return;
     }

@@ -48,7 +48,8 @@ public:
     bool has(const QString& right) const;
     /// Reports its opening and closing to the open-window counter.
     void setCounted() { isCounted_ = true; }
-    /// Locks every field and action that is not marked evenInView(). OK only closes, and nothing vetoes that.
+    /// Locks every field and action that is not marked evenInView(). OK only closes, and nothing but the
+    /// checks given to onOkInView() vetoes that.
     void setViewing(bool viewing) { isViewing_ = viewing; }
     bool isViewing() const { return isViewing_; }
     void setBody(Item body) { body_ = std::move(body); }
@@ -161,6 +162,9 @@ public:
 
     /// What OK does once its pass has succeeded, for a window that has no class to override complete() in.
     void onOk(Handler handler) { onOk_ = std::move(handler); }
+    /// What OK checks in a view before it closes the window, for a window whose OK does more than close
+    /// there. A refusal keeps the window open.
+    void onOkInView(Handler handler) { onOkInView_ = std::move(handler); }
     /// Runs whenever the lists have been read again: on opening, after an action and on activation. It is for
     /// state that costs too much for readState(), which also runs at every move of a highlight.
     void onReread(Handler handler) { onReread_ = std::move(handler); }
@@ -251,6 +255,7 @@ private:
     Item leftButtons_;
     Item rightButtons_;
     Handler onOk_;
+    Handler onOkInView_;
     Handler onReread_;
     std::vector<KnownRecord> records_;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -1,6 +1,7 @@
 #include "app/sample/sample_company.h"
 #include "books/company/new_company.h"
 #include "books/records/company.h"
+#include "books/records/journals.h"
 #include "books/records/suite.h"
 #include "core/clock.h"
 #include "driver/widgets.h"
@@ -261,8 +262,16 @@ private:
         if (!sql.text().contains(writes))
             return;
         ++trial_["monkey_writes"];
-        if (ofFrontWindow("title") == "View Record")
+        if (ofFrontWindow("title") == "View Record" && !makesApprovalRowsInView(sql))
             writesInView_ << sql.text();
+    }
+
+    /// OK in a view of a general or a system journal makes the journal's approval rows anew.
+    static bool makesApprovalRowsInView(const db::Sql& sql)
+    {
+        static const QStringList forms{"fJournalHdr", "fSystemJournalHdr"};
+        return forms.contains(ofFrontWindow("accessName").toString()) &&
+               sql.text().contains(books::GLTrHdrApproval::table().name + " ");
     }
 
     /// What only a user with the right may change. A supervisor sets rights from any window, a window may
@@ -271,6 +280,8 @@ private:
     QStringList guardedRows(const Procedure& procedure)
     {
         QStringList free{"KXUserRights", "Counter"};
+        if (procedure.name == "FJOURNALHDR" || procedure.name == "FSYSTEMJOURNALHDR")
+            free << books::GLTrHdrApproval::table().name;
         if (!procedure.isForm && procedure.name.startsWith("TKXENTIT"))
             free << books::KXCompanyInfo::table().name << books::KXEntConfig::table().name;
         QStringList rows = support::allRows(db);

@@ -14,8 +14,13 @@ struct JournalKey {
     JournalKey(const GLTRHdr& header) : JournalKey(header.SiteID, header.GLTRSys)
     {
         PeriodID = header.PeriodID;
-        // Balances other than 0 come from lines.
+        // Balances other than 0 come from lines. Balanced lines give 0 too, which only the next one tells.
         mayBeAbandoned = header.JournalNo.isEmpty() && header.Balance1.isZero() && header.Balance2.isZero();
+    }
+    /// For one who saw whether the journal had lines.
+    JournalKey(const GLTRHdr& header, bool hasLines) : JournalKey(header)
+    {
+        mayBeAbandoned = mayBeAbandoned && !hasLines;
     }
     /// A line that is not stored yet may be the journal's first.
     JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys)

@@ -273,6 +273,14 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
     });
 }
 
+Outcome checkViewedJournal(db::Database& db, const JournalKey& journal)
+{
+    if (!db.any<GLTRDtl>(journal.rows()))
+        return Refusal::NoLines;
+    const JournalState state = journalState(db, journal);
+    return state.header.Approved || state.header.Void_ ? Outcome() : checkSplits(db, journal);
+}
+
 Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& login)
 {
     return store::whileEditable(db, journal, [&](const JournalState& state) -> Outcome {

@@ -57,6 +57,10 @@ enum class Completing { NewJournal, ChangedJournal };
 Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& edited, Completing what,
                         const QString& login);
 
+/// OK on a general journal that is only viewed writes nothing of it, but refuses as on a change with NoLines
+/// and, while the journal is neither approved nor void, with SplitsIncomplete.
+Outcome checkViewedJournal(db::Database& db, const JournalKey& journal);
+
 Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& login);
 
 /// A list's Delete stamps the header with the login before the deletion is asked, so the stamp stays when

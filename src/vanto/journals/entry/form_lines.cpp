@@ -68,14 +68,14 @@ void JournalForm::storeWhatLinesNeed()
 std::optional<GLTRDtl> JournalForm::editLine(Request request, const GLTRDtl& line)
 {
     if (request != Request::Change) {
-        const JournalState now = journalState(db(), stored());
+        const JournalState now = journalState(db(), key());
         if (now.header.Approved || now.underApproval) {
             refuse(Message{request == Request::Insert ? "Cannot insert detail to approved transaction."
                                                       : "Cannot delete detail from approved transaction."});
         }
     }
     storeWhatLinesNeed();
-    return editJournalLine(context(), isViewing() ? Request::View : request, stored(), line, style_.kind);
+    return editJournalLine(context(), isViewing() ? Request::View : request, key(), line, style_.kind);
 }
 
 void JournalForm::expandTemplate()
@@ -83,7 +83,7 @@ void JournalForm::expandTemplate()
     const bool wasPicked = std::exchange(templateWasPicked_, false);
     const bool isSimple = isKind(JournalKind::System) || (isKind(JournalKind::Budget) && wasPicked);
     storeWhatLinesNeed();
-    useTemplate(context(), stored(), templateId_, templateAmount_,
+    useTemplate(context(), key(), templateId_, templateAmount_,
                 isSimple ? Formulas::FixedAndFactor : Formulas::All);
 }
 

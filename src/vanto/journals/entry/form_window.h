@@ -25,6 +25,7 @@ private:
     void save() override;
     void saved() override;
     void checkClose(Response response) override;
+    void checkViewed();
     void discard() override;
     void checkDelete() override;
     void erase() override;
@@ -57,6 +58,8 @@ private:
     void storeWhatLinesNeed();
     bool areLinesReady() const;
 
+    /// The stored journal, for the routines. Whether it has lines, this window knows also once it has gone.
+    JournalKey key() const { return {stored(), hasLines_}; }
     bool isKind(JournalKind kind) const { return style_.kind == kind; }
     bool isEditable() const { return state_.editable() && !isLoginPeriodClosed_; }
     /// A budget or system journal takes other rates also once it is approved.

@@ -25,8 +25,7 @@ Outcome lastStepFailingAs(const FailureStyle& style, const std::function<Outcome
 
 JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journal, const JournalStyle& style)
     : Form(context, style.form.name, request, request == Request::Insert ? GLTRHdr{} : journal),
-      style_(style),
-      lines_(addLineList(*this, login(), [this] { return JournalKey(stored()); }, {.numbers = true})),
+      style_(style), lines_(addLineList(*this, login(), [this] { return key(); }, {.numbers = true})),
       approval_(*this, login(),
                 {.document = [this] { return documentOf(stored()); },
                  .isApproved = [this] { return state_.header.Approved; },
@@ -51,6 +50,7 @@ JournalForm::JournalForm(Context& context, Request request, const GLTRHdr& journ
                   linesArea()});
     // Among the lines Enter opens one, so OK needs a key of its own.
     setButtons(immediateApproval(), Row{okButton().text("&OK"), cancelButton(), helpButton()});
+    onOkInView([this] { checkViewed(); });
     if (!isNew())
         focus(lines_);
 }
@@ -87,13 +87,14 @@ void JournalForm::prime()
 
 void JournalForm::readState()
 {
+    // The gate explains a journal that has gone better than the row can.
+    state_ = journalState(db(), key());
     rereadKeepingEdits();
-    state_ = journalState(db(), stored());
     state_.type = db().find<GLJournalType>(record().JournalType)
                       .value_or(GLJournalType{.Budget_ = isKind(JournalKind::Budget)});
     isLoginPeriodClosed_ = !isKind(JournalKind::Budget) && isPeriodClosed(db(), login().CurrentPeriod);
-    totals_ = totalsOf(db(), stored());
-    hasLines_ = db().any<GLTRDtl>(JournalKey(stored()).rows());
+    totals_ = totalsOf(db(), key());
+    hasLines_ = db().any<GLTRDtl>(key().rows());
     ratePeriod_ = db().find<KXXRPeriod>(record().XRPeriod).value_or(KXXRPeriod{});
     isUserOfBatch_ = db().find<GLBatchUsers>(stored().BatchID, login().CurrentLogin).has_value();
 }
@@ -122,7 +123,7 @@ void JournalForm::require(const Outcome& outcome)
 
 void JournalForm::highlightMisallocatedLine()
 {
-    const JournalKey journal = stored();
+    const JournalKey journal = key();
     const int line = GLTRHdr_CheckCC(db(), journal.SiteID, journal.GLTRSys);
     lines_.highlight(GLTRDtl{journal.SiteID, journal.GLTRSys, line});
     focus(lines_);
@@ -178,25 +179,39 @@ void JournalForm::checkClose(Response response)
         return;
     readState();
     if (isEditable())
-        require(checkSplits(db(), stored()));
+        require(checkSplits(db(), key()));
+}
+
+/// OK in a view writes nothing of the journal itself. A general journal is checked as on a change, and a
+/// general or system journal is given the approval rows that its type asks for; a budget journal's view only
+/// closes.
+void JournalForm::checkViewed()
+{
+    if (isKind(JournalKind::Budget))
+        return;
+    if (isKind(JournalKind::General))
+        require(checkViewedJournal(db(), key()));
+    // A failure to make them is told, and the window closes all the same.
+    ui::guarded([this] {
+        ui::failingAs(style_.form.approvalFailure, [this] { GLCreate_GLTRHdr_Approval(db(), key()); });
+    });
 }
 
 void JournalForm::discard()
 {
-    if (const Outcome discarded = discardJournal(db(), stored()); !discarded)
+    if (const Outcome discarded = discardJournal(db(), key()); !discarded)
         refuse(warning("The journal is kept.|" + discarded.sentence()));
 }
 
 void JournalForm::checkDelete()
 {
-    requireDeletable(journalState(db(), stored()).whyNotDeletable());
+    requireDeletable(journalState(db(), key()).whyNotDeletable());
 }
 
 void JournalForm::erase()
 {
-    requireDeletable(lastStepFailingAs(FailureStyle::prefixed("KX_EditDeleteLog : "), [this] {
-        return deleteJournal(db(), stored(), login().CurrentLogin);
-    }));
+    requireDeletable(lastStepFailingAs(FailureStyle::prefixed("KX_EditDeleteLog : "),
+                                       [this] { return deleteJournal(db(), key(), login().CurrentLogin); }));
 }
 
 void JournalForm::requireDeletable(const Outcome& outcome)
@@ -215,9 +230,9 @@ void JournalForm::toggleApproval(const ApprovalRow& row)
         refuse(record().TRDate);
     storeNow();
     if (!row.Approved)
-        return approveOrRefuse(context(), stored());
+        return approveOrRefuse(context(), key());
     db().transact([&] {
-        const Outcome withdrawn = unapproveJournal(db(), stored(), row.ApproverNo, actorOf(login()));
+        const Outcome withdrawn = unapproveJournal(db(), key(), row.ApproverNo, actorOf(login()));
         if (!withdrawn)
             refuse(approvalRefusal(withdrawn));
         if (isKind(JournalKind::General))

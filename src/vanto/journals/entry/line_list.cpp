@@ -37,7 +37,7 @@ List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::funct
     auto& list = window.list<ListedLine>();
     list.named("Lines").where([journal = std::move(journal)] { return journal().rows(); });
     if (columns.numbers)
-        list.column("No", &ListedLine::GLDetSys, "@n_4");
+        list.column("No", &ListedLine::GLDetSys, "@n-14");
     list.column("Account Code", &ListedLine::Code);
     list.column("Account Description", &ListedLine::LongDesc);
     if (columns.descriptions)

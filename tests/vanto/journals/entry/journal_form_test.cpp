@@ -1,3 +1,4 @@
+#include "books/approval/journal_approval.h"
 #include "books/journals/header.h"
 #include "books/records/rates.h"
 #include "books/records/templates.h"
@@ -148,6 +149,19 @@ TEST_F(JournalForm, ANumberThatWouldPassItsFieldIsRefused)
     user.open(TJOURNALHDR).press("Insert");
     addRent().press("OK").expectMessage("Sequence update failure", "");
     EXPECT_FALSE(db().any<GLNumbering>("JournalType = 'GJ'"));
+}
+
+// The journals of other modules can run long, and their lines are numbered in groups of thousands.
+TEST_F(JournalForm, EveryKindNumbersItsLinesInGroupsOfThousands)
+{
+    for (const char* type : {"GJ", "BJ", "SJ"}) {
+        const GLTRHdr journal = company.journal(rent, {.type = type});
+        db().execute(
+            db::Sql("UPDATE GLTRDtl SET GLDetSys = GLDetSys + 1233 WHERE ?", JournalKey(journal).rows()));
+        user.open([&](Context& context) { openJournal(context, journal); });
+        EXPECT_THAT(user.column("No", "Lines"), ElementsAre("1,234", "1,235")) << type;
+        user.press("Cancel");
+    }
 }
 
 TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
@@ -310,13 +324,74 @@ TEST_F(JournalForm, IncompleteSplitsHoldOnlyAFormThatCanMendThem)
     const GLTRHdr journal = company.journal({{"Bank", "-90"}, {"Travel", "90"}});
     db().removeAll<GLTRCCDtl>({});
     const QString refusal = "Cost Center total for Account Code = 01.5100 must be same with detail amount";
-    call(FJOURNALHDR, Request::View, journal).press("OK");
+    // OK in a view checks as OK on a change does, though Cancel still leaves a view at once.
+    call(FJOURNALHDR, Request::View, journal).press("OK").expectMessage(refusal);
+    EXPECT_NE(user.title(), "");
+    user.press("Cancel");
     call(FJOURNALHDR, Request::Change, journal).press("OK").expectMessage(refusal);
     EXPECT_THAT(user.highlighted("Lines").toStdString(), HasSubstr("01.5100"));
     user.press("Cancel").expectMessage(refusal);
     voidJournal(db(), journal, "ANI").orThrow();
     user.press("Cancel");
     EXPECT_EQ(user.title(), "");
+    call(FJOURNALHDR, Request::View, journal).press("OK");
+    EXPECT_EQ(user.title(), "");
+}
+
+// OK in a view saves nothing of the journal. A general journal must have a line, and a general or a system
+// journal is given the approval rows that it lacks; a budget journal's view only closes.
+TEST_F(JournalForm, OkInAViewChecksAsItsKindDoes)
+{
+    const GLTRHdr empty = beginJournal(db(), company.header(), "ANI");
+    call(FJOURNALHDR, Request::View, empty).press("OK").expectMessage("Journal cannot be empty", "Warning");
+    EXPECT_NE(user.title(), "");
+    user.press("Cancel");
+    discardJournal(db(), empty).orThrow();
+
+    const struct {
+        const char* type;
+        void (*form)();
+        bool makesRows;
+    } kinds[] = {
+        {"GJ", FJOURNALHDR, true}, {"BJ", FBUDGETJOURNALHDR, false}, {"SJ", FSYSTEMJOURNALHDR, true}};
+    for (const auto& [type, form, makesRows] : kinds) {
+        const GLTRHdr journal = company.journal(rent, {.type = type});
+        ASSERT_FALSE(company.approvals(journal).empty()) << type;
+        db().removeAll<GLTrHdrApproval>(JournalKey(journal).rows());
+        call(form, Request::View, journal).press("OK");
+        EXPECT_EQ(user.title(), "") << type;
+        EXPECT_EQ(company.approvals(journal).empty(), !makesRows) << type;
+        EXPECT_EQ(company.reread(journal), journal) << type;
+        if (!makesRows)
+            GLCreate_GLTRHdr_Approval(db(), journal);
+    }
+}
+
+// The balances of a journal whose lines balance are 0, as are those of one that was left without lines. The
+// form knows which it was when the journal has gone.
+TEST_F(JournalForm, OnlyAJournalWithoutLinesIsSaidToBeRemovedByAClose)
+{
+    const auto withLines = [this] {
+        return company.change(company.journal(rent), [](GLTRHdr& header) { header.JournalNo.clear(); });
+    };
+    const auto withoutLines = [this] { return beginJournal(db(), company.header(), "ANI"); };
+    const QString gone = "Journal HQ, %1 no longer exists.";
+    const QString removed = "Journal HQ, %1 was removed when period 3 was closed.";
+    for (const auto& [make, message] : {std::pair{std::function(withLines), gone}, {withoutLines, removed}}) {
+        for (const char* button : {"Insert", "OK"}) {
+            const GLTRHdr journal = make();
+            call(FJOURNALHDR, Request::Change, journal);
+            deleteJournal(db(), journal, "ANI").orThrow();
+            company.setPeriodStatus(3, 1);
+            user.press(button).expectMessage(message.arg(journal.GLTRSys));
+            // Back again, so that the window can be left.
+            company.setPeriodStatus(3, 0);
+            db().insert(journal);
+            user.press("Cancel");
+            EXPECT_EQ(user.title(), "") << button;
+            deleteJournal(db(), journal, "ANI").orThrow();
+        }
+    }
 }
 
 TEST_F(JournalForm, TheLineCommandsWorkOnTheHighlightedLineAndAViewOnlyShowsIt)
