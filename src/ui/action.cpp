@@ -58,10 +58,13 @@ void Action::trigger()
 {
     if (acceptsEdit_ && !window().acceptPendingEdit())
         return;
-    window().perform([this] {
-        if (isUsable())
-            failingAs(failureStyle_, handler_);
-    });
+    // What leaves an edit pending, as Cancel and Help do, judges nothing of what the window shows.
+    window().perform(
+        [this] {
+            if (isUsable())
+                failingAs(failureStyle_, handler_);
+        },
+        acceptsEdit_ ? Window::Judges::State : Window::Judges::Nothing);
 }
 
 QString Action::caption() const

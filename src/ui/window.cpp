@@ -162,7 +162,7 @@ void Window::finish()
         host_.countWindow(name_, false);
 }
 
-bool Window::perform(const Handler& action)
+bool Window::perform(const Handler& action, Judges judges)
 {
     // Inside another action, a refusal ends that one too.
     if (runningActions_ > 0) {
@@ -179,7 +179,7 @@ bool Window::perform(const Handler& action)
     showNotice({});
     const bool done = guarded([&] {
         // What the action may do is judged on the state as it is now, also after a failed refresh.
-        if (isStale_)
+        if (isStale_ && judges == Judges::State)
             refresh();
         action();
     });

@@ -170,8 +170,11 @@ public:
     void onReread(Handler handler) { onReread_ = std::move(handler); }
 
     /// Runs one action of the user: a refusal or failure is shown once, and the window is refreshed.
-    /// Controls do this themselves. Says whether the action ran to its end.
-    bool perform(const Handler& action);
+    /// Controls do this themselves. Says whether the action ran to its end. An action that judges what the
+    /// window shows first reads it afresh where the last refresh failed; one that only leaves the window or
+    /// shows help does not, so that a window whose record has gone can still be left.
+    enum class Judges { State, Nothing };
+    bool perform(const Handler& action, Judges judges = Judges::State);
     /// Says whether there is no edit in progress any more, and none was refused.
     bool acceptPendingEdit();
     /// Whether a field holds typing that has not been accepted yet and would change its variable. An action

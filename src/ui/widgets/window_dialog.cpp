@@ -447,7 +447,7 @@ void WindowDialog::setVisible(bool visible)
 void WindowDialog::reject()
 {
     if (window_.runningActions_ == 0)
-        window_.perform([this] { window_.dismiss(window_.dismissal_); });
+        window_.perform([this] { window_.dismiss(window_.dismissal_); }, Window::Judges::Nothing);
 }
 
 bool WindowDialog::event(QEvent* event)

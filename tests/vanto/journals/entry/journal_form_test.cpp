@@ -384,12 +384,10 @@ TEST_F(JournalForm, OnlyAJournalWithoutLinesIsSaidToBeRemovedByAClose)
             deleteJournal(db(), journal, "ANI").orThrow();
             company.setPeriodStatus(3, 1);
             user.press(button).expectMessage(message.arg(journal.GLTRSys));
-            // Back again, so that the window can be left.
-            company.setPeriodStatus(3, 0);
-            db().insert(journal);
-            user.press("Cancel");
+            // A window whose journal has gone can still be left, saying once more why it closes so.
+            user.press("Cancel").expectMessage(message.arg(journal.GLTRSys));
             EXPECT_EQ(user.title(), "") << button;
-            deleteJournal(db(), journal, "ANI").orThrow();
+            company.setPeriodStatus(3, 0);
         }
     }
 }
