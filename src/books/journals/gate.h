@@ -11,16 +11,16 @@ namespace books {
 struct JournalKey {
     JournalKey() = default;
     JournalKey(QString site, int id) : SiteID(std::move(site)), GLTRSys(id) {}
+    /// A header row does not show whether its journal had lines: balanced lines leave its balances at 0 as no
+    /// lines do. So a key taken from the row alone claims nothing of how the journal went.
     JournalKey(const GLTRHdr& header) : JournalKey(header.SiteID, header.GLTRSys)
     {
         PeriodID = header.PeriodID;
-        // Balances other than 0 come from lines. Balanced lines give 0 too, which only the next one tells.
-        mayBeAbandoned = header.JournalNo.isEmpty() && header.Balance1.isZero() && header.Balance2.isZero();
     }
     /// For one who saw whether the journal had lines.
     JournalKey(const GLTRHdr& header, bool hasLines) : JournalKey(header)
     {
-        mayBeAbandoned = mayBeAbandoned && !hasLines;
+        mayBeAbandoned = header.JournalNo.isEmpty() && !hasLines;
     }
     /// A line that is not stored yet may be the journal's first.
     JournalKey(const GLTRDtl& line) : JournalKey(line.SiteID, line.GLTRSys)

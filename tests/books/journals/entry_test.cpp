@@ -153,11 +153,15 @@ TEST_P(JournalEntry, OnlyAJournalThatACloseRemovedIsSaidToBeRemovedByIt)
     GLTRDtl added = this->line(abandoned, "Rent", "D", Decimal(5));
     added.PeriodID = abandoned.PeriodID;
     EXPECT_EQ(support::errorOf([&] { addLine(db, added, "CLERK").orThrow(); }), removed(abandoned));
-    EXPECT_EQ(errorFor(abandoned), removed(abandoned));
+    EXPECT_EQ(errorFor(JournalKey(abandoned, false)), removed(abandoned));
 
-    // What the user deleted was numbered or had lines, which the rows that the keys came from show.
-    for (const JournalKey& deleted : {JournalKey(numbered), JournalKey(withLine), JournalKey(line)})
+    // What the user deleted was numbered or had lines, as the one who held the key saw.
+    for (const JournalKey& deleted :
+         {JournalKey(numbered, true), JournalKey(unnumbered, true), JournalKey(line)})
         EXPECT_EQ(errorFor(deleted), gone(deleted));
+    // A header row alone does not show whether its journal had lines, so its key claims no close.
+    for (const GLTRHdr& header : {abandoned, withLine})
+        EXPECT_EQ(errorFor(header), gone(header));
     // Without its period the key tells no more than that the journal has gone.
     EXPECT_EQ(errorFor({abandoned.SiteID, abandoned.GLTRSys}), gone(abandoned));
 }
