@@ -14,7 +14,7 @@ namespace db {
 ///     BoundRows rows(db);
 ///     for (const auto& [site, id] : journals)
 ///         rows.row() << site << id;
-///     db.execute(Sql("DELETE FROM PostingSet WHERE (SiteID, GLTRSys) IN (?)", rows.query()));
+///     db.execute(Sql("UPDATE GLTRHdr SET Printed = 1 WHERE (SiteID, GLTRSys) IN (?)", rows.query()));
 class BoundRows {
 public:
     explicit BoundRows(const Database& database);

@@ -68,17 +68,18 @@ PostingRange proposedRange(db::Database& db, int period, const QString& firstEnt
 namespace {
 
 /// Locks the periods of these journals exclusively, which keeps every other writer from their headers too.
-/// Gives the condition for a journal of a locked period, since others may appear in the range meanwhile.
-Sql lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journals, bool withNext)
+/// Gives the first and last of them, or nothing when there are none.
+std::optional<std::pair<int, int>> lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journals,
+                                                 bool withNext)
 {
     const auto periods =
         db.values<int>(Sql("SELECT p.PeriodID FROM KXPeriod p WHERE ? AND EXISTS "
                            "(SELECT 1 FROM GLTRHdr WHERE PeriodID = p.PeriodID AND ?) ORDER BY 1",
                            range.periods(), journals));
     if (periods.empty())
-        return db::never();
+        return std::nullopt;
     lockPeriods(db, periods.front(), periods.back() + (withNext ? 1 : 0), db::Lock::Exclusive);
-    return db::between(&GLTRHdr::PeriodID, periods.front(), periods.back());
+    return std::pair(periods.front(), periods.back());
 }
 
 BatchResult runBatch(db::Database& db, const PostingRange& range, Direction direction, bool transfer)
@@ -87,17 +88,32 @@ BatchResult runBatch(db::Database& db, const PostingRange& range, Direction dire
     return db.transact([&] {
         // A journal is dated in its own period. Naming those periods lets the headers be read period by
         // period, so that a range costs what it holds and not what the books hold.
-        const auto periods = db.values<int>(Sql("SELECT PeriodID FROM KXPeriod WHERE ?", range.periods()));
+        const auto periods = db.values<int>(Sql("SELECT PeriodID FROM KXPeriod WHERE ? ORDER BY 1", range.periods()));
         const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") &&
                             Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
                             range.condition();
-        const Sql locked = waiting && lockPeriodsOf(db, range, waiting, transfer);
-        const SetResult result = posting ? postSet(db, locked, range.login) : unpostSet(db, locked);
+        const auto locked = lockPeriodsOf(db, range, waiting, transfer);
+        if (!locked)
+            return BatchResult{0, db.count<GLTRHdr>(waiting)};
+
+        // Others may add journals to the range meanwhile, but only in the periods that are not locked.
+        RunJournals run{waiting && db::between(&GLTRHdr::PeriodID, locked->first, locked->second), {}};
+        std::vector<db::Value> others;
+        for (const int period : periods) {
+            if (period < locked->first || period > locked->second)
+                others.push_back(period);
+            else
+                run.periods.push_back(period);
+        }
+        const SetResult result = posting ? postSet(db, run, range.login) : unpostSet(db, run);
         if (transfer) {
             for (const int period : result.periods)
                 transferIfAllowed(db, period);
         }
-        return BatchResult{result.journals, db.count<GLTRHdr>(waiting)};
+        // What the pass looked at and did not change is left, with what the other periods hold.
+        const int left = result.seen - result.journals +
+                         (others.empty() ? 0 : db.count<GLTRHdr>(waiting && Sql("PeriodID IN (?)", Sql::list(others))));
+        return BatchResult{result.journals, left};
     });
 }
 

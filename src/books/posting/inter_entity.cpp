@@ -15,7 +15,7 @@ const char* const usableAccountPairs = R"(
 
 // One line can carry both nets unless they lie on opposite sides; then each gets a line of its own.
 const char* const netsBySide = R"(
-    SELECT SiteID, GLTRSys, EntityID, Side_,
+    SELECT SiteID, GLTRSys, PeriodID, HomeEntityID, EntityID, Side_,
         CASE WHEN (CASE WHEN Side_ = '2' THEN Net2 ELSE Net1 END) > 0 THEN 1 ELSE 0 END AS IsDebit,
         CASE WHEN Side_ = 'B' THEN abs(Net1) ELSE 0 END AS Amount,
         CASE WHEN Side_ = '2' THEN 0 ELSE abs(Net1) END AS Amount1,
@@ -30,14 +30,12 @@ const char* const netsBySide = R"(
 // The foreign entity takes the side opposite to its net, and the header's entity the same side. Whoever is
 // debited uses its receivable, and whoever is credited its payable.
 const char* const balancingLines = R"(
-    SELECT n.*, j.PeriodID, party.Home,
-        CASE WHEN party.Home = 1 THEN j.EntityID ELSE n.EntityID END AS Booker,
-        CASE WHEN party.Home = 1 THEN n.EntityID ELSE j.EntityID END AS Other,
+    SELECT n.*, party.Home,
+        CASE WHEN party.Home = 1 THEN n.HomeEntityID ELSE n.EntityID END AS Booker,
+        CASE WHEN party.Home = 1 THEN n.EntityID ELSE n.HomeEntityID END AS Other,
         CASE WHEN party.Home = n.IsDebit THEN 'D' ELSE 'C' END AS DC
     FROM (?) n
-    CROSS JOIN PostingSet j
-    CROSS JOIN (SELECT 0 AS Home UNION ALL SELECT 1) party
-    WHERE j.SiteID = n.SiteID AND j.GLTRSys = n.GLTRSys)";
+    CROSS JOIN (SELECT 0 AS Home UNION ALL SELECT 1) party)";
 
 const char* const insertLines = R"(
     INSERT INTO GLTRDtl (SiteID, GLTRSys, GLDetSys, EntityID, PeriodID, COAID, Code, CurrencyID, DC, Amount,
@@ -72,10 +70,9 @@ Sql addInterEntityLines(db::Database& db, const QString& login)
     db.execute(Sql(insertLines, workingCurrencies(db).first, login, Sql(balancingLines, Sql(netsBySide))));
     // A journal that is not posted has no such lines of its own; unposting removes them.
     return R"(
-        SELECT j.PeriodID, l.COAID, l.CurrencyID, l.DC, l.Amount, l.Amount1, l.Amount2, l.STAT
-        FROM (SELECT DISTINCT SiteID, GLTRSys FROM ForeignNets) n CROSS JOIN PostingSet j CROSS JOIN GLTRDtl l
-        WHERE j.SiteID = n.SiteID AND j.GLTRSys = n.GLTRSys AND l.SiteID = j.SiteID AND l.GLTRSys = j.GLTRSys
-            AND l.InterEntity_ = 1)";
+        SELECT n.PeriodID, l.COAID, l.CurrencyID, l.DC, l.Amount, l.Amount1, l.Amount2, l.STAT
+        FROM (SELECT DISTINCT SiteID, GLTRSys, PeriodID FROM ForeignNets) n CROSS JOIN GLTRDtl l
+        WHERE l.SiteID = n.SiteID AND l.GLTRSys = n.GLTRSys AND l.InterEntity_ = 1)";
 }
 
 void removeInterEntityLines(db::Database& db)

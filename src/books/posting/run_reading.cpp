@@ -1,7 +1,10 @@
 #include "books/posting/run_reading.h"
 
 #include "books/allocation/allocation.h"
+#include "books/journals/kinds.h"
 #include "books/posting/inter_entity.h"
+#include "books/records/periods.h"
+#include "db/bound_rows.h"
 
 #include <algorithm>
 #include <set>
@@ -20,19 +23,12 @@ namespace {
 /// Journals are read so many at a time: a page holds their lines and splits, and no more.
 constexpr int journalsPerPage = 2'500;
 
-/// Where a page of the run begins: after this journal of the site, or at the site's first.
+/// Where a page of the run begins: in this period and site, after this journal or at the site's first.
 struct PageStart {
+    int period = 0;
     QString site;
     int after = 0;
 };
-
-/// The page's journals: the run's own columns, with an alias j. The "||" keeps a site's trailing blanks.
-Sql journalPage(const PageStart& start)
-{
-    return Sql("(SELECT * FROM PostingSet WHERE SiteID = ? || '' AND GLTRSys > ? ORDER BY GLTRSys LIMIT " +
-                   QString::number(journalsPerPage) + ") j",
-               start.site, start.after);
-}
 
 /// The few texts that recur on every line, such as currencies, entities and cost centers, each made a
 /// QString once and known after that by a small number.
@@ -122,10 +118,44 @@ private:
 };
 
 struct Page {
+    /// The journals that the rules on the header took, in the order of their ids.
     std::vector<PageJournal> journals;
     /// In the order of place and line.
     std::vector<Split> splits;
+    /// How many headers it read, and the id of the last of them.
+    int read = 0;
+    int lastRead = 0;
 };
+
+/// What a header shows to the rules of posting.
+struct Header {
+    bool posted = false;
+    bool void_ = false;
+    bool approved = false;
+    bool budget = false;
+    bool inBatch = false;
+    QDate date;
+};
+
+/// The first rule that the header breaks, in the order in which posting applies them.
+Refusal whyNotPosted(const Header& header, const std::optional<KXPeriod>& period)
+{
+    if (header.posted)
+        return Refusal::Posted;
+    if (header.void_)
+        return Refusal::Void;
+    if (!header.approved)
+        return Refusal::NotApproved;
+    if (header.budget)
+        return Refusal::Budget;
+    if (!period || period->GLStatus != PeriodStatus::Open)
+        return Refusal::PeriodClosed;
+    if (!header.inBatch)
+        return Refusal::NoBatch;
+    if (!header.date.isValid() || header.date < period->StartDate || period->EndDate < header.date)
+        return Refusal::DateOutsidePeriod;
+    return Refusal::None;
+}
 
 Movements<4> linesMovement(bool debit, const std::array<Decimal, 4>& amounts)
 {
@@ -166,7 +196,7 @@ template <std::size_t measures>
 using Sums = std::unordered_map<SumKey, Movements<measures>, SumKeyHash>;
 
 /// The page's lines and splits are read from a range of ids when the run holds most of the journals in it;
-/// else, as for a run of a few journals among many, joined to the run's own.
+/// else, as for a run of a few journals among many, by their ids.
 bool isDense(const Page& page)
 {
     const qint64 first = page.journals.front().key.id;
@@ -176,27 +206,30 @@ bool isDense(const Page& page)
 
 class Reader {
 public:
-    Reader(db::Database& db, Judgement judgement, std::optional<QDateTime> postedAt = std::nullopt)
-        : db_(db), judgement_(judgement), postedAt_(std::move(postedAt))
+    Reader(db::Database& db, const RunJournals& journals, Pass pass, QDateTime postedAt)
+        : db_(db), journals_(journals), pass_(pass), postedAt_(std::move(postedAt))
     {
         defaultCostCenter_ = costCenters_.of(defaultCostCenter);
     }
 
     RunReading read()
     {
-        // A page holds the journals of one site, so that a journal's id tells its place in the page.
-        for (auto site = siteAfter({}); site; site = siteAfter(site)) {
-            PageStart start{*site};
-            for (;;) {
-                Page page = readPage(start);
-                const std::size_t refusedBefore = reading_.refused.size();
-                for (std::size_t place = 0; place < page.journals.size(); ++place)
-                    take(page.journals[place]);
-                if (postedAt_)
-                    markPosted(page, refusedBefore);
-                if (static_cast<int>(page.journals.size()) < journalsPerPage)
-                    break;
-                start.after = page.journals.back().key.id;
+        // A page holds the journals of one period and site: the headers' index by period reads them in the
+        // order of their ids, and a journal's id tells its place in the page.
+        for (const int period : journals_.periods) {
+            period_ = db_.find<KXPeriod>(period);
+            for (auto site = siteAfter(period, {}); site; site = siteAfter(period, site)) {
+                PageStart start{period, *site};
+                for (;;) {
+                    Page page = readPage(start);
+                    const std::size_t refusedBefore = reading_.refused.size();
+                    for (std::size_t place = 0; place < page.journals.size(); ++place)
+                        take(page.journals[place]);
+                    mark(page, refusedBefore);
+                    if (page.read < journalsPerPage)
+                        break;
+                    start.after = page.lastRead;
+                }
             }
         }
         if (mark_)
@@ -207,13 +240,15 @@ public:
         for (const auto& [key, moved] : byCostCenter_)
             reading_.byCostCenter.emplace(
                 RunReading::CostCenterKey{key.period, key.account, key.group, costCenters_[key.name]}, moved);
+        for (const auto& [entity, since] : staleSince_)
+            reading_.staleSince.emplace(entities_[entity], since);
         return std::move(reading_);
     }
 
 private:
     /// Marks the page's journals but those refused since the given one. It is run with the next page's
     /// lines, which the server reads while it marks these.
-    void markPosted(const Page& page, std::size_t firstRefused)
+    void mark(const Page& page, std::size_t firstRefused)
     {
         if (page.journals.empty() || reading_.refused.size() - firstRefused == page.journals.size())
             return;
@@ -223,55 +258,97 @@ private:
         for (auto journal = reading_.refused.begin() + qsizetype(firstRefused);
              journal != reading_.refused.end(); ++journal)
             refused.push_back(journal->journal.id);
-        // When the run holds every journal of the page's range, the range alone says which.
-        const bool whole = last - first.id + 1 == static_cast<int>(page.journals.size());
-        mark_ = Sql(
-            "UPDATE GLTRHdr SET Posted = 1, POSTDATE = ? WHERE SiteID = ? || '' AND GLTRSys BETWEEN ? "
-            "AND ? AND ? AND ?",
-            *postedAt_, first.site, first.id, last,
-            whole ? Sql()
-                  : Sql("(SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM PostingSet WHERE SiteID = ? || "
-                        "'' AND GLTRSys BETWEEN ? AND ?)",
-                        first.site, first.id, last),
-            refused.empty() ? Sql() : Sql("GLTRSys NOT IN (?)", Sql::list(refused)));
+        // When the page took every journal of its range of ids, the range alone says which, but for those
+        // refused since; else the ids are bound.
+        Sql which;
+        if (last - first.id + 1 == static_cast<int>(page.journals.size())) {
+            which = refused.empty() ? Sql() : Sql("GLTRSys NOT IN (?)", Sql::list(refused));
+        } else {
+            db::BoundRows ids(db_);
+            auto refusedOne = reading_.refused.begin() + qsizetype(firstRefused);
+            for (const PageJournal& journal : page.journals) {
+                if (refusedOne != reading_.refused.end() && refusedOne->journal.id == journal.key.id)
+                    ++refusedOne;
+                else
+                    ids.row() << journal.key.id;
+            }
+            which = Sql("GLTRSys IN (?)", ids.query());
+        }
+        mark_ = Sql("UPDATE GLTRHdr SET ? WHERE SiteID = ? || '' AND GLTRSys BETWEEN ? AND ? AND ?",
+                    pass_ == Pass::Posting ? Sql("Posted = 1, POSTDATE = ?", postedAt_)
+                                           : Sql("Posted = 0, POSTDATE = NULL"),
+                    first.site, first.id, last, which);
     }
 
-    /// The run's first site after this one, or its first.
-    std::optional<QString> siteAfter(const std::optional<QString>& site)
+    /// The period's first site after this one, or its first.
+    std::optional<QString> siteAfter(int period, const std::optional<QString>& site)
     {
-        db::Cursor rows = db_.query(Sql("SELECT SiteID FROM PostingSet WHERE ? ORDER BY SiteID LIMIT 1",
-                                        site ? Sql("SiteID > ? || ''", *site) : Sql()));
+        db::Cursor rows =
+            db_.query(Sql("SELECT SiteID FROM GLTRHdr WHERE ? ORDER BY SiteID LIMIT 1",
+                          Sql("PeriodID = ?", period) && (site ? Sql("SiteID > ? || ''", *site) : Sql())));
         return rows.next() ? std::optional(rows.get<QString>(0)) : std::nullopt;
+    }
+
+    /// Whether the pass takes the journal of this header, and when posting does not, why.
+    Refusal refusalOf(const Header& header) const
+    {
+        if (pass_ == Pass::Posting)
+            return whyNotPosted(header, period_);
+        return header.posted && period_ && period_->GLStatus == PeriodStatus::Open ? Refusal::None
+                                                                                  : Refusal::NotPosted;
     }
 
     Page readPage(const PageStart& start)
     {
         Page page;
-        // A journal is found by its place.
-        for (db::Cursor rows =
-                 db_.query(Sql("SELECT GLTRSys, PeriodID, EntityID, Forex FROM PostingSet WHERE "
-                               "SiteID = ? || '' AND GLTRSys > ? ORDER BY GLTRSys LIMIT " +
-                                   QString::number(journalsPerPage),
-                               start.site, start.after));
+        for (db::Cursor rows = db_.query(
+                 Sql("SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
+                     "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate FROM GLTRHdr "
+                     "WHERE ? ORDER BY GLTRSys LIMIT " +
+                         QString::number(journalsPerPage),
+                     isForexJournal(), isBudgetJournal(),
+                     Sql("PeriodID = ? AND SiteID = ? || '' AND GLTRSys > ?", start.period, start.site,
+                         start.after) &&
+                         journals_.condition));
              rows.next();) {
+            ++page.read;
+            ++reading_.seen;
+            page.lastRead = rows.get<int>(0);
+            const Header header{.posted = rows.get<bool>(4),
+                                .void_ = rows.get<bool>(5),
+                                .approved = rows.get<bool>(6),
+                                .budget = rows.get<bool>(3),
+                                .inBatch = rows.get<bool>(7),
+                                .date = rows.get<QDate>(8)};
+            if (const Refusal refusal = refusalOf(header); refusal != Refusal::None) {
+                if (reading_.chosen == 0 && reading_.firstRefusal == Refusal::None)
+                    reading_.firstRefusal = refusal;
+                continue;
+            }
+            ++reading_.chosen;
             PageJournal& journal = page.journals.emplace_back();
-            journal.key = {start.site, rows.get<int>(0)};
-            journal.period = rows.get<int>(1);
-            journal.entity = entities_.of(rows.utf8(2));
-            journal.forex = rows.get<bool>(3);
+            journal.key = {start.site, page.lastRead};
+            journal.period = start.period;
+            journal.entity = entities_.of(rows.utf8(1));
+            journal.forex = rows.get<bool>(2);
         }
         if (page.journals.empty())
             return page;
 
-        // Where the rows of each table come from, with an alias for its own columns.
+        // Where the rows of each table come from, with an alias for its own columns: the range of the page's
+        // ids, or the ids themselves.
         const bool dense = isDense(page);
+        std::optional<db::BoundRows> ids;
+        if (!dense) {
+            ids.emplace(db_);
+            for (const PageJournal& journal : page.journals)
+                ids->row() << journal.key.id;
+        }
         const auto from = [&](const QString& table, const QString& alias) {
-            return dense ? Sql(table + ' ' + alias + " WHERE " + alias + ".SiteID = ? || '' AND " + alias +
-                                   ".GLTRSys BETWEEN ? AND ?",
-                               start.site, page.journals.front().key.id, page.journals.back().key.id)
-                         : Sql("? CROSS JOIN " + table + ' ' + alias + " WHERE " + alias +
-                                   ".SiteID = j.SiteID AND " + alias + ".GLTRSys = j.GLTRSys",
-                               journalPage(start));
+            return Sql(table + ' ' + alias + " WHERE " + alias + ".SiteID = ? || '' AND " + alias +
+                           ".GLTRSys BETWEEN ? AND ? AND ?",
+                       start.site, page.journals.front().key.id, page.journals.back().key.id,
+                       dense ? Sql() : Sql(alias + ".GLTRSys IN (?)", ids->query()));
         };
         // In the order of their ids, as the page was read; -1 for a journal of the range that is not in the
         // run. The rows of a journal follow each other.
@@ -312,7 +389,7 @@ private:
             line.enteredColumn = side == "1" ? 1 : side == "2" ? 2 : 0;
             line.amounts = {rows.get<Decimal>(7), rows.get<Decimal>(8), rows.get<Decimal>(9),
                             rows.get<Decimal>(10)};
-            if (judgement_ == Judgement::Apply && !groups_.contains(line.account))
+            if (pass_ == Pass::Posting && !groups_.contains(line.account))
                 newAccounts_.insert(line.account);
         }
 
@@ -440,15 +517,27 @@ private:
         }
         std::sort(foreign.begin(), foreign.end(),
                   [&](const auto& a, const auto& b) { return entities_[a.first] < entities_[b.first]; });
-        if (judgement_ == Judgement::Apply) {
+        if (pass_ == Pass::Posting) {
             const Refusal refusal = judge(journal, foreign, net1, net2);
             if (refusal != Refusal::None) {
                 reading_.refused.push_back({journal.key, refusal});
                 return;
             }
         }
-        for (const auto& [entity, nets] : foreign)
-            reading_.foreignNets.push_back({journal.key, entities_[entity], nets.first, nets.second});
+        if (reading_.periods.empty() || reading_.periods.back() != journal.period)
+            reading_.periods.push_back(journal.period);
+        const int staleFrom = journal.period + (pass_ == Pass::Posting && journal.forex ? 1 : 0);
+        const auto stale = [&](int entity) {
+            const auto [since, added] = staleSince_.try_emplace(entity, staleFrom);
+            if (!added)
+                since->second = std::min(since->second, staleFrom);
+        };
+        stale(journal.entity);
+        for (const auto& [entity, nets] : foreign) {
+            reading_.foreignNets.push_back({journal.key, journal.period, entities_[journal.entity],
+                                            entities_[entity], nets.first, nets.second});
+            stale(entity);
+        }
         for (const Line& line : journal.lines) {
             add(byCurrency_[{journal.period, line.account, 0, line.currency}],
                 linesMovement(line.debit, line.amounts));
@@ -463,8 +552,11 @@ private:
     }
 
     db::Database& db_;
-    const Judgement judgement_;
-    const std::optional<QDateTime> postedAt_;
+    const RunJournals& journals_;
+    const Pass pass_;
+    const QDateTime postedAt_;
+    /// The period whose pages are read.
+    std::optional<KXPeriod> period_;
     /// The marking of the last page's journals, until it is sent.
     std::optional<Sql> mark_;
     RunReading reading_;
@@ -474,6 +566,8 @@ private:
     int defaultCostCenter_ = 0;
     Sums<4> byCurrency_;
     Sums<3> byCostCenter_;
+    /// By entity.
+    std::unordered_map<int, int> staleSince_;
     std::unordered_set<int> newAccounts_;
     std::unordered_map<int, std::vector<int>> groups_;
     std::optional<std::set<std::pair<QString, QString>>> usablePairs_;
@@ -498,14 +592,9 @@ void RunReading::addLines(db::Database& db, const Sql& lines)
     }
 }
 
-RunReading readRun(db::Database& db, Judgement judgement)
+RunReading readRun(db::Database& db, const RunJournals& journals, Pass pass, const QDateTime& postedAt)
 {
-    return Reader(db, judgement).read();
-}
-
-RunReading readRunMarkingPosted(db::Database& db, const QDateTime& postedAt)
-{
-    return Reader(db, Judgement::Apply, postedAt).read();
+    return Reader(db, journals, pass, postedAt).read();
 }
 
 } // namespace books

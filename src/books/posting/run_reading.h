@@ -6,10 +6,18 @@
 
 #include <map>
 
-// One forward pass over the lines and splits of the journals in the posting run, in the order of their keys
-// and a page of journals at a time, which gives everything that posting and unposting need to know of them.
+// One forward pass over the headers, lines and splits of the journals of a posting run, in the order of their
+// keys and a page of journals at a time, which gives everything that posting and unposting need to know of
+// them, and marks the journals it lets through as it goes.
 
 namespace books {
+
+/// The journals that a run looks at: a condition on GLTRHdr that names its columns without a prefix, and the
+/// periods in which they may lie, ascending.
+struct RunJournals {
+    db::Sql condition;
+    std::vector<int> periods;
+};
 
 /// Debits and credits of each measure of a balance table, in the order of its measures: debit, credit, debit,
 /// credit...
@@ -28,6 +36,8 @@ struct RunReading {
     /// Debits less credits of a journal on the accounts of an entity other than its header's.
     struct ForeignNet {
         Journal journal;
+        int period = 0;
+        QString homeEntity;
         QString entity;
         Decimal net1;
         Decimal net2;
@@ -36,12 +46,21 @@ struct RunReading {
     using CurrencyKey = std::tuple<int, int, QString>;        ///< PeriodID, COAID, CurrencyID
     using CostCenterKey = std::tuple<int, int, int, QString>; ///< PeriodID, COAID, CC_No, CC_ID
 
-    /// The journals that a rule on their lines refuses, each with the first such rule in the order in which
-    /// posting applies them. Their lines count nowhere below.
+    /// How many journals of the run the pass looked at, and how many of those its rules on the header took.
+    int seen = 0;
+    int chosen = 0;
+    /// When it took none: why the first it looked at could not be posted.
+    Refusal firstRefusal = Refusal::None;
+    /// Of those it took, the journals that a rule on their lines refuses, each with the first such rule in
+    /// the order in which posting applies them. They count nowhere below.
     std::vector<RefusedJournal> refused;
-    /// Of the other journals, by journal and entity, whether the nets are 0 or not.
+    /// The periods of the journals that count, ascending.
+    std::vector<int> periods;
+    /// Of the journals that count, by journal and entity, whether the nets are 0 or not.
     std::vector<ForeignNet> foreignNets;
-    /// What the lines of the other journals move: Amount, Amount1, Amount2 and STAT.
+    /// Each entity that their lines reach, with the first period whose revaluation they make stale.
+    std::map<QString, int> staleSince;
+    /// What their lines move: Amount, Amount1, Amount2 and STAT.
     std::map<CurrencyKey, Movements<4>> byCurrency;
     /// What their splits move: Amount, Amount1 and Amount2.
     std::map<CostCenterKey, Movements<3>> byCostCenter;
@@ -53,14 +72,15 @@ struct RunReading {
     void addLines(db::Database& db, const db::Sql& lines);
 };
 
-enum class Judgement { Apply, Skip };
+/// Posting takes a journal that is unposted, not void, approved, not a budget, in an open period, in a batch
+/// and dated in its period, and lets it through unless it has no lines, does not balance, has splits that do
+/// not add up or lie on the default cost center outside forex, or reaches an entity without the accounts to
+/// balance it; each journal it lets through is marked posted at `postedAt`. Unposting takes and lets through
+/// every journal that is posted in an open period, and marks it unposted.
+enum class Pass { Posting, Unposting };
 
-/// Reads the lines and splits of every journal in PostingSet. With Judgement::Apply a journal that has no
-/// lines, does not balance, has splits that do not add up or lie on the default cost center outside forex, or
-/// reaches an entity without the accounts to balance it, is refused; otherwise every journal counts.
-RunReading readRun(db::Database& db, Judgement judgement);
-/// As readRun() with Judgement::Apply, and marks each journal that no rule refuses as posted at that moment,
-/// a page at a time as the pass judges it.
-RunReading readRunMarkingPosted(db::Database& db, const QDateTime& postedAt);
+/// Revaluation is cumulative, so a change makes it stale from the journal's period on; posting a forex
+/// journal is what brings its own period up to date.
+RunReading readRun(db::Database& db, const RunJournals& journals, Pass pass, const QDateTime& postedAt = {});
 
 } // namespace books
