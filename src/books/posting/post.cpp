@@ -10,7 +10,7 @@ Outcome GL_PostJournal(db::Database& db, const JournalKey& journal, const QStrin
 {
     return db.transact([&]() -> Outcome {
         const JournalState state = lockJournal(db, journal);
-        const Refusal refusal = postSet(db, {journal.rows(), {state.header.PeriodID}}, login).refusal;
+        const Refusal refusal = postSet(db, {journal.rows(), {state.header.PeriodID}, true}, login).refusal;
         if (refusal == Refusal::SplitsIncomplete)
             return checkSplits(db, state.header);
         return refusal;
@@ -23,7 +23,7 @@ Outcome GL_UnPostJournal(db::Database& db, const JournalKey& journal)
         const GLTRHdr header = lockJournal(db, journal).header;
         if (!header.Posted)
             return Refusal::NotPosted;
-        return unpostSet(db, {journal.rows(), {header.PeriodID}}).journals > 0 ? Refusal::None
+        return unpostSet(db, {journal.rows(), {header.PeriodID}, true}).journals > 0 ? Refusal::None
                                                                                : Refusal::PeriodClosed;
     });
 }

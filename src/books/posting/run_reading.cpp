@@ -301,19 +301,28 @@ private:
     Page readPage(const PageStart& start)
     {
         Page page;
+        // A key finds its journals through an index at once. Any other condition is taken as a column of
+        // the headers that the page reads by its period and site, which keeps each engine to the one order
+        // that pages can be read in.
+        const Sql inPage = Sql("PeriodID = ? AND SiteID = ? || '' AND GLTRSys > ?", start.period, start.site,
+                               start.after);
+        const Sql limit(" ORDER BY GLTRSys LIMIT " + QString::number(journalsPerPage));
+        const Sql headers =
+            journals_.byKey
+                ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) + limit
+                : Sql("(SELECT * FROM GLTRHdr WHERE ?", inPage) + limit + Sql(") GLTRHdr ORDER BY GLTRSys");
         for (db::Cursor rows = db_.query(
                  Sql("SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
-                     "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate FROM GLTRHdr "
-                     "WHERE ? ORDER BY GLTRSys LIMIT " +
-                         QString::number(journalsPerPage),
+                     "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
                      isForexJournal(), isBudgetJournal(),
-                     Sql("PeriodID = ? AND SiteID = ? || '' AND GLTRSys > ?", start.period, start.site,
-                         start.after) &&
-                         journals_.condition));
+                     journals_.byKey ? Sql("1") : Sql("CASE WHEN ? THEN 1 ELSE 0 END", journals_.condition),
+                     headers));
              rows.next();) {
             ++page.read;
-            ++reading_.seen;
             page.lastRead = rows.get<int>(0);
+            if (!rows.get<bool>(9))
+                continue;
+            ++reading_.seen;
             const Header header{.posted = rows.get<bool>(4),
                                 .void_ = rows.get<bool>(5),
                                 .approved = rows.get<bool>(6),

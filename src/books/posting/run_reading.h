@@ -17,6 +17,9 @@ namespace books {
 struct RunJournals {
     db::Sql condition;
     std::vector<int> periods;
+    /// Whether the condition names its journals by their keys. Else the pass reads every header of the
+    /// periods, and the condition chooses among them.
+    bool byKey = false;
 };
 
 /// Debits and credits of each measure of a balance table, in the order of its measures: debit, credit, debit,

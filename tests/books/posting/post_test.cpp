@@ -216,9 +216,12 @@ TEST_P(Posting, ARunOfManyPagesTakesEveryJournalWhereverItLies)
     company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
     const GLTRHdr onDefault = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
     db.execute(db::Sql("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?", JournalKey(onDefault).rows()));
+    // Journals that the rules on the header refuse, so many that the others lie sparse among them.
+    for (int unapproved = 0; unapproved < 3; ++unapproved)
+        company.journal(rent);
 
     // Copies with numbers of their own, so many that the run is read in several pages, each of which holds
-    // all four kinds somewhere.
+    // all five kinds somewhere.
     const int copies = 1'500;
     const int step = db.value<int>("SELECT max(GLTRSys) FROM GLTRHdr");
     for (const db::Table* table : {&GLTRHdr::table(), &GLTRDtl::table(), &GLTRCCDtl::table()}) {
@@ -239,13 +242,14 @@ TEST_P(Posting, ARunOfManyPagesTakesEveryJournalWhereverItLies)
     }
 
     const int each = copies + 1;
-    EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), false), (BatchResult{2 * each, 2 * each}));
+    EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), false), (BatchResult{2 * each, 5 * each}));
     EXPECT_EQ(balance("Bank").Cr1, 1000 * each);
     EXPECT_EQ(balance("Rent").Dr1, 500 * each);
     EXPECT_EQ(db.count<GLTRDtl>("InterEntity_ = 1"), 2 * each);
     EXPECT_EQ(db.count<GLTRHdr>(db::Sql("Posted = 1 AND SiteID = ? AND GLTRSys % ? = ?", onDefault.SiteID,
                                         step, onDefault.GLTRSys % step)),
               0);
+    EXPECT_EQ(db.count<GLTRHdr>("Posted = 1"), 2 * each);
 
     EXPECT_EQ(GL_BatchUnPostJournal(db, wholePeriod(3), false), (BatchResult{2 * each, 0}));
     EXPECT_EQ(db.count<GLBalance>(), 0);
