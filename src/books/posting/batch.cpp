@@ -69,8 +69,8 @@ namespace {
 
 /// Locks the periods of these journals exclusively, which keeps every other writer from their headers too.
 /// Gives the first and last of them, or nothing when there are none.
-std::optional<std::pair<int, int>> lockPeriodsOf(db::Database& db, const PostingRange& range, const Sql& journals,
-                                                 bool withNext)
+std::optional<std::pair<int, int>> lockPeriodsOf(db::Database& db, const PostingRange& range,
+                                                 const Sql& journals, bool withNext)
 {
     const auto periods =
         db.values<int>(Sql("SELECT p.PeriodID FROM KXPeriod p WHERE ? AND EXISTS "
@@ -88,7 +88,8 @@ BatchResult runBatch(db::Database& db, const PostingRange& range, Direction dire
     return db.transact([&] {
         // A journal is dated in its own period. Naming those periods lets the headers be read period by
         // period, so that a range costs what it holds and not what the books hold.
-        const auto periods = db.values<int>(Sql("SELECT PeriodID FROM KXPeriod WHERE ? ORDER BY 1", range.periods()));
+        const auto periods =
+            db.values<int>(Sql("SELECT PeriodID FROM KXPeriod WHERE ? ORDER BY 1", range.periods()));
         const Sql waiting = Sql(posting ? "Posted = 0" : "Posted = 1") &&
                             Sql("PeriodID IN (?)", Sql::list({periods.begin(), periods.end()})) &&
                             range.condition();
@@ -111,8 +112,9 @@ BatchResult runBatch(db::Database& db, const PostingRange& range, Direction dire
                 transferIfAllowed(db, period);
         }
         // What the pass looked at and did not change is left, with what the other periods hold.
-        const int left = result.seen - result.journals +
-                         (others.empty() ? 0 : db.count<GLTRHdr>(waiting && Sql("PeriodID IN (?)", Sql::list(others))));
+        const int left =
+            result.seen - result.journals +
+            (others.empty() ? 0 : db.count<GLTRHdr>(waiting && Sql("PeriodID IN (?)", Sql::list(others))));
         return BatchResult{result.journals, left};
     });
 }

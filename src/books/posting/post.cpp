@@ -24,7 +24,7 @@ Outcome GL_UnPostJournal(db::Database& db, const JournalKey& journal)
         if (!header.Posted)
             return Refusal::NotPosted;
         return unpostSet(db, {journal.rows(), {header.PeriodID}, true}).journals > 0 ? Refusal::None
-                                                                               : Refusal::PeriodClosed;
+                                                                                     : Refusal::PeriodClosed;
     });
 }
 

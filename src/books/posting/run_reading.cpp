@@ -295,7 +295,7 @@ private:
         if (pass_ == Pass::Posting)
             return whyNotPosted(header, period_);
         return header.posted && period_ && period_->GLStatus == PeriodStatus::Open ? Refusal::None
-                                                                                  : Refusal::NotPosted;
+                                                                                   : Refusal::NotPosted;
     }
 
     Page readPage(const PageStart& start)
@@ -304,19 +304,18 @@ private:
         // A key finds its journals through an index at once. Any other condition is taken as a column of
         // the headers that the page reads by its period and site, which keeps each engine to the one order
         // that pages can be read in.
-        const Sql inPage = Sql("PeriodID = ? AND SiteID = ? || '' AND GLTRSys > ?", start.period, start.site,
-                               start.after);
+        const Sql inPage =
+            Sql("PeriodID = ? AND SiteID = ? || '' AND GLTRSys > ?", start.period, start.site, start.after);
         const Sql limit(" ORDER BY GLTRSys LIMIT " + QString::number(journalsPerPage));
-        const Sql headers =
-            journals_.byKey
-                ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) + limit
-                : Sql("(SELECT * FROM GLTRHdr WHERE ?", inPage) + limit + Sql(") GLTRHdr ORDER BY GLTRSys");
-        for (db::Cursor rows = db_.query(
-                 Sql("SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
-                     "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
-                     isForexJournal(), isBudgetJournal(),
-                     journals_.byKey ? Sql("1") : Sql("CASE WHEN ? THEN 1 ELSE 0 END", journals_.condition),
-                     headers));
+        const Sql headers = journals_.byKey ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) + limit
+                                            : Sql("(SELECT * FROM GLTRHdr WHERE ?", inPage) + limit +
+                                                  Sql(") GLTRHdr ORDER BY GLTRSys");
+        for (db::Cursor rows = db_.query(Sql(
+                 "SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
+                 "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
+                 isForexJournal(), isBudgetJournal(),
+                 journals_.byKey ? Sql("1") : Sql("CASE WHEN ? THEN 1 ELSE 0 END", journals_.condition),
+                 headers));
              rows.next();) {
             ++page.read;
             page.lastRead = rows.get<int>(0);
