@@ -433,4 +433,13 @@ Sql Database::toSum(const Sql& rows, const QStringList& keys, const QStringList&
     return Sql(QString("SELECT %1, %2 FROM (?) s GROUP BY %1").arg(keys.join(", "), sums.join(", ")), rows);
 }
 
+Sql Database::firstRows(const QString& table, const Sql& seek, const QString& order, int limit) const
+{
+    const Sql first =
+        Sql(table + " WHERE ?", seek) + Sql(QString("ORDER BY %1 LIMIT %2").arg(order).arg(limit));
+    if (engine() == Engine::SQLite)
+        return first;
+    return Sql("(SELECT * FROM ?) " + table + " ORDER BY " + order, first);
+}
+
 } // namespace db

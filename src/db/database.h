@@ -323,6 +323,13 @@ public:
     /// first, then the measures, by these names. The server sums them itself by hashing, which costs less
     /// than handing every row over; SQLite would sort them, so it hands them over as they are.
     Sql toSum(const Sql& rows, const QStringList& keys, const QStringList& measures) const;
+    /// What follows FROM in a query of the first rows of a table in the order of an index, from where a
+    /// condition on the index's columns begins them: at most `limit` rows, which keep the table's name. The
+    /// query's columns may hold any other condition, but the query adds no WHERE, ORDER BY or LIMIT of its
+    /// own. A server that saw the other conditions in the WHERE could weigh them and read the rows another
+    /// way, sorting all of them for each page, so it is given the seek alone; SQLite follows the index that
+    /// the seek and the order name, and would only copy each row once more.
+    Sql firstRows(const QString& table, const Sql& seek, const QString& order, int limit) const;
 
 private:
     void runTransaction(const std::function<void()>& work);

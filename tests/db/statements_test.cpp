@@ -295,6 +295,20 @@ TEST_P(Statements, PagesReadEveryRowOnceInTheOrderOfTheirKey)
               QStringList({"A", "C", "E", "G", "H", "B", "D", "F"}));
 }
 
+// The first rows from a seek come in the order given, however few of them the query's own condition takes.
+TEST_P(Statements, TheFirstRowsFromASeekComeInOrderWithTheConditionAsAColumn)
+{
+    database.insert(Currency{"IDR", "Rupiah"});
+    for (int id = 1; id <= 9; ++id)
+        database.insert(Account{id, QString("C%1").arg(10 - id), "IDR"});
+    QStringList found;
+    for (db::Cursor rows = database.query(Sql("SELECT ID, CASE WHEN Code > ? THEN 1 ELSE 0 END FROM ?", "C4",
+                                              database.firstRows("Account", Sql("ID > ?", 2), "ID", 4)));
+         rows.next();)
+        found << QString("%1:%2").arg(rows.get<int>(0)).arg(rows.get<int>(1));
+    EXPECT_EQ(found, QStringList({"3:1", "4:1", "5:1", "6:0"}));
+}
+
 TEST_P(Statements, PagesOfATableFollowItsOrderAsTheEngineSortsIt)
 {
     database.insert(Currency{"IDR", "Rupiah"});

@@ -302,14 +302,13 @@ private:
     {
         Page page;
         // A key finds its journals through an index at once. Any other condition is taken as a column of
-        // the headers that the page reads by its period and site, which keeps each engine to the one order
-        // that pages can be read in.
+        // the headers that the page reads by its period and site.
         const Sql inPage =
             Sql("PeriodID = ? AND SiteID = ? || '' AND GLTRSys > ?", start.period, start.site, start.after);
-        const Sql limit(" ORDER BY GLTRSys LIMIT " + QString::number(journalsPerPage));
-        const Sql headers = journals_.byKey ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) + limit
-                                            : Sql("(SELECT * FROM GLTRHdr WHERE ?", inPage) + limit +
-                                                  Sql(") GLTRHdr ORDER BY GLTRSys");
+        const Sql headers = journals_.byKey
+                                ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) +
+                                      Sql("ORDER BY GLTRSys LIMIT " + QString::number(journalsPerPage))
+                                : db_.firstRows("GLTRHdr", inPage, "GLTRSys", journalsPerPage);
         for (db::Cursor rows = db_.query(Sql(
                  "SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
                  "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
