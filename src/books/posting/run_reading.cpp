@@ -152,7 +152,9 @@ Refusal whyNotPosted(const Header& header, const std::optional<KXPeriod>& period
         return Refusal::PeriodClosed;
     if (!header.inBatch)
         return Refusal::NoBatch;
-    if (!header.date.isValid() || header.date < period->StartDate || period->EndDate < header.date)
+    // A date that is not known lies in no period, and a period that lacks either of its dates holds none.
+    if (!header.date.isValid() || !period->StartDate.isValid() || !period->EndDate.isValid() ||
+        header.date < period->StartDate || period->EndDate < header.date)
         return Refusal::DateOutsidePeriod;
     return Refusal::None;
 }

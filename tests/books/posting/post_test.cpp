@@ -87,6 +87,16 @@ TEST_P(Posting, EachRefusalChangesNothing)
     expectRefusalAfter("DELETE FROM GLTRCCDtl WHERE ?", Refusal::SplitsIncomplete);
     expectRefusalAfter("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?", Refusal::DefaultCostCenter);
 
+    // A period that lacks either of its dates holds no journal's date.
+    const GLTRHdr inMarch = company.approved(rent);
+    for (const QString date : {"StartDate", "EndDate"}) {
+        SCOPED_TRACE(date.toStdString());
+        const KXPeriod march = company.period(3);
+        db.execute("UPDATE KXPeriod SET " + date + " = NULL WHERE PeriodID = 3");
+        expectRefusal(inMarch, Refusal::DateOutsidePeriod);
+        db.update(db.get<KXPeriod>(3), march);
+    }
+
     const GLTRHdr waiting = company.approved(rent, {.period = 4});
     const GLTRHdr done = posted(rent, {.period = 4});
     company.setPeriodStatus(4, 1);
