@@ -309,8 +309,10 @@ public:
             return nullptr;
         }
         open_ = true;
-        if (!sendStatement(connection_, query) || !sendStatement(connection_, then) ||
-            PQpipelineSync(connection_) != 1) {
+        // The server keeps what it is to send until it is asked to flush it: without the request the
+        // query's last rows would wait for the statement after it.
+        if (!sendStatement(connection_, query) || PQsendFlushRequest(connection_) != 1 ||
+            !sendStatement(connection_, then) || PQpipelineSync(connection_) != 1) {
             error = errorOf(connection_, nullptr);
             finish();
             return nullptr;
