@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -68,6 +69,8 @@ Statement::~Statement()
 
 bool Statement::next()
 {
+    if (pending_)
+        connection_.fetch(this);
     if (rows_) {
         if (rows_->next(failure_))
             return true;
@@ -161,9 +164,8 @@ void Connection::close()
     if (reads_)
         reads_->close();
     reads_.reset();
+    discard();
     pipeline_.reset();
-    deferred_.reset();
-    deferredSent_ = false;
     const QString name = handle_.connectionName();
     handle_ = {};
     if (!name.isEmpty())
@@ -221,6 +223,8 @@ bool Connection::prepare(Statement& statement)
 
 void Connection::keep(Statement& statement)
 {
+    if (statement.pending_)
+        std::replace(pending_.begin(), pending_.end(), &statement, static_cast<Statement*>(nullptr));
     // A read of the engine's own goes back to its reads; a view ends before its query.
     statement.rows_.reset();
     if (statement.preparedIn_ != generation_ || !handle_.isValid())
@@ -272,8 +276,11 @@ std::unique_ptr<Statement> Connection::execute(std::unique_ptr<Statement> statem
     QSqlQuery& query = statement->query_;
     const Intent::Verb verb = Intent(spelling.text).verb;
     if (verb == Intent::Verb::Select && deferred_ && !deferredSent_) {
+        // The query that the deferred statement follows.
         QSqlError error;
-        statement->rows_ = pipeline_->send(spelling, *deferred_, error);
+        const bool sent = pipeline_->send({&spelling}, &*deferred_, error);
+        if (sent)
+            statement->rows_ = pipeline_->next(error);
         if (!statement->rows_) {
             // The deferred statement did not run; the transaction fails with the query.
             deferred_.reset();
@@ -312,10 +319,85 @@ std::unique_ptr<Statement> Connection::execute(std::unique_ptr<Statement> statem
     return statement;
 }
 
+std::vector<std::unique_ptr<Statement>> Connection::runAll(const std::vector<Sql>& queries)
+{
+    std::vector<std::unique_ptr<Statement>> statements;
+    if (!inTransaction_ || !pipeline_ || queries.size() < 2) {
+        for (const Sql& query : queries)
+            statements.push_back(run(query));
+        return statements;
+    }
+    if (doom_)
+        std::rethrow_exception(doom_);
+    try {
+        for (const Sql& query : queries) {
+            if (observer_)
+                observer_(query);
+        }
+        // What was sent before is seen through first; what was deferred and not sent goes after these.
+        if (deferredSent_ || !pending_.empty() || pipeline_->isOpen())
+            settle();
+        std::vector<const Spelling*> spellings;
+        for (const Sql& query : queries) {
+            statements.push_back(std::make_unique<Statement>(*this, spell(query)));
+            spellings.push_back(&statements.back()->spelling_);
+        }
+        QSqlError error;
+        if (!pipeline_->send(spellings, deferred_ ? &*deferred_ : nullptr, error)) {
+            deferred_.reset();
+            fail(error, *spellings.front());
+        }
+        deferredSent_ = deferred_.has_value();
+        for (const auto& statement : statements) {
+            statement->pending_ = true;
+            pending_.push_back(statement.get());
+        }
+    } catch (...) {
+        doom(std::current_exception());
+        throw;
+    }
+    return statements;
+}
+
+void Connection::fetch(const Statement* statement)
+{
+    while (!pending_.empty()) {
+        Statement* next = pending_.front();
+        pending_.pop_front();
+        QSqlError error;
+        std::unique_ptr<Rows> rows = pipeline_->next(error);
+        if (!rows) {
+            // Nothing after the query that failed has run, nor will it.
+            for (Statement* skipped : pending_) {
+                if (skipped)
+                    skipped->pending_ = false;
+            }
+            pending_.clear();
+            deferred_.reset();
+            deferredSent_ = false;
+            if (next)
+                next->pending_ = false;
+            fail(error, next ? next->spelling_ : Spelling{"SELECT"});
+        }
+        if (!next)
+            continue;
+        next->rows_ = std::move(rows);
+        next->pending_ = false;
+        if (next == statement)
+            return;
+    }
+}
+
 void Connection::settle()
 {
-    if (!deferred_)
+    fetch(nullptr);
+    if (!deferred_) {
+        if (std::exchange(deferredSent_, false) || (pipeline_ && pipeline_->isOpen())) {
+            if (const QSqlError error = pipeline_->finish(); error.isValid())
+                fail(error, {"SELECT"});
+        }
         return;
+    }
     Spelling deferred = std::move(*deferred_);
     deferred_.reset();
     if (!std::exchange(deferredSent_, false)) {
@@ -328,8 +410,13 @@ void Connection::settle()
 
 void Connection::discard()
 {
+    for (Statement* statement : pending_) {
+        if (statement)
+            statement->pending_ = false;
+    }
+    pending_.clear();
     deferred_.reset();
-    if (!std::exchange(deferredSent_, false) || !pipeline_)
+    if (!std::exchange(deferredSent_, false) && !(pipeline_ && pipeline_->isOpen()))
         return;
     if (const QSqlError error = pipeline_->finish(); error.isValid()) {
         if (driver_.diagnose(error, {}, handle_).cause == Failure::Cause::Unavailable)

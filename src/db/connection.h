@@ -2,6 +2,7 @@
 
 #include "db/driver.h"
 
+#include <deque>
 #include <exception>
 #include <unordered_map>
 
@@ -34,6 +35,8 @@ private:
     std::unique_ptr<Rows> rows_;
     /// The connection's generation if the query is prepared and can be used again, else 0.
     int preparedIn_ = 0;
+    /// Sent to the server with others, and its rows not yet taken.
+    bool pending_ = false;
     /// Where the rows tell a failure: one for the whole read, since Qt allocates each.
     QSqlError failure_;
     /// The texts of the row, for the columns that the engine's rows cannot lend.
@@ -54,6 +57,8 @@ public:
     /// The record that is being written, if any, lets a failure name it.
     std::unique_ptr<Statement> run(const Sql& sql, const Table* table = nullptr,
                                    const void* record = nullptr);
+    /// See Database::queries().
+    std::vector<std::unique_ptr<Statement>> runAll(const std::vector<Sql>& queries);
     /// See Database::defer().
     void defer(const Sql& sql);
     void transact(const std::function<void()>& work);
@@ -71,7 +76,11 @@ private:
     /// Runs a statement that has been spelled and shown to the observer.
     std::unique_ptr<Statement> execute(std::unique_ptr<Statement> statement, const Table* table,
                                        const void* record);
-    /// Collects the outcome of the deferred statement, or runs it if it has not been sent yet.
+    /// Takes the rows of the queries sent before this one, and of this one, in their order; of all sent, if
+    /// none is given.
+    void fetch(const Statement* statement);
+    /// Collects the rows of the queries sent and the outcome of the deferred statement, or runs that
+    /// statement if it has not been sent yet.
     void settle();
     /// Drops the deferred statement, as the transaction ends without it.
     void discard();
@@ -96,6 +105,8 @@ private:
     /// collected.
     std::optional<Spelling> deferred_;
     bool deferredSent_ = false;
+    /// The queries sent whose rows are yet to be taken, in the order sent; none for one that has ended.
+    std::deque<Statement*> pending_;
     std::function<void(const Sql&)> observer_;
     bool inTransaction_ = false;
     /// The first failure inside the open transaction.

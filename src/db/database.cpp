@@ -277,6 +277,14 @@ Cursor Database::query(const Sql& statement)
     return Cursor(connection_->run(statement));
 }
 
+std::vector<Cursor> Database::queries(const std::vector<Sql>& selects)
+{
+    std::vector<Cursor> cursors;
+    for (std::unique_ptr<Statement>& statement : connection_->runAll(selects))
+        cursors.push_back(Cursor(std::move(statement)));
+    return cursors;
+}
+
 bool Database::exists(const Sql& select)
 {
     return value<bool>(Sql("SELECT EXISTS (?)", select));

@@ -146,6 +146,10 @@ public:
     /// Returns the number of rows changed.
     int execute(const Sql& statement);
     Cursor query(const Sql& statement);
+    /// The rows of these queries, to be read in their order. Inside a transaction a server is sent them all
+    /// at once, and after them the statement deferred, if any: it runs each while the rows of those before
+    /// are read. A query left unread still runs.
+    std::vector<Cursor> queries(const std::vector<Sql>& selects);
     bool exists(const Sql& select);
     /// Runs a statement that changes rows, by the next statement of the transaction at the latest: a server
     /// is sent it right after the next query, and runs it while that query's rows are read. Its failure is

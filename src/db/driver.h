@@ -91,18 +91,20 @@ public:
     virtual void close() = 0;
 };
 
-/// A query and, sent right after it, a statement whose outcome is collected later, so that the server runs
-/// the statement while the query's rows are being read.
+/// Queries and, sent right after them, a statement whose outcome is collected later, so that the server runs
+/// each while the rows of those before are read.
 class Pipeline {
 public:
     virtual ~Pipeline() = default;
 
-    /// Sends both and waits for the query's rows. On failure the error is set, there are no rows, and the
-    /// statement has not run.
-    virtual std::unique_ptr<Rows> send(const Spelling& query, const Spelling& then, QSqlError& error) = 0;
-    /// Waits for the statement sent after the query; the error is set if it failed.
+    /// Sends them all, the statement if any last. On failure the error is set and nothing has run.
+    virtual bool send(const std::vector<const Spelling*>& queries, const Spelling* then, QSqlError& error) = 0;
+    /// Waits for the rows of the next query sent. If it failed, the error is set, there are no rows, and
+    /// nothing sent after it has run.
+    virtual std::unique_ptr<Rows> next(QSqlError& error) = 0;
+    /// Waits for all that was sent; the error is set if any of it failed.
     virtual QSqlError finish() = 0;
-    /// Whether a statement has been sent whose outcome is yet to be collected.
+    /// Whether something has been sent whose outcome is yet to be collected.
     virtual bool isOpen() const = 0;
 };
 

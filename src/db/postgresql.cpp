@@ -302,24 +302,31 @@ class PostgresqlPipeline : public Pipeline {
 public:
     explicit PostgresqlPipeline(PGconn* connection) : connection_(connection) {}
 
-    std::unique_ptr<Rows> send(const Spelling& query, const Spelling& then, QSqlError& error) override
+    bool send(const std::vector<const Spelling*>& queries, const Spelling* then, QSqlError& error) override
     {
         if (PQenterPipelineMode(connection_) != 1) {
             error = errorOf(connection_, nullptr);
-            return nullptr;
+            return false;
         }
         open_ = true;
-        // The server keeps what it is to send until it is asked to flush it: without the request the
-        // query's last rows would wait for the statement after it.
-        if (!sendStatement(connection_, query) || PQsendFlushRequest(connection_) != 1 ||
-            !sendStatement(connection_, then) || PQpipelineSync(connection_) != 1) {
+        // The server keeps what it is to send until it is asked to flush it: without the request a query's
+        // last rows would wait for whatever follows it.
+        bool sent = true;
+        for (const Spelling* query : queries)
+            sent = sent && sendStatement(connection_, *query) && PQsendFlushRequest(connection_) == 1;
+        if (!sent || (then && !sendStatement(connection_, *then)) || PQpipelineSync(connection_) != 1) {
             error = errorOf(connection_, nullptr);
             finish();
-            return nullptr;
+            return false;
         }
+        return true;
+    }
+
+    std::unique_ptr<Rows> next(QSqlError& error) override
+    {
         PGresult* rows = PQgetResult(connection_);
         if (PQresultStatus(rows) != PGRES_TUPLES_OK) {
-            // The server skips the statement after a query that failed.
+            // The server skips everything after a query that failed, up to the end of the pipeline.
             error = errorOf(connection_, rows);
             PQclear(rows);
             finish();
@@ -334,7 +341,7 @@ public:
     {
         // Every result up to the end of the pipeline, or of the connection: the first failure counts.
         QSqlError error;
-        for (int idle = 0; idle < 2 && PQstatus(connection_) == CONNECTION_OK;) {
+        for (int idle = 0; open_ && idle < 2 && PQstatus(connection_) == CONNECTION_OK;) {
             PGresult* result = PQgetResult(connection_);
             const ExecStatusType status = PQresultStatus(result);
             idle = result ? 0 : idle + 1;
@@ -345,7 +352,7 @@ public:
             if (status == PGRES_PIPELINE_SYNC)
                 break;
         }
-        if (PQstatus(connection_) != CONNECTION_OK && !error.isValid())
+        if (open_ && PQstatus(connection_) != CONNECTION_OK && !error.isValid())
             error = errorOf(connection_, nullptr);
         PQexitPipelineMode(connection_);
         open_ = false;

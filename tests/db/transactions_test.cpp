@@ -218,6 +218,75 @@ TEST_P(Transactions, AQueryThatFailsBeforeADeferredStatementTakesItAlong)
     EXPECT_EQ(database.value<QString>("SELECT Description FROM Currency"), "US dollar");
 }
 
+TEST_P(Transactions, QueriesSentTogetherGiveTheirOwnRowsWithADeferredStatementAfterThem)
+{
+    database.insert(Currency{"USD", "Dollar"});
+    database.insert(Currency{"EUR", "Euro"});
+    database.insert(Account{1, "Bank", "USD"});
+    database.transact([&] {
+        database.defer("UPDATE Currency SET Description = 'US dollar' WHERE CurrencyID = 'USD'");
+        std::vector<db::Cursor> cursors = database.queries(
+            {"SELECT CurrencyID FROM Currency ORDER BY 1", "SELECT Code FROM Account",
+             "SELECT 1 FROM Account WHERE 1 = 0", "SELECT ID * 10 FROM Account"});
+        ASSERT_EQ(cursors.size(), 4U);
+        // Read in order, the second left unread: each has its own rows and no other's.
+        std::vector<QString> currencies;
+        while (cursors[0].next())
+            currencies.push_back(cursors[0].get<QString>(0));
+        EXPECT_THAT(currencies, ElementsAre("EUR", "USD"));
+        {
+            const db::Cursor dropped = std::move(cursors[1]);
+        }
+        EXPECT_FALSE(cursors[2].next());
+        ASSERT_TRUE(cursors[3].next());
+        EXPECT_EQ(cursors[3].get<int>(0), 10);
+        EXPECT_FALSE(cursors[3].next());
+        // Any statement after them sees what was deferred, before they are all read or after.
+        database.queries({"SELECT 1", "SELECT 2"});
+        EXPECT_EQ(database.value<QString>("SELECT Description FROM Currency WHERE CurrencyID = 'USD'"),
+                  "US dollar");
+        database.defer("UPDATE Currency SET Description = 'Euro zone' WHERE CurrencyID = 'EUR'");
+        std::vector<db::Cursor> unread = database.queries({"SELECT 1", "SELECT 2"});
+        database.execute("UPDATE Account SET Blocked = 1");
+    });
+    EXPECT_THAT(database.values<QString>("SELECT Description FROM Currency ORDER BY 1"),
+                ElementsAre("Euro zone", "US dollar"));
+    EXPECT_EQ(database.count<Account>(Sql("Blocked = 1")), 1);
+}
+
+TEST_P(Transactions, AFailingQueryAmongThoseSentTogetherTakesTheRestAlong)
+{
+    database.insert(Currency{"USD", "Dollar"});
+    // The failing query is read, or only one after it.
+    for (const int read : {1, 2}) {
+        int first = 0;
+        const QString error = errorOf([&] {
+            database.transact([&] {
+                database.insert(Account{1, "Bank", "USD"});
+                database.defer("UPDATE Currency SET Description = 'US dollar'");
+                std::vector<db::Cursor> cursors =
+                    database.queries({"SELECT 7", "SELECT 1 FROM NoSuchTable", "SELECT 3"});
+                ASSERT_TRUE(cursors[0].next());
+                first = cursors[0].get<int>(0);
+                cursors[read].next();
+            });
+        });
+        EXPECT_FALSE(error.isEmpty()) << read;
+        // A server runs them in turn; SQLite finds the fault as it prepares them.
+        if (engine() == db::Engine::PostgreSQL) {
+            EXPECT_EQ(first, 7) << read;
+        }
+        EXPECT_FALSE(database.any<Account>()) << read;
+        EXPECT_EQ(database.value<QString>("SELECT Description FROM Currency"), "Dollar") << read;
+    }
+    // The connection serves the next action.
+    database.transact([&] {
+        std::vector<db::Cursor> cursors = database.queries({"SELECT 5", "SELECT 6"});
+        ASSERT_TRUE(cursors[1].next());
+        EXPECT_EQ(cursors[1].get<int>(0), 6);
+    });
+}
+
 TEST(Outages, AFullDiskLosesOnlyTheActionThatMetIt)
 {
     const support::ScratchDatabase database(db::Engine::SQLite, schema());

@@ -28,6 +28,8 @@ struct PageStart {
     int period = 0;
     QString site;
     int after = 0;
+
+    bool operator==(const PageStart&) const = default;
 };
 
 /// The few texts that recur on every line, such as currencies, entities and cost centers, each made a
@@ -300,9 +302,9 @@ private:
                                                                                    : Refusal::NotPosted;
     }
 
-    Page readPage(const PageStart& start)
+    /// The headers of a page.
+    Sql headersOf(const PageStart& start) const
     {
-        Page page;
         // A key finds its journals through an index at once. Any other condition is taken as a column of
         // the headers that the page reads by its period and site.
         const Sql inPage =
@@ -311,24 +313,34 @@ private:
                                 ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) +
                                       Sql("ORDER BY GLTRSys LIMIT " + QString::number(journalsPerPage))
                                 : db_.firstRows("GLTRHdr", inPage, "GLTRSys", journalsPerPage);
-        for (db::Cursor rows = db_.query(Sql(
-                 "SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
-                 "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
-                 isForexJournal(), isBudgetJournal(),
-                 journals_.byKey ? Sql("1") : Sql("CASE WHEN ? THEN 1 ELSE 0 END", journals_.condition),
-                 headers));
-             rows.next();) {
+        return Sql("SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
+                   "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
+                   isForexJournal(), isBudgetJournal(),
+                   journals_.byKey ? Sql("1") : Sql("CASE WHEN ? THEN 1 ELSE 0 END", journals_.condition),
+                   headers);
+    }
+
+    Page readPage(const PageStart& start)
+    {
+        Page page;
+        std::optional<db::Cursor> rows;
+        if (nextHeaders_ && nextHeaders_->first == start)
+            rows.emplace(std::move(nextHeaders_->second));
+        else
+            rows.emplace(db_.query(headersOf(start)));
+        nextHeaders_.reset();
+        while (rows->next()) {
             ++page.read;
-            page.lastRead = rows.get<int>(0);
-            if (!rows.get<bool>(9))
+            page.lastRead = rows->get<int>(0);
+            if (!rows->get<bool>(9))
                 continue;
             ++reading_.seen;
-            const Header header{.posted = rows.get<bool>(4),
-                                .void_ = rows.get<bool>(5),
-                                .approved = rows.get<bool>(6),
-                                .budget = rows.get<bool>(3),
-                                .inBatch = rows.get<bool>(7),
-                                .date = rows.get<QDate>(8)};
+            const Header header{.posted = rows->get<bool>(4),
+                                .void_ = rows->get<bool>(5),
+                                .approved = rows->get<bool>(6),
+                                .budget = rows->get<bool>(3),
+                                .inBatch = rows->get<bool>(7),
+                                .date = rows->get<QDate>(8)};
             if (const Refusal refusal = refusalOf(header); refusal != Refusal::None) {
                 if (reading_.chosen == 0 && reading_.firstRefusal == Refusal::None)
                     reading_.firstRefusal = refusal;
@@ -338,9 +350,11 @@ private:
             PageJournal& journal = page.journals.emplace_back();
             journal.key = {start.site, page.lastRead};
             journal.period = start.period;
-            journal.entity = entities_.of(rows.utf8(1));
-            journal.forex = rows.get<bool>(2);
+            journal.entity = entities_.of(rows->utf8(1));
+            journal.forex = rows->get<bool>(2);
         }
+        // Its statement goes back to be used for the next page.
+        rows.reset();
         if (page.journals.empty())
             return page;
 
@@ -378,11 +392,19 @@ private:
 
         if (mark_)
             db_.defer(*std::exchange(mark_, std::nullopt));
-        for (db::Cursor rows = db_.query(Sql(
-                 "SELECT l.GLTRSys, l.GLDetSys, l.COAID, l.EntityID, l.CurrencyID, l.DC, l.Side_, l.Amount, "
-                 "l.Amount1, l.Amount2, l.STAT FROM ?",
-                 from("GLTRDtl", "l")));
-             rows.next();) {
+        // A full page may have more after it, whose headers come with this page's lines and splits, so
+        // that a server finds them while these are read.
+        std::vector<Sql> reads{
+            Sql("SELECT l.GLTRSys, l.GLDetSys, l.COAID, l.EntityID, l.CurrencyID, l.DC, l.Side_, l.Amount, "
+                "l.Amount1, l.Amount2, l.STAT FROM ?",
+                from("GLTRDtl", "l")),
+            Sql("SELECT c.GLTRSys, c.GLDetSys, c.CC_No, c.CC_ID, c.Amount, c.Amount1, c.Amount2 FROM ?",
+                from("GLTRCCDtl", "c"))};
+        const PageStart next{start.period, start.site, page.lastRead};
+        if (page.read == journalsPerPage)
+            reads.push_back(headersOf(next));
+        std::vector<db::Cursor> cursors = db_.queries(reads);
+        for (db::Cursor& rows = cursors[0]; rows.next();) {
             const int place = placeOf(rows.get<int>(0));
             if (place < 0)
                 continue;
@@ -402,10 +424,7 @@ private:
                 newAccounts_.insert(line.account);
         }
 
-        for (db::Cursor rows = db_.query(
-                 Sql("SELECT c.GLTRSys, c.GLDetSys, c.CC_No, c.CC_ID, c.Amount, c.Amount1, c.Amount2 FROM ?",
-                     from("GLTRCCDtl", "c")));
-             rows.next();) {
+        for (db::Cursor& rows = cursors[1]; rows.next();) {
             const int place = placeOf(rows.get<int>(0));
             if (place < 0)
                 continue;
@@ -418,6 +437,8 @@ private:
             if (split.costCenter == defaultCostCenter_)
                 page.journals[std::size_t(place)].onDefaultCostCenter = true;
         }
+        if (cursors.size() > 2)
+            nextHeaders_.emplace(next, std::move(cursors[2]));
         // They mostly come in the order of the key already.
         if (!std::is_sorted(page.splits.begin(), page.splits.end(), inKeyOrder))
             std::stable_sort(page.splits.begin(), page.splits.end(), inKeyOrder);
@@ -568,6 +589,8 @@ private:
     std::optional<KXPeriod> period_;
     /// The marking of the last page's journals, until it is sent.
     std::optional<Sql> mark_;
+    /// The headers of the page to read next, when they came with the rows of the page before.
+    std::optional<std::pair<PageStart, db::Cursor>> nextHeaders_;
     RunReading reading_;
     Names entities_;
     Names currencies_;
