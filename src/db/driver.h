@@ -98,7 +98,8 @@ public:
     virtual ~Pipeline() = default;
 
     /// Sends them all, the statement if any last. On failure the error is set and nothing has run.
-    virtual bool send(const std::vector<const Spelling*>& queries, const Spelling* then, QSqlError& error) = 0;
+    virtual bool send(const std::vector<const Spelling*>& queries, const Spelling* then,
+                      QSqlError& error) = 0;
     /// Waits for the rows of the next query sent. If it failed, the error is set, there are no rows, and
     /// nothing sent after it has run.
     virtual std::unique_ptr<Rows> next(QSqlError& error) = 0;

@@ -225,9 +225,9 @@ TEST_P(Transactions, QueriesSentTogetherGiveTheirOwnRowsWithADeferredStatementAf
     database.insert(Account{1, "Bank", "USD"});
     database.transact([&] {
         database.defer("UPDATE Currency SET Description = 'US dollar' WHERE CurrencyID = 'USD'");
-        std::vector<db::Cursor> cursors = database.queries(
-            {"SELECT CurrencyID FROM Currency ORDER BY 1", "SELECT Code FROM Account",
-             "SELECT 1 FROM Account WHERE 1 = 0", "SELECT ID * 10 FROM Account"});
+        std::vector<db::Cursor> cursors =
+            database.queries({"SELECT CurrencyID FROM Currency ORDER BY 1", "SELECT Code FROM Account",
+                              "SELECT 1 FROM Account WHERE 1 = 0", "SELECT ID * 10 FROM Account"});
         ASSERT_EQ(cursors.size(), 4U);
         // Read in order, the second left unread: each has its own rows and no other's.
         std::vector<QString> currencies;
