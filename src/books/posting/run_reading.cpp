@@ -79,6 +79,8 @@ struct Line {
     int enteredColumn = 0;
     /// Amount, Amount1, Amount2 and STAT.
     std::array<Decimal, 4> amounts;
+    /// The cost-center groups that the account requires, once they are known.
+    const std::vector<int>* groups = nullptr;
 };
 
 struct Split {
@@ -186,18 +188,65 @@ struct SumKey {
     bool operator==(const SumKey&) const = default;
 };
 
-struct SumKeyHash {
-    std::size_t operator()(const SumKey& key) const
+/// Sums by their keys, in one array that is probed from a key's hash onwards: a line finds its sum with one
+/// read of memory, where a map of nodes reads a bucket and a node, each in a place of its own.
+template <std::size_t measures>
+class Sums {
+public:
+    Movements<measures>& operator[](const SumKey& key)
+    {
+        if (2 * (size_ + 1) > slots_.size())
+            grow();
+        const std::size_t last = slots_.size() - 1;
+        std::size_t at = hashOf(key) & last;
+        while (slots_[at].used && !(slots_[at].key == key))
+            at = (at + 1) & last;
+        Slot& slot = slots_[at];
+        if (!slot.used) {
+            slot = {key, true, {}};
+            ++size_;
+        }
+        return slot.sums;
+    }
+
+    template <class Visit>
+    void forEach(const Visit& visit) const
+    {
+        for (const Slot& slot : slots_) {
+            if (slot.used)
+                visit(slot.key, slot.sums);
+        }
+    }
+
+private:
+    struct Slot {
+        SumKey key{};
+        bool used = false;
+        Movements<measures> sums{};
+    };
+
+    static std::size_t hashOf(const SumKey& key)
     {
         std::uint64_t hash = std::uint32_t(key.period);
         for (const int part : {key.account, key.group, key.name})
             hash = (hash ^ std::uint32_t(part)) * 0x100000001b3ULL;
-        return std::size_t(hash ^ (hash >> 29));
+        return std::size_t((hash * 0x9e3779b97f4a7c15ULL) >> 17);
     }
-};
 
-template <std::size_t measures>
-using Sums = std::unordered_map<SumKey, Movements<measures>, SumKeyHash>;
+    void grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(1024, 2 * slots_.size()));
+        std::swap(old, slots_);
+        size_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.used)
+                (*this)[slot.key] = slot.sums;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
 
 /// The page's lines and splits are read from a range of ids when the run holds most of the journals in it;
 /// else, as for a run of a few journals among many, by their ids.
@@ -238,12 +287,14 @@ public:
         }
         if (mark_)
             db_.execute(*std::exchange(mark_, std::nullopt));
-        for (const auto& [key, moved] : byCurrency_)
+        byCurrency_.forEach([&](const SumKey& key, const Movements<4>& moved) {
             reading_.byCurrency.emplace(
                 RunReading::CurrencyKey{key.period, key.account, currencies_[key.name]}, moved);
-        for (const auto& [key, moved] : byCostCenter_)
+        });
+        byCostCenter_.forEach([&](const SumKey& key, const Movements<3>& moved) {
             reading_.byCostCenter.emplace(
                 RunReading::CostCenterKey{key.period, key.account, key.group, costCenters_[key.name]}, moved);
+        });
         for (const auto& [entity, since] : staleSince_)
             reading_.staleSince.emplace(entities_[entity], since);
         return std::move(reading_);
@@ -420,8 +471,13 @@ private:
             line.enteredColumn = side == "1" ? 1 : side == "2" ? 2 : 0;
             line.amounts = {rows.get<Decimal>(7), rows.get<Decimal>(8), rows.get<Decimal>(9),
                             rows.get<Decimal>(10)};
-            if (pass_ == Pass::Posting && !groups_.contains(line.account))
-                newAccounts_.insert(line.account);
+            if (pass_ == Pass::Posting) {
+                const auto groups = groups_.find(line.account);
+                if (groups == groups_.end())
+                    newAccounts_.insert(line.account);
+                else
+                    line.groups = &groups->second;
+            }
         }
 
         for (db::Cursor& rows = cursors[1]; rows.next();) {
@@ -449,12 +505,20 @@ private:
                 ++split;
             page.journals[place].splits = {first, split};
         }
-        readGroupsOfNewAccounts();
+        if (readGroupsOfNewAccounts()) {
+            for (PageJournal& journal : page.journals) {
+                for (Line& line : journal.lines) {
+                    if (!line.groups)
+                        line.groups = &groups_.at(line.account);
+                }
+            }
+        }
         return page;
     }
 
-    /// The cost-center groups that each account of the page requires, for those not read before.
-    void readGroupsOfNewAccounts()
+    /// The cost-center groups that each account of the page requires, for those not read before. Whether
+    /// there were any.
+    bool readGroupsOfNewAccounts()
     {
         std::vector<db::Value> accounts;
         for (const int account : newAccounts_) {
@@ -463,22 +527,22 @@ private:
         }
         newAccounts_.clear();
         if (accounts.empty())
-            return;
+            return false;
         for (db::Cursor rows = db_.query(
                  Sql("SELECT DISTINCT COAID, CC_No FROM GLCOACCDTL WHERE COAID IN (?)", Sql::list(accounts)));
              rows.next();)
             groups_[rows.get<int>(0)].push_back(rows.get<int>(1));
+        return true;
     }
 
     /// In some group that the account requires, the splits' total of the entered column differs from the
     /// line's; no splits count as 0.
     bool misallocated(const PageJournal& journal, const Line& line) const
     {
-        const auto groups = groups_.find(line.account);
-        if (groups == groups_.end())
+        if (!line.groups)
             return false;
         const auto [first, last] = journal.splitsOf(line);
-        for (const int group : groups->second) {
+        for (const int group : *line.groups) {
             Decimal total;
             for (auto split = first; split != last; ++split) {
                 if (split->group == group)
