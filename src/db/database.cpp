@@ -441,6 +441,12 @@ Sql Database::toSum(const Sql& rows, const QStringList& keys, const QStringList&
     return Sql(QString("SELECT %1, %2 FROM (?) s GROUP BY %1").arg(keys.join(", "), sums.join(", ")), rows);
 }
 
+void Database::countValuesOf(const QString& table, const QStringList& columns)
+{
+    if (engine() == Engine::PostgreSQL)
+        execute(QString("ANALYZE %1 (%2)").arg(table, columns.join(", ")));
+}
+
 Sql Database::firstRows(const QString& table, const Sql& seek, const QString& order, int limit) const
 {
     const Sql first =
