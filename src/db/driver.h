@@ -2,6 +2,7 @@
 
 #include "db/database.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,6 +59,23 @@ struct Spelling {
     QString text;
     QVariantList values;
 };
+
+/// The date that a text in the form 2017-01-31 holds, with anything after it, read as Value reads a date
+/// from a text (an impossible day is the null date); nothing for any other text, which Value reads the long
+/// way. Both engines hand dates as such texts, and a long read asks for many.
+inline std::optional<QDate> plainDate(const char* text, qsizetype length)
+{
+    if (length < 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    for (int at : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (text[at] < '0' || text[at] > '9')
+            return std::nullopt;
+        int& part = parts[at < 4 ? 0 : at < 7 ? 1 : 2];
+        part = part * 10 + (text[at] - '0');
+    }
+    return QDate(parts[0], parts[1], parts[2]);
+}
 
 /// The rows of a read, taken from the engine's own handle beneath Qt, which would box each value of each row
 /// in a QVariant first.

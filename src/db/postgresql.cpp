@@ -146,6 +146,13 @@ public:
             QString string = QString::fromUtf8(text, length);
             return type == Type::Text ? Value(std::move(string)) : Value(std::move(string)).to(type);
         }
+        case DateOid:
+            if (type != Type::Date)
+                return std::nullopt;
+            // The server adds an era to a date before Christ.
+            if (const auto date = length == 10 ? plainDate(text, length) : std::nullopt)
+                return Value(*date);
+            return std::nullopt;
         case NumericOid:
             if (type != Type::Amount)
                 return Value(QString::fromLatin1(text, length)).to(type);

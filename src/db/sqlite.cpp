@@ -250,6 +250,13 @@ public:
             }
         }
         case SQLITE_TEXT:
+            if (type == Type::Date) {
+                if (const auto date =
+                        plainDate(reinterpret_cast<const char*>(sqlite3_column_text(statement_, column)),
+                                  sqlite3_column_bytes(statement_, column)))
+                    return Value(*date);
+                return std::nullopt;
+            }
             if (type != Type::Text)
                 return std::nullopt;
             return Value(

@@ -75,6 +75,10 @@ TEST_P(Statements, AValueReadsAsTheTypeAsked)
         {"SELECT 1 = 0", db::Type::Integer, 0},
         {"SELECT 2", db::Type::Flag, true},
         {"SELECT '2017-08-08'", db::Type::Date, QDate(2017, 8, 8)},
+        {"SELECT '2017-08-08 10:11:12'", db::Type::Date, QDate(2017, 8, 8)},
+        {"SELECT ' 2017-08-08 '", db::Type::Date, QDate(2017, 8, 8)},
+        {"SELECT '2017-02-30'", db::Type::Date, QDate()},
+        {"SELECT '2017-8-08'", db::Type::Date, QDate()},
         {"SELECT NULL", db::Type::Text, QString()},
         {"SELECT NULL", db::Type::Amount, Decimal()},
     };
