@@ -97,12 +97,8 @@ Value Statement::value(int column, Type type) const
     return type == Type::Amount ? connection_.driver_.amountOf(field) : valueOf(field).to(type);
 }
 
-qint64 Statement::number(int column, Type type) const
+qint64 Statement::numberOfValue(int column, Type type) const
 {
-    if (rows_) {
-        if (const std::optional<qint64> number = rows_->number(column, type))
-            return *number;
-    }
     const Value read = value(column, type);
     switch (type) {
     case Type::Amount: return read.as<Decimal>().units();
@@ -111,12 +107,8 @@ qint64 Statement::number(int column, Type type) const
     }
 }
 
-QByteArrayView Statement::utf8(int column) const
+QByteArrayView Statement::utf8OfValue(int column) const
 {
-    if (rows_) {
-        if (const std::optional<QByteArrayView> text = rows_->utf8(column))
-            return *text;
-    }
     if (texts_.size() <= std::size_t(column))
         texts_.resize(column + 1);
     texts_[column] = value(column, Type::Text).as<QString>().toUtf8();

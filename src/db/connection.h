@@ -21,12 +21,30 @@ public:
     bool next();
     Value value(int column, Type type) const;
     /// As value(), for an integer, a flag (0 for false) or an amount in ten-thousandths.
-    qint64 number(int column, Type type) const;
-    QByteArrayView utf8(int column) const;
+    qint64 number(int column, Type type) const
+    {
+        // Here, where Cursor finds it, since a long read asks for millions.
+        if (rows_) {
+            if (const std::optional<qint64> number = rows_->number(column, type))
+                return *number;
+        }
+        return numberOfValue(column, type);
+    }
+    QByteArrayView utf8(int column) const
+    {
+        if (rows_) {
+            if (const std::optional<QByteArrayView> text = rows_->utf8(column))
+                return *text;
+        }
+        return utf8OfValue(column);
+    }
     int rowsChanged() const { return rows_ ? rows_->rowsChanged() : query_.numRowsAffected(); }
 
 private:
     friend class Connection;
+
+    qint64 numberOfValue(int column, Type type) const;
+    QByteArrayView utf8OfValue(int column) const;
 
     Connection& connection_;
     Spelling spelling_;
