@@ -2,6 +2,14 @@
 
 #include "db/sql.h"
 
+#include <QByteArrayView>
+
+#include <vector>
+
+namespace db {
+class Database;
+}
+
 // Conditions on a header by its type. A header that has no type yet meets only their negations.
 
 namespace books {
@@ -26,6 +34,23 @@ inline db::Sql isForexJournal()
 {
     return db::Sql("Remarks = ?", forexRemarks) && hasJournalType("UFX_ = 1");
 }
+
+/// The two kinds above, told from a header's remarks and type as a long read of headers reads them, which
+/// spares the engine a look-up of the type on each header. The types are read once.
+class JournalKinds {
+public:
+    explicit JournalKinds(db::Database& db);
+    /// A header without a type is neither.
+    bool isForex(bool typed, QByteArrayView type, QByteArrayView remarks) const;
+    bool isBudget(bool typed, QByteArrayView type) const;
+
+private:
+    static bool holds(const std::vector<QByteArray>& types, QByteArrayView type);
+
+    std::vector<QByteArray> forexTypes_;
+    std::vector<QByteArray> budgetTypes_;
+    QByteArray forexRemarks_;
+};
 
 /// One that the ledger itself generates, other than a forex journal.
 inline db::Sql isLedgerSystemJournal()

@@ -7,7 +7,9 @@
 #include "db/bound_rows.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,6 +69,8 @@ private:
 };
 
 struct Line {
+    /// The journal's place in the page, and the line's GLDetSys.
+    int place = 0;
     int number = 0;
     int account = 0;
     /// Whether the account is another entity's than the header's, and then that entity.
@@ -97,6 +101,11 @@ bool inKeyOrder(const Split& a, const Split& b)
     return std::tie(a.place, a.line) < std::tie(b.place, b.line);
 }
 
+bool inPlaceOrder(const Line& a, const Line& b)
+{
+    return a.place < b.place;
+}
+
 using SplitRange = std::pair<std::vector<Split>::const_iterator, std::vector<Split>::const_iterator>;
 
 /// The journals of one page, as they were read.
@@ -105,7 +114,7 @@ struct PageJournal {
     int period = 0;
     int entity = 0;
     bool forex = false;
-    std::vector<Line> lines;
+    std::span<const Line> lines;
     bool onDefaultCostCenter = false;
     /// Its splits.
     SplitRange splits;
@@ -124,6 +133,8 @@ private:
 struct Page {
     /// The journals that the rules on the header took, in the order of their ids.
     std::vector<PageJournal> journals;
+    /// In the order of place; a journal's lines in the order read.
+    std::vector<Line> lines;
     /// In the order of place and line.
     std::vector<Split> splits;
     /// How many headers it read, and the id of the last of them.
@@ -257,10 +268,39 @@ bool isDense(const Page& page)
     return last - first + 1 <= 2 * qint64(page.journals.size());
 }
 
+/// The cost-center groups that each account requires, as they are read: a line finds its account's in one
+/// place of a small array, which holds the account looked up there last.
+class AccountGroups {
+public:
+    const std::vector<int>* find(int account)
+    {
+        Recent& recent = recent_[std::uint32_t(account) % recent_.size()];
+        if (recent.groups && recent.account == account)
+            return recent.groups;
+        const auto found = groups_.find(account);
+        if (found == groups_.end())
+            return nullptr;
+        recent = {account, &found->second};
+        return recent.groups;
+    }
+
+    void add(int account, std::vector<int> groups) { groups_.try_emplace(account, std::move(groups)); }
+
+private:
+    struct Recent {
+        int account = 0;
+        const std::vector<int>* groups = nullptr;
+    };
+
+    /// Its nodes stay where they are as it grows.
+    std::unordered_map<int, std::vector<int>> groups_;
+    std::array<Recent, 8192> recent_{};
+};
+
 class Reader {
 public:
     Reader(db::Database& db, const RunJournals& journals, Pass pass, QDateTime postedAt)
-        : db_(db), journals_(journals), pass_(pass), postedAt_(std::move(postedAt))
+        : db_(db), journals_(journals), pass_(pass), postedAt_(std::move(postedAt)), kinds_(db)
     {
         defaultCostCenter_ = costCenters_.of(defaultCostCenter);
     }
@@ -364,9 +404,10 @@ private:
                                 ? Sql("GLTRHdr WHERE ?", inPage && journals_.condition) +
                                       Sql("ORDER BY GLTRSys LIMIT " + QString::number(journalsPerPage))
                                 : db_.firstRows("GLTRHdr", inPage, "GLTRSys", journalsPerPage);
-        return Sql("SELECT GLTRSys, EntityID, CASE WHEN ? THEN 1 ELSE 0 END, CASE WHEN ? THEN 1 ELSE 0 END, "
-                   "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ? FROM ?",
-                   isForexJournal(), isBudgetJournal(),
+        // The kinds of journal are told from the type and the remarks as they are read.
+        return Sql("SELECT GLTRSys, EntityID, CASE WHEN JournalType IS NULL THEN 0 ELSE 1 END, JournalType, "
+                   "Posted, Void_, Approved, CASE WHEN BatchID IS NULL THEN 0 ELSE 1 END, TRDate, ?, Remarks "
+                   "FROM ?",
                    journals_.byKey ? Sql("1") : Sql("CASE WHEN ? THEN 1 ELSE 0 END", journals_.condition),
                    headers);
     }
@@ -386,10 +427,11 @@ private:
             if (!rows->get<bool>(9))
                 continue;
             ++reading_.seen;
+            const bool typed = rows->get<bool>(2);
             const Header header{.posted = rows->get<bool>(4),
                                 .void_ = rows->get<bool>(5),
                                 .approved = rows->get<bool>(6),
-                                .budget = rows->get<bool>(3),
+                                .budget = kinds_.isBudget(typed, rows->utf8(3)),
                                 .inBatch = rows->get<bool>(7),
                                 .date = rows->get<QDate>(8)};
             if (const Refusal refusal = refusalOf(header); refusal != Refusal::None) {
@@ -402,7 +444,7 @@ private:
             journal.key = {start.site, page.lastRead};
             journal.period = start.period;
             journal.entity = entities_.of(rows->utf8(1));
-            journal.forex = rows->get<bool>(2);
+            journal.forex = kinds_.isForex(typed, rows->utf8(3), rows->utf8(10));
         }
         // Its statement goes back to be used for the next page.
         rows.reset();
@@ -459,8 +501,9 @@ private:
             const int place = placeOf(rows.get<int>(0));
             if (place < 0)
                 continue;
-            PageJournal& journal = page.journals[std::size_t(place)];
-            Line& line = journal.lines.emplace_back();
+            const PageJournal& journal = page.journals[std::size_t(place)];
+            Line& line = page.lines.emplace_back();
+            line.place = place;
             line.number = rows.get<int>(1);
             line.account = rows.get<int>(2);
             line.entity = entities_.of(rows.utf8(3));
@@ -472,11 +515,9 @@ private:
             line.amounts = {rows.get<Decimal>(7), rows.get<Decimal>(8), rows.get<Decimal>(9),
                             rows.get<Decimal>(10)};
             if (pass_ == Pass::Posting) {
-                const auto groups = groups_.find(line.account);
-                if (groups == groups_.end())
+                line.groups = groups_.find(line.account);
+                if (!line.groups)
                     newAccounts_.insert(line.account);
-                else
-                    line.groups = &groups->second;
             }
         }
 
@@ -496,21 +537,26 @@ private:
         if (cursors.size() > 2)
             nextHeaders_.emplace(next, std::move(cursors[2]));
         // They mostly come in the order of the key already.
+        if (!std::is_sorted(page.lines.begin(), page.lines.end(), inPlaceOrder))
+            std::stable_sort(page.lines.begin(), page.lines.end(), inPlaceOrder);
         if (!std::is_sorted(page.splits.begin(), page.splits.end(), inKeyOrder))
             std::stable_sort(page.splits.begin(), page.splits.end(), inKeyOrder);
+        auto line = page.lines.cbegin();
         auto split = page.splits.cbegin();
         for (std::size_t place = 0; place < page.journals.size(); ++place) {
-            const auto first = split;
+            const auto firstLine = line;
+            while (line != page.lines.cend() && line->place == int(place))
+                ++line;
+            page.journals[place].lines = {firstLine, line};
+            const auto firstSplit = split;
             while (split != page.splits.cend() && split->place == int(place))
                 ++split;
-            page.journals[place].splits = {first, split};
+            page.journals[place].splits = {firstSplit, split};
         }
         if (readGroupsOfNewAccounts()) {
-            for (PageJournal& journal : page.journals) {
-                for (Line& line : journal.lines) {
-                    if (!line.groups)
-                        line.groups = &groups_.at(line.account);
-                }
+            for (Line& line : page.lines) {
+                if (!line.groups)
+                    line.groups = groups_.find(line.account);
             }
         }
         return page;
@@ -520,18 +566,19 @@ private:
     /// there were any.
     bool readGroupsOfNewAccounts()
     {
-        std::vector<db::Value> accounts;
-        for (const int account : newAccounts_) {
-            groups_.try_emplace(account);
-            accounts.push_back(account);
-        }
+        std::vector<db::Value> accounts(newAccounts_.begin(), newAccounts_.end());
         newAccounts_.clear();
         if (accounts.empty())
             return false;
+        std::map<int, std::vector<int>> read;
+        for (const db::Value& account : accounts)
+            read[account.as<int>()];
         for (db::Cursor rows = db_.query(
                  Sql("SELECT DISTINCT COAID, CC_No FROM GLCOACCDTL WHERE COAID IN (?)", Sql::list(accounts)));
              rows.next();)
-            groups_[rows.get<int>(0)].push_back(rows.get<int>(1));
+            read[rows.get<int>(0)].push_back(rows.get<int>(1));
+        for (auto& [account, groups] : read)
+            groups_.add(account, std::move(groups));
         return true;
     }
 
@@ -649,6 +696,7 @@ private:
     const RunJournals& journals_;
     const Pass pass_;
     const QDateTime postedAt_;
+    const JournalKinds kinds_;
     /// The period whose pages are read.
     std::optional<KXPeriod> period_;
     /// The marking of the last page's journals, until it is sent.
@@ -665,7 +713,7 @@ private:
     /// By entity.
     std::unordered_map<int, int> staleSince_;
     std::unordered_set<int> newAccounts_;
-    std::unordered_map<int, std::vector<int>> groups_;
+    AccountGroups groups_;
     std::optional<std::set<std::pair<QString, QString>>> usablePairs_;
 };
 
