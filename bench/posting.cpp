@@ -141,28 +141,45 @@ void measurePosting(const Run& run)
     const double tenth = secondsToPost(GeneratedBooks(run.engine, run.scaled(100'000)));
 
     GeneratedBooks books(run.engine, run.scaled(1'000'000));
-    QByteArray floorRows;
-    const double floor = [&] {
-        const GeneratedBooks copy(books);
-        const double seconds = secondsOf([&] { postByBareSql(copy.db()); });
-        floorRows = postedRows(copy.db());
-        return seconds;
-    }();
     const QTemporaryDir folder;
     require(folder.isValid(), "There is no temporary folder.");
     const QString journal = folder.filePath("books.ledger");
     writeLedgerJournal(books.db(), journal);
-    // They take turns with the posting, so that whatever else the machine is doing slows all alike.
     const auto readOnce = [&] {
         return secondsOf([&] { require(readAndSumLines(books.db()) > 0, "There are no lines."); });
     };
-    const double readBefore = readOnce();
-    const double ledgerBefore = secondsOfLedgerBalance(journal);
+    // Each side has turns, taken one after another, and the least time of each counts: a posting, a read
+    // or the ledger command slowed by whatever else the machine was doing then does not count. The floor
+    // and all but the last posting work on copies of the books, and the last posting on the books.
+    constexpr int turns = 3;
+    double read = readOnce();
+    double ledger = secondsOfLedgerBalance(journal);
+    double floor = 0;
     double post = 0;
-    const double peak = peakMegabytesOf([&] { post = secondsToPost(books, run.steps); });
-    const double read = (readBefore + readOnce()) / 2;
-    const double ledger = (ledgerBefore + secondsOfLedgerBalance(journal)) / 2;
-    require(postedRows(books.db()) == floorRows, "Posting left other rows than the floor.");
+    double peak = 0;
+    QByteArray floorRows;
+    for (int turn = 0; turn < turns; ++turn) {
+        const bool last = turn == turns - 1;
+        {
+            const GeneratedBooks copy(books);
+            const double seconds = secondsOf([&] { postByBareSql(copy.db()); });
+            floor = turn == 0 ? seconds : std::min(floor, seconds);
+            if (turn == 0)
+                floorRows = postedRows(copy.db());
+        }
+        {
+            const std::optional<GeneratedBooks> copy =
+                last ? std::nullopt : std::optional<GeneratedBooks>(books);
+            const GeneratedBooks& posted = copy ? *copy : books;
+            double seconds = 0;
+            peak =
+                std::max(peak, peakMegabytesOf([&] { seconds = secondsToPost(posted, run.steps && last); }));
+            post = turn == 0 ? seconds : std::min(post, seconds);
+            require(postedRows(posted.db()) == floorRows, "Posting left other rows than the floor.");
+        }
+        read = std::min(read, readOnce());
+        ledger = std::min(ledger, secondsOfLedgerBalance(journal));
+    }
 
     const GeneratedBooks small(run.engine, run.scaled(10'000));
     secondsToPost(small);
