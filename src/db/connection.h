@@ -24,18 +24,16 @@ public:
     qint64 number(int column, Type type) const
     {
         // Here, where Cursor finds it, since a long read asks for millions.
-        if (rows_) {
-            if (const std::optional<qint64> number = rows_->number(column, type))
-                return *number;
-        }
+        qint64 number = 0;
+        if (rows_ && rows_->number(column, type, number))
+            return number;
         return numberOfValue(column, type);
     }
     QByteArrayView utf8(int column) const
     {
-        if (rows_) {
-            if (const std::optional<QByteArrayView> text = rows_->utf8(column))
-                return *text;
-        }
+        QByteArrayView text;
+        if (rows_ && rows_->utf8(column, text))
+            return text;
         return utf8OfValue(column);
     }
     int rowsChanged() const { return rows_ ? rows_->rowsChanged() : query_.numRowsAffected(); }

@@ -88,11 +88,12 @@ public:
     /// The value of the usual pairs of a column's type and the type wanted, read straight from the engine;
     /// nothing for the others.
     virtual std::optional<Value> value(int column, Type type) const = 0;
-    /// An integer, a flag or an amount in ten-thousandths, as value() reads it, from a column that holds it
-    /// as the engine's own type; nothing for the others.
-    virtual std::optional<qint64> number(int column, Type type) const = 0;
-    /// The bytes of a text column, which stay until the next row; nothing for the other columns.
-    virtual std::optional<QByteArrayView> utf8(int column) const = 0;
+    /// Reads an integer, a flag or an amount in ten-thousandths, as value() reads it, from a column that
+    /// holds it as the engine's own type; false for the others. These two hand their result through an
+    /// argument, which the processor reads back at once, where a returned std::optional made it wait.
+    virtual bool number(int column, Type type, qint64& number) const = 0;
+    /// Lends the bytes of a text column, which stay until the next row; false for the other columns.
+    virtual bool utf8(int column, QByteArrayView& text) const = 0;
     /// The field as Qt reads it, for the rest.
     virtual QVariant field(int column) const = 0;
     virtual int rowsChanged() const = 0;

@@ -163,47 +163,51 @@ public:
         }
     }
 
-    std::optional<qint64> number(int column, Type type) const override
+    bool number(int column, Type type, qint64& number) const override
     {
         const int row = row_;
-        if (PQgetisnull(result_, row, column))
-            return 0;
+        if (PQgetisnull(result_, row, column)) {
+            number = 0;
+            return true;
+        }
         const char* text = PQgetvalue(result_, row, column);
         const int length = PQgetlength(result_, row, column);
         switch (PQftype(result_, column)) {
         case Int2Oid:
         case Int4Oid:
-        case Int8Oid: {
-            qint64 number = 0;
-            if (type == Type::Amount || std::from_chars(text, text + length, number).ptr != text + length)
-                return std::nullopt;
-            return number;
-        }
+        case Int8Oid:
+            return type != Type::Amount && std::from_chars(text, text + length, number).ptr == text + length;
         case BoolOid:
             if (type == Type::Amount)
-                return std::nullopt;
-            return text[0] == 't' ? 1 : 0;
+                return false;
+            number = text[0] == 't' ? 1 : 0;
+            return true;
         case NumericOid:
             if (type != Type::Amount)
-                return std::nullopt;
-            if (const auto amount = plainAmount(text, length))
-                return amount->units();
-            return std::nullopt;
-        default: return std::nullopt;
+                return false;
+            if (const auto amount = plainAmount(text, length)) {
+                number = amount->units();
+                return true;
+            }
+            return false;
+        default: return false;
         }
     }
 
-    std::optional<QByteArrayView> utf8(int column) const override
+    bool utf8(int column, QByteArrayView& text) const override
     {
         const int row = row_;
-        if (PQgetisnull(result_, row, column))
-            return QByteArrayView();
+        if (PQgetisnull(result_, row, column)) {
+            text = QByteArrayView();
+            return true;
+        }
         switch (PQftype(result_, column)) {
         case TextOid:
         case CharOid:
         case VarcharOid:
-            return QByteArrayView(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
-        default: return std::nullopt;
+            text = QByteArrayView(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+            return true;
+        default: return false;
         }
     }
 

@@ -269,28 +269,28 @@ public:
     // These two read the column's value itself, which a connection used by one thread alone may: each of
     // the engine's calls by column takes the connection's lock, and a long read asks for millions of values.
 
-    std::optional<qint64> number(int column, Type) const override
+    bool number(int column, Type, qint64& number) const override
     {
         requireStatement();
         sqlite3_value* value = sqlite3_column_value(statement_, column);
         switch (sqlite3_value_type(value)) {
-        case SQLITE_NULL: return 0;
-        case SQLITE_INTEGER: return sqlite3_value_int64(value);
-        default: return std::nullopt;
+        case SQLITE_NULL: number = 0; return true;
+        case SQLITE_INTEGER: number = sqlite3_value_int64(value); return true;
+        default: return false;
         }
     }
 
-    std::optional<QByteArrayView> utf8(int column) const override
+    bool utf8(int column, QByteArrayView& text) const override
     {
         requireStatement();
         sqlite3_value* value = sqlite3_column_value(statement_, column);
         switch (sqlite3_value_type(value)) {
-        case SQLITE_NULL: return QByteArrayView();
-        case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            return QByteArrayView(text, sqlite3_value_bytes(value));
-        }
-        default: return std::nullopt;
+        case SQLITE_NULL: text = QByteArrayView(); return true;
+        case SQLITE_TEXT:
+            text = QByteArrayView(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                  sqlite3_value_bytes(value));
+            return true;
+        default: return false;
         }
     }
 
