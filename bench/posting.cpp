@@ -136,9 +136,29 @@ std::array<double, 2> secondsToPostOne(const std::array<const GeneratedBooks*, 2
     return {medianOf(seconds[0]), medianOf(seconds[1])};
 }
 
+/// Each side of the posting figures has this many turns, and the least time of each counts: a turn slowed by
+/// whatever else the machine was doing then does not count.
+constexpr int turns = 3;
+
+/// The least time of the turns to post the books, all but the last on a copy of them.
+double leastSecondsToPost(GeneratedBooks& books)
+{
+    double least = 0;
+    for (int turn = 0; turn < turns; ++turn) {
+        const std::optional<GeneratedBooks> copy =
+            turn == turns - 1 ? std::nullopt : std::optional<GeneratedBooks>(books);
+        const double seconds = secondsToPost(copy ? *copy : books);
+        least = turn == 0 ? seconds : std::min(least, seconds);
+    }
+    return least;
+}
+
 void measurePosting(const Run& run)
 {
-    const double tenth = secondsToPost(GeneratedBooks(run.engine, run.scaled(100'000)));
+    const double tenth = [&] {
+        GeneratedBooks tenthBooks(run.engine, run.scaled(100'000));
+        return leastSecondsToPost(tenthBooks);
+    }();
 
     GeneratedBooks books(run.engine, run.scaled(1'000'000));
     const QTemporaryDir folder;
@@ -148,14 +168,14 @@ void measurePosting(const Run& run)
     const auto readOnce = [&] {
         return secondsOf([&] { require(readAndSumLines(books.db()) > 0, "There are no lines."); });
     };
-    // Each side has turns, taken one after another, and the least time of each counts: a posting, a read
-    // or the ledger command slowed by whatever else the machine was doing then does not count. The floor
-    // and all but the last posting work on copies of the books, and the last posting on the books.
-    constexpr int turns = 3;
+    // The sides take their turns one after another. The floor and all but the last posting work on copies
+    // of the books, and the last posting on the books.
     double read = readOnce();
     double ledger = secondsOfLedgerBalance(journal);
     double floor = 0;
     double post = 0;
+    // The posting of the books themselves, which are closed below.
+    double lastPost = 0;
     double peak = 0;
     QByteArray floorRows;
     for (int turn = 0; turn < turns; ++turn) {
@@ -175,6 +195,7 @@ void measurePosting(const Run& run)
             peak =
                 std::max(peak, peakMegabytesOf([&] { seconds = secondsToPost(posted, run.steps && last); }));
             post = turn == 0 ? seconds : std::min(post, seconds);
+            lastPost = seconds;
             require(postedRows(posted.db()) == floorRows, "Posting left other rows than the floor.");
         }
         read = std::min(read, readOnce());
@@ -199,7 +220,7 @@ void measurePosting(const Run& run)
     run.report("post_one_small_seconds", oneInSmall);
     run.report("post_one_growth", oneInLarge / oneInSmall);
     run.report("close_seconds", close);
-    run.report("close_vs_post", close / post);
+    run.report("close_vs_post", close / lastPost);
     run.report("post_peak_mb", peak);
 }
 

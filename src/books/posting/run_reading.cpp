@@ -294,7 +294,7 @@ private:
 
     /// Its nodes stay where they are as it grows.
     std::unordered_map<int, std::vector<int>> groups_;
-    std::array<Recent, 8192> recent_{};
+    std::vector<Recent> recent_ = std::vector<Recent>(8192);
 };
 
 class Reader {
