@@ -60,9 +60,13 @@ Sql BoundRows::query() const
     QStringList columns;
     for (std::size_t column = 0; column < types_.size(); ++column)
         columns << QString("CAST(value ->> %1 AS %2)").arg(column).arg(types_[column]);
-    // The server reads the rows of plain json about a third quicker than it makes jsonb of them first, and
-    // they are read once.
-    const QString rows = engine_ == Engine::SQLite ? "json_each(?)" : "json_array_elements(CAST(? AS json))";
+    // The server finds a column of plain json by reading its row from the start, and one of jsonb at once.
+    // Rows of one or two columns read quicker as plain json, which need not be converted first. Wider rows
+    // read quicker as jsonb: a quarter quicker for four columns, and the ten of a balance in less than half
+    // the time.
+    const QString rows = engine_ == Engine::SQLite ? "json_each(?)"
+                         : types_.size() <= 2      ? "json_array_elements(CAST(? AS json))"
+                                                   : "jsonb_array_elements(CAST(? AS jsonb))";
     return Sql("SELECT " + columns.join(", ") + " FROM " + rows, QString::fromStdString(text_ + "]]"));
 }
 
