@@ -184,5 +184,26 @@ TEST_P(Periods, TheChecksFindDamagedBalancesAndAResetMendsThem)
     }
 }
 
+// Books with more accounts than the checks' sums first make room for.
+TEST_P(Periods, TheChecksHoldAcrossManyAccounts)
+{
+    std::vector<support::Line> lines;
+    for (int number = 0; number < 700; ++number) {
+        const QString name = QString("Expense %1").arg(number);
+        company.addAccount(name, QString::number(6000 + number), "X");
+        lines.push_back({name, "1"});
+    }
+    lines.push_back({"Bank", "-700"});
+    posted(lines);
+    EXPECT_EQ(std::tuple(GLCheckSumBal(db, 3), GL_CheckCCBal(db, 3)), std::tuple(1, 0));
+
+    db.execute(db::Sql("UPDATE GLBalance SET Dr1 = Dr1 + 1 WHERE PeriodID = 3 AND COAID = ?",
+                       company.account("Expense 699").COAID));
+    EXPECT_EQ(GLCheckSumBal(db, 3), 0);
+    GL_ResetBalance(db, 3);
+    EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), false).done, 1);
+    EXPECT_EQ(GLCheckSumBal(db, 3), 1);
+}
+
 } // namespace
 } // namespace books
