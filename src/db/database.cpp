@@ -441,23 +441,16 @@ Sql Database::toSum(const Sql& rows, const QStringList& keys, const QStringList&
     return Sql(QString("SELECT %1, %2 FROM (?) s GROUP BY %1").arg(keys.join(", "), sums.join(", ")), rows);
 }
 
-void Database::countValuesOf(const QString& table)
+void Database::countValuesOf(const QString& table, const QStringList& columns)
 {
     if (engine() != Engine::PostgreSQL)
         return;
-    // By the server's own rule for when it counts again, and with its settings. A transaction keeps the
-    // figures that it first read, and would not see a count made since.
-    execute("SELECT pg_stat_clear_snapshot()");
-    const bool changed = value<bool>(Sql(R"(
-        SELECT coalesce((
-            SELECT s.n_mod_since_analyze > CAST(current_setting('autovacuum_analyze_threshold') AS float8) +
-                CAST(current_setting('autovacuum_analyze_scale_factor') AS float8) * greatest(c.reltuples, 0)
-            FROM pg_stat_user_tables s JOIN pg_class c ON c.oid = s.relid
-            WHERE s.relid = CAST(? AS regclass)), true))",
-                                         table));
-    // Only a count of all the columns tells the server that the table has been counted since it changed.
-    if (changed)
-        execute("ANALYZE " + table);
+    // The server reads up to a page for each row of its sample, 30,000 rows by default, so that counting a
+    // large table reads much of it. Columns of few values show as well in a tenth of that sample.
+    transact([&] {
+        execute("SET LOCAL default_statistics_target = 10");
+        execute(QString("ANALYZE %1 (%2)").arg(table, columns.join(", ")));
+    });
 }
 
 Sql Database::firstRows(const QString& table, const Sql& seek, const QString& order, int limit) const

@@ -327,12 +327,11 @@ public:
     /// first, then the measures, by these names. The server sums them itself by hashing, which costs less
     /// than handing every row over; SQLite would sort them, so it hands them over as they are.
     Sql toSum(const Sql& rows, const QStringList& keys, const QStringList& measures) const;
-    /// Brings what the engine knows of the spread of the table's values up to date, before queries that
-    /// select by them after a change to many of its rows. A server plans by those figures, and until it
-    /// counts again on its own it would take the rows just changed for a few; SQLite plans without them.
-    /// The server counts only when so many rows have changed since it last counted that it would count again
-    /// by itself: counting reads a sample of the whole table, which costs what the table holds.
-    void countValuesOf(const QString& table);
+    /// Brings what the engine knows of the spread of these columns' values up to date, before queries that
+    /// select by them after a change to many of the table's rows. A server plans by those figures, and until
+    /// it counts again on its own it would take the rows just changed for a few; SQLite plans without them.
+    /// Each column must hold few distinct values, which the server finds in a small sample of any table.
+    void countValuesOf(const QString& table, const QStringList& columns);
     /// What follows FROM in a query of the first rows of a table in the order of an index, from where a
     /// condition on the index's columns begins them: at most `limit` rows, which keep the table's name. The
     /// query's columns may hold any other condition, but the query adds no WHERE, ORDER BY or LIMIT of its

@@ -140,7 +140,7 @@ bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
     QStringList grouped = source.holder;
     grouped << "DC";
     // Posting a whole period marks most of its headers at once.
-    db.countValuesOf("GLTRHdr");
+    db.countValuesOf("GLTRHdr", {"PeriodID", "Posted"});
     std::vector<Sql> parts{Sql("SELECT l.*, 0 FROM (?) l", db.toSum(source.sidesOf(postedIn(period)), grouped,
                                                                     source.each("{source}").split(", ")))};
     for (std::size_t place = 0; place < tables.size(); ++place) {
