@@ -6,6 +6,7 @@
 #include "books/records/periods.h"
 #include "books/vouchers/header.h"
 #include "books/vouchers/lines.h"
+#include "core/clock.h"
 #include "vanto/journals/entry/approving.h"
 
 namespace vanto {
@@ -39,14 +40,11 @@ Rule VoucherForm::whileEditable() const
     return [this] { return !state_.isClosed(); };
 }
 
-/// The server's day, or the day of the login's period nearest to it: last month's vouchers are entered
-/// while this month runs.
+/// The server's day, and for a settlement the workstation's. Opening tells of a day outside the login's
+/// period and leaves the date to be typed.
 void VoucherForm::prime()
 {
-    const auto period = db().find<KXPeriod>(login().CurrentPeriod).value_or(KXPeriod{});
-    QDate day = db().now().date();
-    if (period.StartDate.isValid() && period.EndDate.isValid())
-        day = std::clamp(day, period.StartDate, period.EndDate);
+    const QDate day = editor_.settles() ? core::today() : db().now().date();
     record() = {.SiteID = login().CurrentSiteID,
                 .EntityID = login().CurrentEntityID,
                 .PeriodID = login().CurrentPeriod,

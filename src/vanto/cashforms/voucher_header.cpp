@@ -80,6 +80,9 @@ void VoucherForm::openNewVoucher()
 
 // The date
 
+/// The voucher's own period bounds the date, not the login's: nothing moves a stored voucher to another
+/// period, so a day of the login's would part the voucher's date from its period. A new voucher has the
+/// login's period.
 std::optional<Message> VoucherForm::whyDateIsOutside() const
 {
     const auto period = db().get<KXPeriod>(record().PeriodID);

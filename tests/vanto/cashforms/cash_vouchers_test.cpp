@@ -360,29 +360,40 @@ TEST_F(CashVouchers, ANewVoucherChecksItsHeaderAndIsGoneAfterCancel)
     EXPECT_EQ(cash.snapshot(), before);
 }
 
-TEST_F(CashVouchers, ANewVoucherIsDatedTodayOrTheNearestDayOfItsPeriod)
+TEST_F(CashVouchers, ANewVoucherTakesTheServersDayAndASettlementTheWorkstationsEvenOutsideThePeriod)
 {
     // The server's clock cannot be set: the login's period is placed around the day that it keeps.
-    const QDate today = db().now().date();
     const KXPeriod period{.PeriodID = 60, .Description = "Around today"};
     db().insert(period);
     user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 60; });
+    const auto shown = [](const QDate& day) { return day.toString("dd-MM-yyyy"); };
     const struct {
-        int first, last, proposed;
-    } cases[] = {{-3, 27, 0}, {5, 35, 5}, {-40, -10, -10}};
-    for (const auto& [first, last, proposed] : cases) {
+        VoucherKind kind;
+        QDate today;
+    } kinds[] = {{CashReceipt, db().now().date()}, {Settlement, core::today()}};
+    for (const auto& [kind, today] : kinds) {
         company.change(period, [&](auto& row) {
-            row.StartDate = today.addDays(first);
-            row.EndDate = today.addDays(last);
+            row.StartDate = today.addDays(-3);
+            row.EndDate = today.addDays(27);
         });
-        EXPECT_EQ(open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).value("Date:"),
-                  today.addDays(proposed).toString("dd-MM-yyyy"))
-            << first << ".." << last;
+        EXPECT_EQ(open({.DocType = docTypeOf(kind)}, Request::Insert).value("Date:"), shown(today));
+        user.press("Cancel");
+
+        // Last month's voucher, entered while this month runs, is not given a day of its own.
+        company.change(period, [&](auto& row) {
+            row.StartDate = today.addDays(-40);
+            row.EndDate = today.addDays(-10);
+        });
+        open({.DocType = docTypeOf(kind)}, Request::Insert)
+            .expectMessage("Transaction Date must be between " + shown(today.addDays(-40)) + " and " +
+                           shown(today.addDays(-10)));
+        EXPECT_EQ(user.value("Date:"), "");
         user.press("Cancel");
     }
 
     user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 5; });
-    open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).choose("Type:", "Cash in");
+    open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).expectMessage("between 01-05-2017 and");
+    user.choose("Type:", "Cash in");
     EXPECT_EQ(user.type("Date:", "02-05-2017").value("Rate ID:"), "5");
     user.press("OK");
     EXPECT_EQ(newest().TRNo, "CI170500001");

@@ -27,10 +27,10 @@ protected:
     User& openNew(VoucherKind kind)
     {
         user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
-        if (db().now().date() == core::today())
+        if (db().now().date() == core::today() || kind == VoucherKind::Settlement)
             return user;
-        // A new voucher takes the server's date, or the nearest day of the period, and a test cannot set the
-        // server's clock.
+        // A new voucher takes the server's date, which a test cannot set, and which lies outside the period.
+        user.expectMessage("Transaction Date must be between");
         return user.canUse("Date:") ? user.type("Date:", "15-03-2017") : user;
     }
 
