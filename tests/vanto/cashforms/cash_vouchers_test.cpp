@@ -218,10 +218,7 @@ TEST_F(CashVouchers, ALineFollowsItsAllocatedTotalWhereTheSuiteAsksForThat)
 TEST_F(CashVouchers, TheEditorsMoveTheFocusWhereTheyMust)
 {
     const CATRHdr advance = cash.voucher("CO", {{"ADV", "100"}});
-    const auto fresh = [this](VoucherKind kind) -> User& {
-        return user.open(
-            [=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
-    };
+    const auto fresh = [this](VoucherKind kind) -> User& { return openNew(kind); };
     const auto withAdvance = [&](VoucherKind kind, const char* type) {
         return [&, kind, type]() -> User& {
             fresh(kind).choose("Type:", type);
@@ -248,7 +245,8 @@ TEST_F(CashVouchers, TheEditorsMoveTheFocusWhereTheyMust)
         const char* focused;
         bool asks = false;
     } cases[] = {
-        {"a new bank disbursement to its date", [&]() -> User& { return fresh(BankDisbursement); }, "Date:"},
+        {"a new bank disbursement to its date",
+         [&]() -> User& { return open({.DocType = docTypeOf(BankDisbursement)}, Request::Insert); }, "Date:"},
         {"a cash advance to its employee", withAdvance(CashDisbursement, "Cash out"), "Employee ID:", true},
         {"a bank advance to its employee", withAdvance(BankDisbursement, "Bank out"), "Employee ID:", true},
         {"an advance opened to its employee", [&]() -> User& { return open(advance); }, "Employee ID:", true},
@@ -367,6 +365,10 @@ TEST_F(CashVouchers, ANewVoucherTakesTheServersDayAndASettlementTheWorkstationsE
     db().insert(period);
     user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 60; });
     const auto shown = [](const QDate& day) { return day.toString("dd-MM-yyyy"); };
+    const auto fresh = [this](VoucherKind kind) -> User& {
+        return user.open(
+            [=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
+    };
     const struct {
         VoucherKind kind;
         QDate today;
@@ -376,7 +378,7 @@ TEST_F(CashVouchers, ANewVoucherTakesTheServersDayAndASettlementTheWorkstationsE
             row.StartDate = today.addDays(-3);
             row.EndDate = today.addDays(27);
         });
-        EXPECT_EQ(open({.DocType = docTypeOf(kind)}, Request::Insert).value("Date:"), shown(today));
+        EXPECT_EQ(fresh(kind).value("Date:"), shown(today));
         user.press("Cancel");
 
         // Last month's voucher, entered while this month runs, is not given a day of its own.
@@ -384,15 +386,14 @@ TEST_F(CashVouchers, ANewVoucherTakesTheServersDayAndASettlementTheWorkstationsE
             row.StartDate = today.addDays(-40);
             row.EndDate = today.addDays(-10);
         });
-        open({.DocType = docTypeOf(kind)}, Request::Insert)
-            .expectMessage("Transaction Date must be between " + shown(today.addDays(-40)) + " and " +
-                           shown(today.addDays(-10)));
+        fresh(kind).expectMessage("Transaction Date must be between " + shown(today.addDays(-40)) + " and " +
+                                  shown(today.addDays(-10)));
         EXPECT_EQ(user.value("Date:"), "");
         user.press("Cancel");
     }
 
     user.changeLogin([](suite::Login& login) { login.CurrentPeriod = 5; });
-    open({.DocType = docTypeOf(CashReceipt)}, Request::Insert).expectMessage("between 01-05-2017 and");
+    fresh(CashReceipt).expectMessage("between 01-05-2017 and");
     user.choose("Type:", "Cash in");
     EXPECT_EQ(user.type("Date:", "02-05-2017").value("Rate ID:"), "5");
     user.press("OK");

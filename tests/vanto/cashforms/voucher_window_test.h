@@ -20,18 +20,28 @@ protected:
 
     User& open(const CATRHdr& voucher, Request request = Request::Change)
     {
-        return user.open(
+        user.open(
             [=](suite::Context& context) { vanto::editVoucher(context, kindOf(voucher), request, voucher); });
+        if (request == Request::Insert && takesServersDay(kindOf(voucher)))
+            user.expectMessage("Transaction Date must be between");
+        return user;
     }
 
+    /// With a day of the test's period.
     User& openNew(VoucherKind kind)
     {
         user.open([=](suite::Context& context) { vanto::editVoucher(context, kind, Request::Insert); });
-        if (db().now().date() == core::today() || kind == VoucherKind::Settlement)
+        if (!takesServersDay(kind))
             return user;
-        // A new voucher takes the server's date, which a test cannot set, and which lies outside the period.
         user.expectMessage("Transaction Date must be between");
         return user.canUse("Date:") ? user.type("Date:", "15-03-2017") : user;
+    }
+
+    /// On a server a new voucher takes a day that the test cannot set, outside the test's period, and opening
+    /// says so. A settlement takes the workstation's.
+    bool takesServersDay(VoucherKind kind) const
+    {
+        return db().now().date() != core::today() && kind != VoucherKind::Settlement;
     }
 
     /// Gives the login the rights of this kind's editor, but for those that are withheld.
