@@ -165,9 +165,13 @@ std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const 
     return VoucherLineForm(context, name, request, header, line, LineSigns::BySide).run();
 }
 
-std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header,
-                                  const CATRDtl& line)
+std::optional<CATRDtl> WZ_DETAIL4(Context& context, const CATRHdr& header, const CATRDtl& line)
 {
+    const bool isClosed = voucherState(context.db(), header).isClosed();
+    const bool isStored = context.db().find<CATRDtl>(line.SiteID, line.CATRSys, line.CA_DetSys).has_value();
+    if (isClosed && !isStored)
+        return std::nullopt;
+    const Request request = isClosed ? Request::View : isStored ? Request::Change : Request::Insert;
     return VoucherLineForm(context, "WZ_DETAIL4", request, header, line, LineSigns::AsEntered).run();
 }
 

@@ -11,9 +11,9 @@ namespace vanto {
 /// For a line of a free list, under the name that the voucher's kind gives the form.
 std::optional<CATRDtl> editVoucherLine(Context& context, Request request, const CATRHdr& header,
                                        const CATRDtl& line);
-/// For one of the ten lines of a single-entry receipt, whose side and customer are fixed.
-std::optional<CATRDtl> WZ_DETAIL4(Context& context, Request request, const CATRHdr& header,
-                                  const CATRDtl& line);
+/// For one of the ten lines of a single-entry receipt, whose side and customer are fixed. It is always asked
+/// to change the line: one that is not stored yet is added, and one of a closed voucher is only shown.
+std::optional<CATRDtl> WZ_DETAIL4(Context& context, const CATRHdr& header, const CATRDtl& line);
 
 /// The line's split over cost centers. That of a closed voucher is only shown.
 void WZ_COSTCENTER(Context& context, const CATRDtl& line, bool onlyShown);

@@ -27,21 +27,18 @@ public:
         : VoucherForm(context, singleEntryKind(), request, header)
     {
         okButton().enabledWhen([this] { return !isNew() || state().hasLines; });
-        // The receivables settled with their totals and the checks beside them, then what else was
-        // received. Ten lines and their totals one below the other would not fit a small screen.
+        // The receivables with what settles them, then the cash and the rounding with what was received.
         Grid lines;
-        for (int number = 1; number <= fixedLineCount; ++number)
+        for (int number = 1; number <= receivableLineCount; ++number)
+            lines.add(lineRow(number));
+        lines.add(totalRow("Total AR Receipt:", totals_.receivables));
+        lines.add(totalRow("Total of Payment Allocation:", totals_.allocated));
+        lines.add(totalRow("Total Check Amount:", totals_.checks, checksButton()));
+        for (int number = receivableLineCount + 1; number <= fixedLineCount; ++number)
             lines.add(lineRow(number));
         lines.add(totalRow("Total Receipt:", totals_.received));
-        const auto total = [this](Decimal& amount, const QString& name) -> Item {
-            return display(amount, amountStyle).named(name);
-        };
-        Fields totals{
-            {"Total AR Receipt:", total(totals_.receivables, "Total AR Receipt:")},
-            {"Total of Payment Allocation:", total(totals_.allocated, "Total of Payment Allocation:")},
-            {"Total Check Amount:", total(totals_.checks, "Total Check Amount:")}};
-        setBody(Stack{tabs({generalTab(), approvalPane()}),
-                      Row{lines, Stack{totals, Row{stretch, checksButton(), costCenterButton()}, stretch}}});
+        setBody(Stack{tabs({generalTab(), approvalPane()}), lines});
+        addCommands(costCenterButton());
     }
 
 private:
@@ -96,9 +93,10 @@ private:
                 display(line.amount, amountStyle).named("Amount " + digits), *line.button};
     }
 
-    Row totalRow(const QString& prompt, Decimal& total)
+    Row totalRow(const QString& prompt, Decimal& total, Item beside = {})
     {
-        return {label(prompt), Item{}, Item{}, display(total, amountStyle).named(prompt), Item{}};
+        return {label(prompt), Item{}, Row{stretch, std::move(beside)},
+                display(total, amountStyle).named(prompt), Item{}};
     }
 
     /// Checks and Cost Center work on line 1.
@@ -196,8 +194,7 @@ private:
         storeRates();
         readState();
         const auto& line = lines_[number - 1].stored;
-        const Request asked = !line ? Request::Insert : isReadOnly() ? Request::View : Request::Change;
-        WZ_DETAIL4(context(), asked, state().header, line.value_or(fixedLine(state().header, number)));
+        WZ_DETAIL4(context(), state().header, line.value_or(fixedLine(state().header, number)));
         RefreshApprovalRows();
     }
 

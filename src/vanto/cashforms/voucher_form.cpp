@@ -32,7 +32,13 @@ VoucherForm::VoucherForm(Context& context, const EditorKind& editor, Request req
     setTitles(titled(editor.newTitle, ui::translated("New")), titled(editor.changeTitle, record().TRNo));
     approvals_.button().enabledWhen([this] { return !isNew() && approvalMayChange_; });
     okButton().enabledWhen([this] { return hasFoundRate_ || isReadOnly(); });
-    setButtons(immediateBox(), Row{okButton(), cancelButton(), helpButton()});
+    immediate_ = &immediateBox();
+    addCommands({});
+}
+
+void VoucherForm::addCommands(Item commands)
+{
+    setButtons(Row{std::move(commands), *immediate_}, Row{okButton(), cancelButton(), helpButton()});
 }
 
 Rule VoucherForm::whileEditable() const

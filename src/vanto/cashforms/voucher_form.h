@@ -44,6 +44,8 @@ protected:
     Field& manualReferenceField();
     Field& entityField();
     ui::Pane& approvalPane() { return governed(approvals_.pane(), "Approve"); }
+    /// In the bar at the foot, before " Immediate Approve".
+    void addCommands(Item commands);
 
     /// After lines have changed: a voucher that was opened for a change gets the approvers of its new total.
     void RefreshApprovalRows();
@@ -95,6 +97,7 @@ private:
 
     const EditorKind& editor_;
     ApprovalTab approvals_;
+    Field* immediate_ = nullptr;
     VoucherState state_;
     CATrType type_;
     /// The header as the window showed it when it had opened.
