@@ -110,7 +110,9 @@ public:
 private:
     void opening() override { notice_.emplace(suite::SETCOUNTWINDOW2); }
 
-    bool isReadOnly() const { return editorRequest_ == Request::View || state_.isClosed(); }
+    /// By the voucher's state alone: a window that only views the voucher still lets a line's checks be
+    /// entered while the voucher is open.
+    bool isReadOnly() const { return state_.isClosed(); }
 
     void readState() override
     {
@@ -126,6 +128,8 @@ private:
     {
         if (request == Request::Insert)
             check = {line_.SiteID, line_.CATRSys, line_.CA_DetSys};
+        // Only a check that is written or deleted carries the totals into the line. A cancelled form leaves
+        // it alone, so that a line without checks keeps the amount that was typed for it.
         const auto edited =
             CheckForm(context(), isReadOnly() ? Request::View : request, state_.header, line_, check).run();
         if (editorRequest_ == Request::Change)
