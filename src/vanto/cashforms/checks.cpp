@@ -29,14 +29,15 @@ public:
         }
         const Choices banks =
             choicesOf(db().all<CABanks>({}, "Description"), &CABanks::BankID, &CABanks::Description);
-        setBody(Fields{
+        Fields fields{
             {"Check No:", number},
             {"Bank:", dropList(record().BankID, banks).enabledWhen(isTyped)},
             {"Date Effective:", entry(record().Date_Effective).required().enabledWhen(isTyped)},
             {"Amount:", Row{entry(record().Amount, cashPicture(db(), "@n25")).required().enabledWhen(isTyped),
                             note(line.CurrencyID)}},
             {"Remarks:", entry(record().Remarks)},
-        });
+        };
+        setBody(Stack{closedVoucherNote(*this, db(), request, header), fields});
     }
 
 private:

@@ -236,6 +236,22 @@ std::vector<Message> messagesFor(const EditorKind& editor, const Finding& found,
     return {};
 }
 
+Item closedVoucherNote(ui::Window& form, db::Database& db, Request request, const VoucherKey& voucher)
+{
+    if (request != Request::View || voucher.id == 0)
+        return {};
+    const VoucherState state = voucherState(db, voucher);
+    const char* why = state.header.Approved   ? "The voucher is approved, so this can only be viewed."
+                      : state.isUnderApproval ? "The voucher is being approved, so this can only be viewed."
+                      : state.hasMovedCheck
+                          ? "A check of the voucher has moved on, so this can only be viewed."
+                      : state.isClosed() ? "The voucher is locked, so this can only be viewed."
+                                         : nullptr;
+    if (!why)
+        return {};
+    return form.paragraph(why);
+}
+
 Picture cashPicture(db::Database& db, const QString& style)
 {
     return style + (suite::GETCONFIG(db, "CA_AmtFormat", "2") == "4" ? ".4" : ".2");

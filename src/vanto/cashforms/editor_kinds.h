@@ -72,6 +72,10 @@ enum class Occasion { Saving, Approving, ImmediateApproval };
 /// What the editor says of a fault: mostly one message, sometimes two or none.
 std::vector<Message> messagesFor(const EditorKind& editor, const Finding& found, Occasion occasion);
 
+/// Change stays at hand on a closed voucher, but its form only shows the record. For a form opened so, this
+/// says why, at its top; for any other form it is nothing.
+Item closedVoucherNote(ui::Window& form, db::Database& db, Request request, const VoucherKey& voucher);
+
 /// An amount with the decimals that "CA_AmtFormat" asks for; `style` as in amountPicture().
 Picture cashPicture(db::Database& db, const QString& style = "@n-25");
 

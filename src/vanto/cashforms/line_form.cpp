@@ -47,7 +47,8 @@ public:
             {"Amount:", entry(amount_, cashPicture(db(), isFixed() ? "@n-25" : "@n25"))},
             {"Remarks:", textBox(record().Remarks, 2)},
         };
-        setBody(Stack{fields, Row{convertedAmounts(), couple()}});
+        setBody(Stack{closedVoucherNote(*this, db(), request, header), fields,
+                      Row{convertedAmounts(), couple()}});
         if (isFixed())
             setButtons(lineTools(), Row{okButton(), cancelButton(), helpButton()});
     }

@@ -20,13 +20,14 @@ public:
         Field& invoice =
             entry(invoice_.TRNo, "@s15").readOnly().required().enabledWhen([this] { return isNew(); });
         invoice.lookup([this, line, unallocated] { return pick(line, unallocated); });
-        setBody(Fields{
+        Fields fields{
             {"Invoice No:", invoice},
             {"Sch No:", display(invoice_.No_, "@n3")},
             {"Duedate:", display(invoice_.Duedate)},
             {ui::inSense("Open:", "outstanding"), display(open_, amount)},
             {"Amount:", Row{entry(record().Amount, amount).required(), note(line.CurrencyID)}},
-        });
+        };
+        setBody(Stack{closedVoucherNote(*this, db(), request, line), fields});
     }
 
 private:
