@@ -57,8 +57,8 @@ Response browseExceptionLog(Context& context, int copy)
     list.column("User ID", &Entry::UserID);
     list.column("Date", &Entry::EventDate_DATE);
     list.column("Time", &Entry::EventDate_TIME, "@t7");
-    list.column("Menu", &Entry::Menu, "@s12");
-    list.column("Submenu", &Entry::Submenu, "@s12");
+    list.column("Menu", &Entry::Menu, "@s25");
+    list.column("Submenu", &Entry::Submenu, "@s25");
     list.column("Status", &Entry::EventStatus, "@n-7");
     list.column("Event", &Entry::EventStr);
 
