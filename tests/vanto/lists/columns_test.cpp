@@ -3,13 +3,16 @@
 #include "books/records/cash_masters.h"
 #include "books/records/cost_centers.h"
 #include "books/records/logs.h"
+#include "books/records/statements.h"
 #include "books/records/templates.h"
 #include "suite/calling.h"
 #include "vanto/accounts/exports.h"
 #include "vanto/cashforms/voucher_window_test.h"
 #include "vanto/costcenters/allocation/exports.h"
+#include "vanto/inquiry/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/periods/exports.h"
+#include "vanto/reports/exports.h"
 
 namespace {
 
@@ -115,13 +118,39 @@ TEST_F(ListColumns, ShowTheirHeadsAndValuesAsTheirWindowsAskFor)
              user.open([account = salaries.COAID] { vanto::BROWSECOAHISTORY(account); });
          },
          {{{}, {"Nom", "LoginID", "OldCode", "NewCode", "Reason"}, "1,234|SUPER|01.5200|01.5201|Split"}}},
+        {"cost-center templates",
+         [&] {
+             db().insert(KXCCTpl{"HEADS", "By head count", salaries.COAID});
+             db().insert(KXCCTplDtl{"HEADS", salaries.COAID, 1, 1, "ADM", true, 100});
+             openWith(salaries, vanto::BROWSEKXCCTPL);
+         },
+         {{"Templates", {"Template ID", "Description"}, "HEADS|By head count"},
+          {"Lines", {"CC_No", "CC_Description", "Percentage"}, "Department|Administration|100.00"}}},
+        {"report rows",
+         [&] {
+             const GLRptList report{.ReportID = "R", .Description = "Results"};
+             db().insert(report);
+             db().insert(GLRptRows{
+                 .ReportID = "R", .RowID = 1234, .Description = "Sales", .RowType = "AC", .AmtType = 2});
+             openWith(report, vanto::TGLRPTROWS);
+         },
+         {{{}, {"Row ID", "Description", "Row Type", "Amount Type"}, "1234|Sales|AC|2"}}},
+        {"cost-center summary",
+         [&] { user.open(vanto::TCCSUMMARY); },
+         {{"Cost Centers", {"ID", "Description"}, "ADM|Administration"},
+          {"Accounts", {"Code", "Long Description", "Begin", "Debit", "Credit", "Ending"}, {}}}},
+        {"summary balance",
+         [&] { user.open(vanto::TBALANCESUM); },
+         {{{}, {"Code", "Description", "Beginning", "Debit", "Credit", "Ending"}, {}}}},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.window);
         window.open();
         for (const auto& [list, heads, row] : window.shown) {
             EXPECT_EQ(user.headers(list), heads) << list.toStdString();
-            EXPECT_THAT(user.rows(list), Contains(row)) << list.toStdString();
+            if (!row.isEmpty()) {
+                EXPECT_THAT(user.rows(list), Contains(row)) << list.toStdString();
+            }
         }
         while (!user.title().isEmpty())
             user.closeWindow();
