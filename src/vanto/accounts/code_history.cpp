@@ -38,10 +38,10 @@ std::optional<GLCOAHist> browseCodeHistory(Context& context, int coaid, Request 
 {
     Browse<GLCOAHist> window(context, "BrowseCOAHistory", "Account Histories", request);
     List<GLCOAHist>& list = window.rows();
-    list.column("Nom", &GLCOAHist::Nom);
+    list.column("Nom", &GLCOAHist::Nom, "@n-14");
     list.column("LoginID", &GLCOAHist::LoginID);
-    list.column("OldCode", &GLCOAHist::OldCode, "@s22");
-    list.column("NewCode", &GLCOAHist::NewCode, "@s22");
+    list.column("OldCode", &GLCOAHist::OldCode, "@s100");
+    list.column("NewCode", &GLCOAHist::NewCode, "@s100");
     list.column("Reason", &GLCOAHist::Reason);
     list.height(10).where(db::is(&GLCOAHist::COAID, coaid));
     window.setBody(list);

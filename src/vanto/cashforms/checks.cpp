@@ -89,12 +89,12 @@ public:
     {
         setRights("Access|Insert|Change|Delete", "CAChecksDtl");
         const Picture amount = cashPicture(db());
-        rows().column("ID", &CACheckDtl::TransID, "@n3");
+        rows().column("ID", &CACheckDtl::TransID, "@n-7");
         rows().column("Check No", &CACheckDtl::ChkNo);
         rows().column("Date Effective", &CACheckDtl::Date_Effective);
         rows().column("Amount", &CACheckDtl::Amount, amount);
-        rows().column("Description", &ListedCheck::Description, "@s25");
-        rows().column("Remarks", &CACheckDtl::Remarks, "@s25");
+        rows().column("Description", &ListedCheck::Description, "@s40");
+        rows().column("Remarks", &CACheckDtl::Remarks, "@s50");
         rows().height(8).where(rowsOfLine(line));
 
         const Edits edits =
@@ -104,7 +104,7 @@ public:
         edits.remove.enabledWhen([this] { return !isReadOnly(); });
         setCommands(edits);
         setBody(Stack{Row{Fields{{"List ID:", display(line_.ListID, "@s10")}},
-                          Fields{{"COAID:", display(line_.COAID, "@n_8")}}, stretch},
+                          Fields{{"COAID:", display(line_.COAID, "@n-14")}}, stretch},
                       rows(), Row{stretch, Fields{{"Total:", display(total_, amount)}}}});
     }
 

@@ -2,12 +2,12 @@
 
 #include "books/records/cost_centers.h"
 #include "suite/reports/printing.h"
-#include "suite/sign_on.h"
 #include "ui/translator.h"
 #include "vanto/accounts/account_selector.h"
 #include "vanto/costcenters/figures_report.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/inquiry/cost_center_details.h"
+#include "vanto/periods/range_posting.h"
 
 namespace vanto {
 namespace {
@@ -28,10 +28,9 @@ const suite::BuiltInReport
 
 QString titleFor(Context& context)
 {
-    const auto entities = suite::entitiesInRange(context.db(), context.login());
+    const ShownEntityRange entities = shownEntityRange(context.db(), context.login());
     return ui::translated("Cost Center Quick Summary (From Entity: %1 To Entity: %2)")
-        .arg(entities.empty() ? "" : entities.front().EntityID,
-             entities.empty() ? "" : entities.back().EntityID);
+        .arg(entities.first, entities.last);
 }
 
 class CostCenterSummary : public Window {
@@ -56,8 +55,9 @@ public:
 
         const Row total{label("Total:"), note([this] { return currencyCode(login(), currency_); })};
         setBody(Stack{
-            Row{choices(), Stack{Row{heading("Cost Center Description"), centers_.searchBox()}, centers_}},
-            Row{heading("Account Summary"), accounts_.searchBox("Search Account:")}, accounts_,
+            // One locator, "&Search:", serves the window; it searches the accounts, the longer of the lists.
+            Row{choices(), Stack{heading("Cost Center Description"), centers_}},
+            Row{heading("Account Summary"), accounts_.searchBox()}, accounts_,
             balanceTotalsRow(*this, total, "Begin", totals_)});
 
         Action& details = action("Cost Center &Details").needs("Detail", WhenMissing::Hide);

@@ -1,7 +1,7 @@
 #include "vanto/inquiry/summary_balance.h"
 
+#include "books/records/company.h"
 #include "suite/reports/printing.h"
-#include "suite/sign_on.h"
 #include "vanto/inquiry/controls.h"
 #include "vanto/inquiry/subsidiary_ledger.h"
 
@@ -23,8 +23,8 @@ public:
         addBalanceColumns(rows(), "Beginning", amountPicture(db()), currency_);
         onReread([this] { totals_ = storedTotals(); });
 
-        const auto entities =
-            choicesOf(suite::entitiesInRange(db(), login()), &KXEntity::EntityID, &KXEntity::Description);
+        // Every entity, whatever range the login works in.
+        const auto entities = choicesOf(db().all<KXEntity>(), &KXEntity::EntityID, &KXEntity::Description);
         const auto choice = [this](Field& field) -> Field& {
             return field.onAccept([this] { checkTotals(); });
         };

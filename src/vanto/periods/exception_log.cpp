@@ -19,14 +19,15 @@ void printLog(suite::Report& report)
                                     {"Submenu", &Entry::Submenu},
                                     {"Status", &Entry::EventStatus},
                                     {"Event", &Entry::EventStr}},
-                        .where = db::is(&Entry::SessionID, report.parameter<int>("SessionID"))});
+                        // No window tells the report its rows: it prints those that the open log windows
+                        // show, each entry once however many windows show it.
+                        .where = db::Sql("SessionID = (SELECT min(o.SessionID) FROM KXTempExceptionLog o "
+                                         "WHERE o.Sys = KXTempExceptionLog.Sys)"),
+                        .order = db::Sql("EventDate_DATE, EventDate_TIME, Sys")});
 }
 
 const suite::BuiltInReport
-    logReport({.id = "5510055",
-               .title = "Report Browse Exception Log",
-               .parameters = {suite::boundParameter("SessionID", "SessionID", "Number")},
-               .fill = printLog});
+    logReport({.id = "5510055", .title = "Report Browse Exception Log", .fill = printLog});
 
 } // namespace
 
@@ -57,13 +58,13 @@ Response browseExceptionLog(Context& context, int copy)
     list.column("User ID", &Entry::UserID);
     list.column("Date", &Entry::EventDate_DATE);
     list.column("Time", &Entry::EventDate_TIME, "@t7");
-    list.column("Menu", &Entry::Menu, "@s12");
-    list.column("Submenu", &Entry::Submenu, "@s12");
+    list.column("Menu", &Entry::Menu, "@s25");
+    list.column("Submenu", &Entry::Submenu, "@s25");
     list.column("Status", &Entry::EventStatus, "@n-7");
     list.column("Event", &Entry::EventStr);
 
     Action& print = window.action("&Print").needs("Print", WhenMissing::Hide).does([&] {
-        suite::printReport(context, "5510055", "Report Browse Exception Log", {{"SessionID", copy}});
+        suite::printReport(context, "5510055", "Report Browse Exception Log");
     });
     window.setBody(Stack{list.searchBar(), list});
     window.setButtons(print, window.closeButton());

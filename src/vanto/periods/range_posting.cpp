@@ -41,8 +41,8 @@ public:
         for (const KXEntity& entity : suite::entitiesInRange(db(), login()))
             entities << entity.EntityID;
         const QString& user = login().CurrentLogin;
-        range_ = proposedRange(db(), periodId(), entities.value(0, login().Entity1),
-                               entities.value(entities.size() - 1, login().Entity2), user);
+        const ShownEntityRange shown = shownEntityRange(db(), login());
+        range_ = proposedRange(db(), periodId(), shown.first, shown.last, user);
         const Choices types = choicesOfCodes(postableTypes(db(), user));
         const Choices batches = choicesOfCodes(postableBatches(db(), user));
         const auto lastEntities = [this, entities] { return choicesOfCodes(entities, range_.firstEntity); };
@@ -131,6 +131,17 @@ private:
 };
 
 } // namespace
+
+ShownEntityRange shownEntityRange(db::Database& db, const Login& login)
+{
+    const auto entities = suite::entitiesInRange(db, login);
+    ShownEntityRange shown{login.Entity1, login.Entity2};
+    if (shown.first.isEmpty() && !entities.empty())
+        shown.first = entities.front().EntityID;
+    if (shown.last == Login::openEnd)
+        shown.last = entities.empty() ? QString() : entities.back().EntityID;
+    return shown;
+}
 
 Response postJournals(Context& context)
 {

@@ -84,7 +84,8 @@ private:
             {"", checkBox("Use In Calculation", row.USEINCALC_)}};
     }
 
-    /// The ranges belong to the row as it is stored, and follow a changed id on OK. The title ends the names
+    /// The lists show the ranges of the row as it is stored, which follow a changed id on OK; a new range
+    /// belongs to the row as the form holds it, with the id it shows at that moment. The title ends the names
     /// of the tab's rights.
     template <class Range>
     ui::Pane& rangesTab(const QString& title, const char* rowType, List<Range>& ranges)
@@ -92,7 +93,7 @@ private:
         ranges.height(4).where(db::is(&Range::ReportID, stored().ReportID) &&
                                db::is(&Range::RowID, stored().RowID));
         const Edits edits = ranges.editedBy([this](Request request, const Range& range) {
-            return editRange(context(), request, range, stored());
+            return editRange(context(), request, range, record());
         });
         edits.insert.named("Insert " + title).needs("Insert " + title, WhenMissing::Disable);
         edits.change.named("Change " + title).needs("Change " + title, WhenMissing::Disable);

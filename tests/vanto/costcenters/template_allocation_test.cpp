@@ -59,10 +59,13 @@ TEST_F(TemplateAllocation, ACostCenterTemplateHoldsItsWindowUntilItAddsUp)
     user.press("Insert").type("Template ID:", "USUAL").type("Description:", "Usual").press("OK");
     user.press("Exit").expectMessage("Detail for \"Usual\" can't be empty", "Warning");
 
-    startShare("ADM", "Insert Line").press("OK");
+    startShare("ADM", "Insert Line").type("LineNo:", "1").press("OK");
     EXPECT_EQ(user.focused(), "Percentage:");
     user.type("Percentage:", "60").press("OK");
-    startShare("ADM", "Insert Line").type("Percentage:", "30").press("OK").expectMessage("already exists");
+    // No number is proposed for the next line: the user types it.
+    startShare("ADM", "Insert Line");
+    EXPECT_EQ(user.value("LineNo:"), "0");
+    user.type("LineNo:", "2").type("Percentage:", "30").press("OK").expectMessage("already exists");
     user.type("CC ID:", "OP").press("Select").press("OK");
     EXPECT_THAT(user.rows("Lines"),
                 ElementsAre("Department|Administration|60.00", "Department|Operations|30.00"));
@@ -70,8 +73,11 @@ TEST_F(TemplateAllocation, ACostCenterTemplateHoldsItsWindowUntilItAddsUp)
         .key("Esc")
         .expectMessage("Total Percentage for \"Usual : Department\" must be 100%");
 
+    // A group is named through its default cost center, and Project has none.
     chooseCostCentersBy("2");
-    user.press("Change Line").choose("CC_No:", "Project").press("OK");
+    user.press("Change Line");
+    EXPECT_THAT(user.choices("CC_No:"), ElementsAre("Department", ""));
+    user.choose("CC_No:", "").press("OK");
     EXPECT_EQ(user.focused(), "CC_ID:");
     user.choose("CC_No:", "Department").choose("CC_ID:", "Selling").type("Percentage:", "40").press("OK");
     user.press("Exit");

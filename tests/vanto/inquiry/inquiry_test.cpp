@@ -203,7 +203,7 @@ TEST_F(Inquiry, TheLedgerRunsFromItsBeginningInEachCurrencyAndIsPrinted)
     EXPECT_THAT(user.press("Cost Center").title(), Says("Subsidiary Ledger"));
 }
 
-TEST_F(Inquiry, TheSummaryBalanceKeepsToTheLoginsEntitiesAndRights)
+TEST_F(Inquiry, TheSummaryBalanceOffersEveryEntityAndKeepsToTheLoginsRights)
 {
     posted(transfer("Bank", "Capital", "10000"));
     posted(transfer("Bank 02", "Capital 02", "30000"), {.entity = "02"});
@@ -212,8 +212,9 @@ TEST_F(Inquiry, TheSummaryBalanceKeepsToTheLoginsEntitiesAndRights)
     grant("ANI", "TSubLedger", "Access");
     signOn("ANI").changeLogin([](suite::Login& login) { login.Entity2 = "02"; }).open(TBALANCESUM);
 
+    // The list of entities is not limited to the login's range.
     const QStringList entities = user.choices("Entity ID:");
-    ASSERT_EQ(entities.size(), 2);
+    ASSERT_EQ(entities.size(), 3);
     EXPECT_FALSE(user.canUse("Period ID:"));
     user.choose("Entity ID:", entities[1]).tick("USD");
     EXPECT_THAT(user.column("Ending"), ElementsAre("3.00", "-3.00"));

@@ -165,21 +165,27 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
     const auto journal = company.approved(transfer("Rent", "Bank", "1"));
     unapproveJournal(db(), journal, 1, {"SUPER"}).orThrow();
     db().execute(db::Sql("UPDATE KXExceptionLog SET EventDate = ?", core::now()));
-    const KXTempExceptionLog anothers{.SessionID = 999, .Sys = 1, .EventStr = "In another window"};
+    const KXTempExceptionLog anothers{.SessionID = 999, .Sys = 1000, .EventStr = "In another window"};
     db().insert(anothers);
     const QString event = "User SUPER unapprove journalno: " + journal.JournalNo;
+    const KXTempExceptionLog sameEntry{
+        .SessionID = 998, .Sys = db().first<KXExceptionLog>()->Sys, .EventStr = "Same entry, another window"};
+    db().insert(sameEntry);
 
     user.open(GL_EXCEPTIONLOG).press("OK");
     EXPECT_THAT(user.column("Event"), ElementsAre(Says(event)));
     // The number stands as its field holds it, blanks and all.
-    EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID <> 999")).at(0).EventStr,
+    EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID < 998")).at(0).EventStr,
               "User SUPER unapprove journalno: " + journal.JournalNo.leftJustified(15));
+    // The window does not tell the report its session: it prints what the open log windows show, each entry
+    // once.
     const QStringList printed = user.press("Print").reportLines();
     EXPECT_THAT(printed, Contains(Says(event)));
-    EXPECT_THAT(printed, Not(Contains(Says("another"))));
+    EXPECT_THAT(printed, Contains(Says("In another window")));
+    EXPECT_THAT(printed, Not(Contains(Says("Same entry"))));
     user.press("Close").press("Exit");
     EXPECT_EQ(user.title(), "");
-    EXPECT_TRUE(db().all<KXTempExceptionLog>() == std::vector{anothers});
+    EXPECT_TRUE(db().all<KXTempExceptionLog>() == (std::vector{sameEntry, anothers}));
 
     user.open(GL_EXCEPTIONLOG).type("From Date:", "16-03-2017").press("OK");
     EXPECT_THAT(user.rows(), IsEmpty());

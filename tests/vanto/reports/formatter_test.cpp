@@ -295,21 +295,29 @@ TEST_F(Formatter, ARowsTypeDecidesItsFieldsAndItsRangesFollowItsId)
     user.type("From Row:", "5").press("OK").press("OK");
     EXPECT_TRUE(db().find<GLRptRowTotalDtl>("S", 20, 7));
 
+    // A new range belongs to the row id that the form shows, and no row 15 is stored yet.
+    const auto addRange = [&]() -> User& {
+        return user.press("Insert Account")
+            .type("No:", "2")
+            .type("From Account:", "9")
+            .type("To Account:", "1")
+            .press("OK");
+    };
     user.highlight("10").press("Change").type("Row ID:", "15");
     EXPECT_EQ(usable(), "Amount Type: Sign : Account");
-    user.press("Insert Account")
-        .type("No:", "2")
-        .type("From Account:", "9")
-        .type("To Account:", "1")
-        .press("OK");
-    user.choose("Row Type:", "Row Totals");
+    addRange().expectMessage("does not exist.");
+    user.press("Cancel").choose("Row Type:", "Row Totals");
     EXPECT_EQ(usable(), "Sign : Row Total");
     user.press("OK");
+    EXPECT_THAT(db().all<GLRptRowDtl>(), ElementsAre(GLRptRowDtl{"S", 15, 1, "01.1000"}));
+
+    user.highlight("15").press("Change").choose("Row Type:", "Accounts").type("Row ID:", "20");
+    addRange().press("Cancel");
     EXPECT_THAT(db().all<GLRptRowDtl>(),
-                ElementsAre(GLRptRowDtl{"S", 15, 1, "01.1000"}, GLRptRowDtl{"S", 15, 2, "9", "1"}));
+                ElementsAre(GLRptRowDtl{"S", 15, 1, "01.1000"}, GLRptRowDtl{"S", 20, 2, "9", "1"}));
 
     user.press("Copy Row").choose("Report ID:#2", "S").choose("Row ID:", "20").press("OK");
-    EXPECT_TRUE(db().find<GLRptRowDtl>("S", 20, 2));
+    EXPECT_TRUE(db().find<GLRptRowDtl>("S", 20, 1));
 
     db().execute("UPDATE GLRptRows SET RowType = 'XX'");
     user.press("Change");

@@ -23,7 +23,8 @@ public:
         setBody(Fields{
             {"Template ID:", display(record().TemplateID)},
             {"LineNo:", entry(record().LineNo, "@n-7")},
-            {byId ? "CC No:" : "CC_No:", groupChoice(record().COAID)},
+            {byId ? "CC No:" : "CC_No:",
+             groupChoice([this] { return groupChoicesByDefault(db(), record().COAID); })},
             {byId ? "CC ID:" : "CC_ID:", costCenter()},
             {"", checkBox("Use Percentage", record().Pct_)},
             {"Percentage:", entry(record().Pct, "@n10.2")},
@@ -142,12 +143,9 @@ std::optional<KXCCTplDtl> editCostCenterTemplateLine(Context& context, Request r
 {
     if (request != Request::Insert)
         return TemplateLineForm(context, request, line, chosenBy).run();
-    const int last =
-        context.db().value<int>(Sql("SELECT max(LineNo) FROM KXCCTplDtl WHERE TemplateID = ? AND COAID = ?",
-                                    header.TemplateID, header.COAID));
-    const KXCCTplDtl proposed{
-        .TemplateID = header.TemplateID, .COAID = header.COAID, .LineNo = last + 1, .Pct_ = true};
-    return TemplateLineForm(context, request, proposed, chosenBy).run();
+    // The user types the line's number.
+    const KXCCTplDtl primed{.TemplateID = header.TemplateID, .COAID = header.COAID, .Pct_ = true};
+    return TemplateLineForm(context, request, primed, chosenBy).run();
 }
 
 } // namespace vanto

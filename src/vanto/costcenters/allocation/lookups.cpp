@@ -66,4 +66,17 @@ Choices groupChoices(db::Database& db, int account)
     return choicesOf(db.all<VCCDTL>(db::is(&VCCDTL::coaid, account)), &VCCDTL::cc_no, &VCCDTL::description);
 }
 
+Choices groupChoicesByDefault(db::Database& db, int account)
+{
+    Choices choices;
+    for (db::Cursor rows = db.query(Sql("SELECT g.CC_No, n.Description FROM GLCOACCDTL g "
+                                        "LEFT JOIN GLCostCenter c ON c.CC_No = g.CC_No AND c.CC_ID = g.CC_ID "
+                                        "LEFT JOIN GLCostCenterNames n ON n.No_ = c.CC_No "
+                                        "WHERE g.COAID = ? ORDER BY g.CC_No",
+                                        account));
+         rows.next();)
+        choices.push_back({rows.get<int>(0), rows.get<QString>(1), true});
+    return choices;
+}
+
 } // namespace vanto

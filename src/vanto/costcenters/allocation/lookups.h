@@ -39,5 +39,8 @@ std::optional<VCCDTL> selectGroupOfAccount(Context& context, const LookupLook& l
 /// For drop lists, by description.
 Choices openCostCenterChoices(db::Database& db, int group);
 Choices groupChoices(db::Database& db, int account);
+/// The same groups, each named through its default cost center: one whose default cost center does not
+/// exist has an empty name.
+Choices groupChoicesByDefault(db::Database& db, int account);
 
 } // namespace vanto

@@ -39,10 +39,15 @@ protected:
     /// For a form in which the user chooses among the account's groups.
     Item groupChoice(int account)
     {
-        return this
-            ->dropList(this->record().CC_No, [this, account] { return groupChoices(this->db(), account); })
-            .withoutHistory()
-            .onAccept([this] { costCenter_.groupChanged(); });
+        return groupChoice([this, account] { return groupChoices(this->db(), account); });
+    }
+
+    /// The same among groups that `choices` offers.
+    Item groupChoice(std::function<Choices()> choices)
+    {
+        return this->dropList(this->record().CC_No, std::move(choices)).withoutHistory().onAccept([this] {
+            costCenter_.groupChanged();
+        });
     }
 
     Item costCenter() const { return costCenter_.withDescription(); }

@@ -50,8 +50,8 @@ protected:
               return edit(request, share);
           }))
     {
-        groups_.column(titles.group, &VGLCOSTCENTERTPL::CCNo, "@n_5");
-        groups_.column("Description", &VGLCOSTCENTERTPL::Description, "@s20");
+        groups_.column(titles.group, &VGLCOSTCENTERTPL::CCNo, "@n-14");
+        groups_.column("Description", &VGLCOSTCENTERTPL::Description, "@s25");
         groups_.height(10).named("Groups");
         shares_.column(titles.costCenter, &Share::CC_ID);
         shares_.column(titles.description, &Named<Share>::CenterName);

@@ -116,8 +116,8 @@ std::optional<GLTplDtl> browseTemplateLines(Context& context, Request request, c
     window.setRights("Access|Insert|Change|Delete");
     List<TemplateLine>& lines = window.rows();
     lines.column("Line No", &TemplateLine::LineNo, "@n-7");
-    lines.column("Code", &TemplateLine::Code, "@s20");
-    lines.column("Long Description", &TemplateLine::LongDesc, "@s30");
+    lines.column("Code", &TemplateLine::Code, "@s100");
+    lines.column("Long Description", &TemplateLine::LongDesc, "@s100");
     lines.column("DC", &TemplateLine::DC);
     lines.column("Curr", &TemplateLine::CurrencyID);
     lines.column("Amount", &TemplateLine::Amount, "@n-23.2");
