@@ -1,6 +1,7 @@
 #include "books/allocation/allocation.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace books {
@@ -16,16 +17,33 @@ int percentStep(const Whole& whole)
     return step;
 }
 
+Amounts percentOfEachColumn(Decimal percent, const Whole& whole)
+{
+    const auto part = [&](Decimal amount) { return amount.percent(percent); };
+    if (whole.side == Side::Both)
+        return {part(whole.amounts.amount), part(whole.amounts.amount1), part(whole.amounts.amount2)};
+    return deriveAmounts(whole.side, part(whole.entered()), whole.rates);
+}
+
 Share takingPercentOfEachColumn(Share share, const Whole& whole)
 {
-    const auto part = [&](Decimal amount) { return amount.percent(share.percent); };
-    if (whole.side == Side::Both)
-        share.amounts = {part(whole.amounts.amount), part(whole.amounts.amount1),
-                         part(whole.amounts.amount2)};
-    else
-        share.amounts = deriveAmounts(whole.side, part(whole.entered()), whole.rates);
+    share.amounts = percentOfEachColumn(share.percent, whole);
     share.percent = share.percent.rounded(whole.percentPlaces);
     return share;
+}
+
+/// The one rule by which shares make up the whole line, so that the last of them takes what they lack of it
+/// in each column. They do when their amounts add up to the line in its entered column. Shares that are each
+/// a percentage of the line also do when their percentages reach 100 %: each of their amounts was rounded by
+/// itself, so they may miss the line by up to a step each, but by no more.
+bool makeUpLine(const Portion& sum, std::int64_t count, bool byPercent, const Whole& whole)
+{
+    if (count == 0)
+        return false;
+    if (sum.amount == whole.entered())
+        return true;
+    const std::int64_t missing = (whole.entered() - sum.amount).units();
+    return byPercent && sum.percent == 100 && std::abs(missing) <= count;
 }
 
 void putRemainderOnLast(std::vector<Share>& shares, int group, const Whole& whole)
@@ -84,12 +102,17 @@ std::vector<Share> spread(std::vector<Share> shares, const Whole& whole)
 {
     const Allocation given{.whole = whole, .shares = shares};
     for (Share& share : shares)
-        share = takingPercentOfEachColumn(share, whole);
+        share.amounts = percentOfEachColumn(share.percent, whole);
+    const Allocation spread{.whole = whole, .shares = shares};
     for (const int group : groupsIn(shares)) {
-        const Portion total = given.total(group);
-        if (total.percent == 100 || (!total.amount.isZero() && total.amount == whole.entered()))
+        // Every share is taken as a percentage here, at the percentage as it came, before that is rounded.
+        const Portion sum = spread.total(group);
+        const auto count = std::int64_t(spread.sharesOf(group).size());
+        if (given.total(group).amount == whole.entered() || makeUpLine(sum, count, true, whole))
             putRemainderOnLast(shares, group, whole);
     }
+    for (Share& share : shares)
+        share.percent = share.percent.rounded(whole.percentPlaces);
     return shares;
 }
 
@@ -111,8 +134,9 @@ std::vector<Share> prorate(std::vector<Share> shares, const Whole& whole)
         percentLeft -= share.percent;
     }
     shares.back().percent += percentLeft;
-    putRemainderOnLast(shares, shares.back().group, whole);
-    return shares;
+    Allocation prorated{.whole = whole, .shares = std::move(shares)};
+    prorated.settleRounding();
+    return prorated.shares;
 }
 
 std::vector<Share> Allocation::sharesOf(int group) const
@@ -181,10 +205,6 @@ Outcome Allocation::put(const Share& share, const QString& replacing)
         return {Refusal::DuplicateCostCenter, share.costCenter};
     remove(share.group, replacing);
     shares.push_back(share);
-    // Each share's amounts are rounded by themselves, so the share that completes the group takes what the
-    // group still lacks in the other two columns.
-    if (isComplete(share.group))
-        putRemainderOnLast(shares, share.group, whole);
     return {};
 }
 
@@ -223,10 +243,17 @@ void Allocation::rederive()
         share.amounts = deriveAmounts(whole.side, share.amounts.entered(whole.side), whole.rates);
 }
 
+bool Allocation::makesUpLine(int group) const
+{
+    const std::vector<Share> own = sharesOf(group);
+    return makeUpLine(total(group), std::int64_t(own.size()), std::ranges::all_of(own, &Share::byPercent),
+                      whole);
+}
+
 void Allocation::settleRounding()
 {
     for (const int group : groupsIn(shares)) {
-        if (total(group).amount == whole.entered())
+        if (makesUpLine(group))
             putRemainderOnLast(shares, group, whole);
     }
 }

@@ -50,9 +50,9 @@ Share withPercent(Share share, Decimal percent, const Whole& whole, Derivation d
 /// amounts that follow from it.
 Share withAmount(Share share, Decimal entered, const Whole& whole);
 
-/// Gives each share its percentage of every column. In a group that makes up the whole line, by its
-/// percentages or by the amounts it came with, the last share takes the rounding difference, so that the
-/// group adds up in all three currencies.
+/// Gives each share its percentage of every column, taking each as a percentage. In a group that makes up
+/// the whole line, as settleRounding() judges it or by the amounts it came with, the last share takes the
+/// rounding difference, so that the group adds up in all three currencies.
 std::vector<Share> spread(std::vector<Share> shares, const Whole& whole);
 /// Equal parts for the shares of one group, the last taking what is left of percentage and amounts.
 std::vector<Share> prorate(std::vector<Share> shares, const Whole& whole);
@@ -90,8 +90,8 @@ struct Allocation {
     Outcome checkComplete() const;
 
     /// Adds the share, or puts it in the place of the cost center `replacing`. Refuses with NoCostCenter,
-    /// ZeroShare, ShareTooLarge or DuplicateCostCenter. A share that completes its group takes what the group
-    /// lacks in the other two columns.
+    /// ZeroShare, ShareTooLarge or DuplicateCostCenter. The rounding is settled by the store that keeps the
+    /// shares.
     Outcome put(const Share& share, const QString& replacing = {});
     void remove(int group, const QString& costCenter);
     /// Makes these the shares of the group, unchecked.
@@ -104,7 +104,13 @@ struct Allocation {
     void dropForeignGroups();
     /// After the line got another rate or side: derives each share's other two columns from its entered one.
     void rederive();
-    /// Puts what a complete group lacks in the other two columns on its last share.
+    /// Whether the group's shares make up the whole line: their amounts add up to it in the entered column,
+    /// or each was entered as a percentage and these reach 100 %, and the amounts miss the line by no more
+    /// than the rounding of each.
+    bool makesUpLine(int group) const;
+    /// Puts what each group that makes up the whole line lacks of it, in each column, on the group's last
+    /// share. Every store of shares runs it after each edit, so that such a group adds up in all three
+    /// currencies, however it was filled.
     void settleRounding();
 };
 

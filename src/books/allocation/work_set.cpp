@@ -10,7 +10,8 @@ Outcome checkAgainst(const WorkSet& set, const Whole& whole)
 {
     if (std::ranges::any_of(set.selected(), [](const Share& share) { return share.percent.isZero(); }))
         return Refusal::ZeroShare;
-    if (set.whole().side != whole.side || set.total().amount != whole.entered())
+    const Allocation chosen{.whole = whole, .shares = set.selected()};
+    if (set.whole().side != whole.side || !chosen.makesUpLine(set.group()))
         return Refusal::SplitsIncomplete;
     return {};
 }
@@ -91,12 +92,8 @@ Outcome KX_CopyCCID(const WorkSet& set, Allocation& allocation)
     if (std::ranges::count(allocation.groups, set.group()) == 0)
         return Refusal::NoCostCenter;
     Outcome checked = checkAgainst(set, allocation.whole);
-    if (checked) {
+    if (checked)
         allocation.replaceGroup(set.group(), set.selected());
-        // A row saved as it was shown has its other two amounts at the line's rates, not those of the
-        // proration: the last row takes what the group still lacks in them.
-        allocation.settleRounding();
-    }
     return checked;
 }
 

@@ -36,7 +36,8 @@ public:
     /// Gives the selected rows equal shares that add up to the line.
     void KX_ProrateCCID();
 
-    /// ZeroShare when a selected row has no percentage; SplitsIncomplete when the amounts miss the line.
+    /// ZeroShare when a selected row has no percentage; SplitsIncomplete when the rows do not make up the
+    /// line (Allocation::makesUpLine()).
     Outcome check() const;
 
 private:
@@ -51,8 +52,8 @@ private:
 WorkSet KX_InsCCIDTemp(db::Database& db, const Allocation& allocation, int group);
 
 /// Makes the selected rows the group's shares. Refuses as WorkSet::check() does, measured against the
-/// allocation's line, which may have changed since the set was made. The last selected row takes what the
-/// group lacks in the other two columns, so that it adds up in all three.
+/// allocation's line, which may have changed since the set was made. The store settles the rounding, as
+/// after every edit.
 Outcome KX_CopyCCID(const WorkSet& set, Allocation& allocation);
 
 } // namespace books

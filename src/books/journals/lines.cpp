@@ -194,8 +194,7 @@ Outcome changeSplits(db::Database& db, const GLTRDtl& line, const std::function<
     return store::whileEditable(db, line, [&](const JournalState& state) {
         Allocation allocation = allocationOf(db, db.reread(line), state.header.XRStdRate);
         Outcome changed = change(allocation);
-        // Whatever the window did, a group that adds up to the line in its own currency does so in the
-        // working currencies too.
+        // Whatever the window did, a group that makes up the line adds up to it in all three currencies.
         if (changed) {
             allocation.settleRounding();
             store::replaceShares(db, line, allocation.shares);

@@ -143,6 +143,10 @@ TEST_P(Splits, FollowTheLinesCurrencyAccountAndSideButNotItsAmount)
     EXPECT_EQ(firstIncomplete(), 0);
     edit([](GLTRDtl& changed) { changed.Amount1 = 80'001; });
     EXPECT_EQ(firstIncomplete(), 2);
+    // Its percentages still reach 100 %, but what they miss of the new amount is no rounding: a later edit
+    // of the splits leaves that to the user.
+    changeSplits(db, line, [](Allocation&) { return Outcome(); }).orThrow();
+    EXPECT_EQ(firstIncomplete(), 2);
 }
 
 TEST_P(Splits, ATemplateReplacesOnlyItsOwnGroups)
