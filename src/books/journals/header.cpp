@@ -246,10 +246,11 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
             db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
         };
         if (!state.editable() && what == Completing::ChangedJournal) {
-            // Nothing is finished again: only the rates and the entity can have changed.
-            if (!edit.isEmpty()) {
-                if (Outcome checked = edit.check(); !checked)
-                    return checked;
+            // Nothing is finished again: only the rates and the entity can have changed. The stamps are
+            // written also when nothing has, but never into a closed period.
+            if (Outcome checked = edit.isEmpty() ? Outcome() : edit.check(); !checked)
+                return checked;
+            if (!state.inClosedPeriod()) {
                 stampChange();
                 edit.write();
             }

@@ -47,9 +47,9 @@ enum class Completing { NewJournal, ChangedJournal };
 
 /// OK on an entry form: saves the header as saveHeader() does, gives the journal its number if it has none
 /// and its type is not manual, and makes its approval rows anew. A changed journal and its lines are
-/// stamped with the login. On a read-only journal it saves only other rates and another entity, where they
-/// may change, and with them the stamps; without edits it writes nothing but the approval rows of a void
-/// journal, which are made anew.
+/// stamped with the login, also when nothing else has changed. On a read-only journal it saves only other
+/// rates and another entity, where they may change, and the stamps, unless its period is closed; besides
+/// these it writes nothing but the approval rows of a void journal, which are made anew.
 ///
 /// Besides saveHeader()'s refusals, in this order: NoType, NoRatePeriod, NoBatch (a new journal only),
 /// DateOutsidePeriod, NoLines and NoStandardRate (a general journal only), SplitsIncomplete (not a system

@@ -76,6 +76,15 @@ protected:
 
     User& addRent() { return addLine("Rent", "Debit", "500"), addLine("Bank", "Credit", "500"); }
 
+    /// Takes back the stamps that OK gives a changed journal and its lines, so that a snapshot can show that
+    /// nothing else was written.
+    void unstamp(const GLTRHdr& before)
+    {
+        company.change(company.reread(before),
+                       [&](GLTRHdr& header) { header.CHANGED_BY = before.CHANGED_BY; });
+        db().execute(db::Sql("UPDATE GLTRDtl SET Changed_by = 'CLERK' WHERE ?", JournalKey(before).rows()));
+    }
+
     /// Those of the controls that can be used.
     QStringList usable(const QStringList& controls)
     {

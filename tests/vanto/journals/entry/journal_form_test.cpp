@@ -289,9 +289,13 @@ TEST_F(JournalForm, AnApprovedOrVoidJournalStillTakesAnotherEntityButAPostedOrCl
         // The lines keep their accounts' entities, and so their amounts.
         EXPECT_EQ(figures(journal), lines) << journal.GLTRSys;
     }
+    // Those that keep their entity are stamped all the same, but for the one in a closed period.
     for (const auto& [form, journal, changes] : cases) {
         if (!changes) {
-            EXPECT_EQ(company.reread(journal), journal) << journal.GLTRSys;
+            GLTRHdr expected = journal;
+            if (journal.PeriodID != 1)
+                expected.CHANGED_BY = "SUPER";
+            EXPECT_EQ(company.reread(journal), expected) << journal.GLTRSys;
         }
     }
     company.setPeriodStatus(1, 0);
@@ -409,21 +413,41 @@ TEST_F(JournalForm, TheLineCommandsWorkOnTheHighlightedLineAndAViewOnlyShowsIt)
     EXPECT_EQ(user.value("Balance IDR"), "(90.00)");
 }
 
-TEST_F(JournalForm, AReadOnlyJournalIsNotWritten)
+// OK on a journal that is opened to be changed stamps it and its lines with the login, also when nothing
+// could be changed, but writes nothing into a closed period.
+TEST_F(JournalForm, OkOnAReadOnlyJournalWritesNothingButTheStamps)
 {
     const GLTRHdr voided = company.journal(rent);
     voidJournal(db(), voided, "ANI").orThrow();
     const GLTRHdr closed = company.journal(rent, {.period = 1});
-    const GLTRHdr approved = company.approved(rent);
     company.setPeriodStatus(1, 1);
-    const QString before = company.snapshot();
-    for (const GLTRHdr& journal : {voided, closed, approved}) {
-        call(FJOURNALHDR, Request::Change, journal);
-        EXPECT_THAT(usable(editing), IsEmpty());
-        EXPECT_TRUE(user.canUse("Change"));
+    const struct {
+        void (*form)();
+        GLTRHdr journal;
+    } cases[] = {
+        {FJOURNALHDR, company.reread(voided)},
+        {FJOURNALHDR, company.approved(rent)},
+        {FJOURNALHDR, closed},
+        {FBUDGETJOURNALHDR, company.approved(rent, {.type = "BJ"})},
+        {FSYSTEMJOURNALHDR, company.approved(rent, {.type = "SJ"})},
+    };
+    for (const auto& [form, journal] : cases) {
+        const bool stamps = journal.PeriodID != 1;
+        const QString before = company.snapshot();
+        call(form, Request::Change, journal);
+        if (form == FJOURNALHDR) {
+            EXPECT_THAT(usable(editing), IsEmpty());
+            EXPECT_TRUE(user.canUse("Change"));
+        }
         user.press("OK");
+        EXPECT_EQ(user.title(), "") << journal.GLTRSys;
+        EXPECT_EQ(company.reread(journal).CHANGED_BY, stamps ? "SUPER" : journal.CHANGED_BY)
+            << journal.GLTRSys;
+        for (const GLTRDtl& line : company.lines(journal))
+            EXPECT_EQ(line.Changed_by, stamps ? "SUPER" : "CLERK") << journal.GLTRSys;
+        unstamp(journal);
+        EXPECT_EQ(company.snapshot(), before) << journal.GLTRSys;
     }
-    EXPECT_EQ(company.snapshot(), before);
     company.setPeriodStatus(1, 0);
 }
 
@@ -459,6 +483,8 @@ TEST_F(JournalForm, AnApprovalByAnotherUserStandsAgainstAnOpenForm)
     EXPECT_EQ(user.value("Remarks:"), "Rent");
     user.press("OK");
     EXPECT_EQ(user.title(), "");
+    EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER");
+    unstamp(journal);
     EXPECT_EQ(company.snapshot(), approved);
 }
 
