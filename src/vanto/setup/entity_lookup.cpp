@@ -15,8 +15,9 @@ std::optional<KXEntity> selectEntity(Context& context)
     list.column("LYRE Account", &KXEntity::LYRE_ACCOUNT);
     list.column("FX GL Account", &KXEntity::FX_GL_ACCOUNT);
     list.column("IC Account", &KXEntity::IC_ACCOUNT);
-    // Its buttons are hidden: a double click or Enter selects, and Esc closes.
-    window.setBody(list);
+    // One tab, named for the key that orders the list. Its buttons are hidden: a double click or Enter
+    // selects, and Esc closes.
+    window.setBody(window.tabs({window.tab("KXE:KEY1", list)}));
     window.setButtons({}, {});
     return window.run();
 }

@@ -8,7 +8,6 @@
 #include "ui/translator.h"
 #include "vanto/journals/entry/form_window.h"
 #include "vanto/journals/templates/template_lists.h"
-#include "vanto/setup/entity_lookup.h"
 
 namespace vanto {
 
@@ -129,11 +128,9 @@ Item JournalForm::status()
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && entityMayChange() && !state_.type.OpeningBalance_;
     });
-    // The entity list belongs to the entity's validation: only an unknown entity opens it, and one that is
-    // not picked there is put back, with the focus kept on the field.
-    entity.putsBack()
-        .validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); })
-        .lookupWhenRefused([this] { return selectEntity(context()); }, &KXEntity::EntityID);
+    // No journal form opens a list of entities: an unknown one is put back, with the focus kept on the field,
+    // and stops OK.
+    entity.putsBack().validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); });
     return Row{
         Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},

@@ -217,29 +217,25 @@ TEST_F(JournalForm, ARatePeriodPickedByHandMustCoverTheDate)
 
 TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
 {
-    const GLTRHdr journal = company.journal(rent);
-    EXPECT_FALSE(call(FJOURNALHDR, Request::Change, journal).canUse("Entity ID:"));
+    EXPECT_FALSE(call(FJOURNALHDR, Request::Change, company.journal(rent)).canUse("Entity ID:"));
     user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
-    // The form offers no lookup of its own, not even by F2.
-    const QString title = call(FJOURNALHDR, Request::Change, journal).title();
-    EXPECT_ANY_THROW(user.lookUp("Entity ID:"));
-    user.focus("Entity ID:").key("F2");
-    EXPECT_EQ(user.title(), title);
-    // An unknown one opens the entity lookup; leaving it puts the entity back and keeps the focus.
-    user.type("Entity ID:", "77");
-    EXPECT_EQ(user.title(), "Select a KXEntity Record");
-    user.key("Esc");
-    EXPECT_EQ(user.value("Entity ID:"), "01");
-    EXPECT_EQ(user.focused(), "Entity ID:");
-    user.type("Entity ID:", "02").press("OK");
-    EXPECT_EQ(company.reread(journal).EntityID, "02");
-
-    for (const auto form : {FBUDGETJOURNALHDR, FSYSTEMJOURNALHDR}) {
-        const GLTRHdr other = company.journal(rent, {.type = form == FBUDGETJOURNALHDR ? "BJ" : "SJ"});
-        call(form, Request::Change, other).type("Entity ID:", "7").doubleClick("03");
-        EXPECT_EQ(user.value("Entity ID:"), "03");
-        user.type("Entity ID:", "77").key("Esc").press("OK");
-        EXPECT_EQ(company.reread(other).EntityID, "03");
+    // No kind of journal offers a list of entities, not by F2 and not for an unknown entity, which is put
+    // back and keeps the focus, also when OK is pressed at once.
+    const std::pair<void (*)(), const char*> forms[] = {
+        {FJOURNALHDR, "GJ"}, {FBUDGETJOURNALHDR, "BJ"}, {FSYSTEMJOURNALHDR, "SJ"}};
+    for (const auto& [form, type] : forms) {
+        const GLTRHdr journal = company.journal(rent, {.type = type});
+        const QString title = call(form, Request::Change, journal).title();
+        EXPECT_ANY_THROW(user.lookUp("Entity ID:")) << type;
+        user.focus("Entity ID:").key("F2");
+        EXPECT_EQ(user.title(), title) << type;
+        user.key("Ctrl+A").keys("77").press("OK");
+        EXPECT_EQ(user.title(), title) << type;
+        EXPECT_EQ(user.value("Entity ID:"), "01") << type;
+        EXPECT_EQ(user.focused(), "Entity ID:") << type;
+        user.type("Entity ID:", "02").press("OK");
+        EXPECT_EQ(user.title(), "") << type;
+        EXPECT_EQ(company.reread(journal).EntityID, "02") << type;
     }
 }
 
