@@ -89,9 +89,9 @@ Item JournalForm::ratePeriodFields()
 
 Item JournalForm::standardRate()
 {
-    return entry(record().XRStdRate, "@n10.2")
-        .enabledWhen([this] { return style_.form.typesRates && ratesMayChange(); })
-        .onAccept([this] { tellIfLinesMustWait(); });
+    return entry(record().XRStdRate, "@n10.2").enabledWhen([this] {
+        return style_.form.typesRates && ratesMayChange();
+    });
 }
 
 Item JournalForm::templateFields()

@@ -67,8 +67,11 @@ private:
     /// Any kind of journal takes another entity also once it is approved, where the login may type one.
     bool entityMayChange() const { return state_.entityMayChange() && !isLoginPeriodClosed_; }
     bool hasOtherRates() const;
-    /// The lines were converted at rates that the header has left. Saving the header converts them anew.
-    bool linesAwaitNewRates() const { return hasLines_ && hasOtherRates(); }
+    bool hasOtherRatePeriod() const { return record().XRPeriod != stored().XRPeriod; }
+    /// The lines were converted in a rate period that the header has left: they wait until the window is
+    /// opened again, and saving the header converts them anew. A standard rate typed alone holds nothing
+    /// up, since the header is stored with it before a line is edited.
+    bool linesAwaitNewRates() const { return hasLines_ && hasOtherRatePeriod(); }
 
     const JournalStyle& style_;
     List<ListedLine>& lines_;

@@ -203,6 +203,26 @@ TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
     EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'200'000);
 }
 
+// A standard rate typed alone is stored before a line is edited, so the lines need not wait for it.
+TEST_F(JournalForm, OnlyAnotherRatePeriodKeepsTheLinesWaiting)
+{
+    db().insert(KXXRType{"TAX", "Tax office"});
+    db().insert(KXXRPeriod{99, {2017, 3, 10}, {2017, 3, 16}, "TAX"});
+    const std::pair<void (*)(), const char*> forms[] = {{FBUDGETJOURNALHDR, "BJ"}, {FSYSTEMJOURNALHDR, "SJ"}};
+    for (const auto& [form, type] : forms) {
+        const GLTRHdr journal =
+            company.journal({{"Bank USD", "100"}, {"Sales", "-100", "USD"}}, {.type = type});
+        call(form, Request::Change, journal).type("Standard Rate:", "8000");
+        EXPECT_TRUE(user.canUse("Change")) << type;
+        user.type("Rate ID:", "99").expectMessage("Changes will be refreshed after window is reopened", "");
+        EXPECT_FALSE(user.canUse("Change")) << type;
+        user.type("Rate ID:", "3");
+        EXPECT_TRUE(user.canUse("Change")) << type;
+        user.type("Standard Rate:", "8000").press("OK");
+        EXPECT_EQ(company.lines(journal).at(0).Amount2, Decimal::of("125")) << type;
+    }
+}
+
 TEST_F(JournalForm, ARatePeriodPickedByHandMustCoverTheDate)
 {
     db().insert(KXXRType{"TAX", "Tax office"});
@@ -567,8 +587,7 @@ TEST_F(JournalForm, ABudgetIsEnteredAndApprovedEvenInAClosedPeriod)
     EXPECT_THAT(usable(editing), IsEmpty());
     // An approved budget still takes other rates; its lines keep those they were approved at.
     EXPECT_THAT(usable({"Rate ID:", "Standard Rate:"}), ElementsAre("Rate ID:", "Standard Rate:"));
-    user.type("Standard Rate:", "4000").expectMessage("Changes will be refreshed after window is reopened");
-    user.press("OK").screenshot("budget_list");
+    user.type("Standard Rate:", "4000").press("OK").screenshot("budget_list");
     EXPECT_EQ(user.highlighted(), "||x|01|HQ|15-03-2017|BJ170300001|||0.00|0.00|MAIN");
     EXPECT_EQ(newest().XRStdRate, 4000);
     EXPECT_EQ(newest().CHANGED_BY, "SUPER");
@@ -600,9 +619,7 @@ TEST_F(JournalForm, ASystemJournalHasADescriptionChangedAndIsPosted)
     user.keys("Paid by transfer  ").screenshot("description").key("Alt+O").screenshot("system_form");
     EXPECT_EQ(user.value("Line Description"), "Paid by transfer");
     EXPECT_THAT(usable(editing + QStringList{"Unapprove"}), IsEmpty());
-    user.type("Standard Rate:", "4000").expectMessage("after window is reopened");
-
-    user.press("OK").press("Post").press("Change");
+    user.type("Standard Rate:", "4000").press("OK").press("Post").press("Change");
     EXPECT_FALSE(user.canUse("Change Description"));
     EXPECT_THAT(usable({"Rate ID:", "Standard Rate:"}), IsEmpty()) << "a posted journal keeps its rates";
     EXPECT_EQ(company.reread(journal).XRStdRate, 4000);
