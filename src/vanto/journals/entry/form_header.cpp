@@ -104,7 +104,6 @@ Item JournalForm::templateFields()
         templateWasPicked_ = picked || !isKind(JournalKind::General);
         return templateWasPicked_;
     };
-    // The amount comes first, since accepting the id expands the template.
     Field& amount = entry(templateAmount_, amountPicture(db(), "@n18"));
     Field& id = entry(templateId_).width(15).lookup(pick).onAccept([this] { expandTemplate(); });
     // Enter would otherwise complete a journal whose lines nobody has seen.
@@ -112,9 +111,10 @@ Item JournalForm::templateFields()
         if (hasLines_)
             focus(lines_);
     });
-    Item details = pane(Row{Fields{{"Amount:", amount}}, Fields{{"Template ID:", id}}}).visibleWhen([this] {
-        return usesTemplate_;
-    });
+    const Fields amountField{{"Amount:", amount}};
+    const Fields idField{{"Template ID:", id}};
+    Item details = pane(style_.form.templateIdFirst ? Row{idField, amountField} : Row{amountField, idField})
+                       .visibleWhen([this] { return usesTemplate_; });
     return pane(Row{checkBox("Use Template", usesTemplate_), details, stretch}).enabledWhen([this] {
         return isEditable() && areLinesReady();
     });

@@ -26,6 +26,7 @@ const JournalStyle& styleOf(JournalKind kind)
             .historyKey = "Ctrl+H",
             .fullStop = ".",
             .approvalFailure = {"Procedure: GLCreate_GLTRHdr_Approval|", "Create Approval Error", Icon::Stop},
+            .templateIdFirst = true,
             .savesLayouts = true,
             .oneCurrency = OneCurrency::KeepsSecondTotals}};
 

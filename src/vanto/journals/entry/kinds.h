@@ -37,6 +37,9 @@ struct JournalFormStyle {
     FailureStyle approvalFailure = FailureStyle::plain();
     /// The rate period and the standard rate can be typed.
     bool typesRates = false;
+    /// A template's id stands before its amount. Accepting the id expands the template with the amount
+    /// that stands in its field then.
+    bool templateIdFirst = false;
     bool savesLayouts = false;
     /// The general form keeps the second currency's totals under one currency; the others show one tab.
     OneCurrency oneCurrency = OneCurrency::HidesSecondTotals;

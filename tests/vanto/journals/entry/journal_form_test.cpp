@@ -549,6 +549,22 @@ protected:
     }
 };
 
+TEST_F(TemplateUse, TheGeneralFormTakesTheIdBeforeTheAmountAndTheOthersTheAmountFirst)
+{
+    const std::tuple<void (*)(), const char*, const char*> forms[] = {{FJOURNALHDR, "GJ", "Template ID:"},
+                                                                      {FBUDGETJOURNALHDR, "BJ", "Amount:"},
+                                                                      {FSYSTEMJOURNALHDR, "SJ", "Amount:"}};
+    for (const auto& [form, type, first] : forms) {
+        proposeTypeAndBatch(type);
+        call(form, Request::Insert).tick("Use Template").focus("Use Template").key("Tab");
+        EXPECT_EQ(user.focused(), first) << type;
+        const QStringList texts = user.texts();
+        EXPECT_EQ(texts.indexOf(first), std::min(texts.indexOf("Template ID:"), texts.indexOf("Amount:")))
+            << type;
+        user.press("Cancel");
+    }
+}
+
 TEST_F(TemplateUse, TheIdExpandsWithTheAmountTypedSoFar)
 {
     beginWithAmount(FJOURNALHDR, "GJ").type("Template ID:", "NONE").expectMessage("Cannot find TemplateID.");
