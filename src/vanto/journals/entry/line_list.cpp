@@ -44,20 +44,24 @@ List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::funct
         list.column("Line Description", &ListedLine::Description);
 
     const Picture picture = amountPicture(window.db());
-    const auto addPair = [&](const QString& group, Amount debit, Amount credit) {
-        list.column("Debit", debit, picture).under(group).blankWhenZero();
-        list.column("Credit", credit, picture).under(group).blankWhenZero();
+    // In the line's own currency and in its statistics each side has the currency's symbol before it, where
+    // it has an amount.
+    const auto addPair = [&](const QString& group, Amount debit, Amount credit, bool withSymbols = false) {
+        for (const auto& [side, amount] : {std::pair{"Debit", debit}, {"Credit", credit}}) {
+            if (withSymbols) {
+                const auto symbol = [amount](const ListedLine& line) {
+                    return (line.*amount).isZero() ? QString() : line.LocalSymbol;
+                };
+                list.column("", symbol, "@s5").under(group);
+            }
+            list.column(side, amount, picture).under(group).blankWhenZero();
+        }
     };
-    list.column("", &ListedLine::LocalSymbol).under("Amount");
-    addPair("Amount", &ListedLine::DB, &ListedLine::CR);
+    addPair("Amount", &ListedLine::DB, &ListedLine::CR, true);
     addPair(login.Ccy1, &ListedLine::DB1, &ListedLine::CR1);
     if (login.Ccy2 != login.Ccy1)
         addPair(login.Ccy2, &ListedLine::DB2, &ListedLine::CR2);
-    const auto symbolOfStatistic = [](const ListedLine& line) {
-        return line.STAT.isZero() ? QString() : line.LocalSymbol;
-    };
-    list.column("", symbolOfStatistic, "@s5").under(statistics);
-    addPair(statistics, &ListedLine::StatDB, &ListedLine::StatCR);
+    addPair(statistics, &ListedLine::StatDB, &ListedLine::StatCR, true);
     return list;
 }
 

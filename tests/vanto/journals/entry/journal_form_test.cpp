@@ -185,6 +185,19 @@ TEST_F(JournalForm, OneWorkingCurrencyHidesTheSecondsColumnsButKeepsItsTotals)
     }
 }
 
+TEST_F(JournalForm, EachSideInTheLinesOwnCurrencyAndInStatisticsHasTheSymbolBeforeIt)
+{
+    const GLTRHdr journal =
+        company.journal({{.account = "Rent", .amount = "500", .statistical = "3"}, {"Bank USD", "-0.05"}});
+    call(FJOURNALHDR, Request::View, journal).screenshot("line_symbols");
+    EXPECT_THAT(user.headers("Lines"),
+                ElementsAre("No", "Account Code", "Account Description", "", "Debit", "", "Credit", "Debit",
+                            "Credit", "Debit", "Credit", "", "Debit", "", "Credit"));
+    // A side without an amount shows no symbol either.
+    EXPECT_THAT(user.rows("Lines"), ElementsAre("1|01.5000|Rent|Rp|500.00|||500.00||0.05||Rp|3.00||",
+                                                "2|01.1110|Bank USD|||$|0.05||500.00||0.05||||"));
+}
+
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
 {
     company.change(db().get<KXXRPeriod>(3), [](KXXRPeriod& period) { period.Date2 = {2017, 3, 20}; });
