@@ -129,15 +129,34 @@ TEST_F(JournalLines, TakeOnlyAccountsThatTheJournalMayUse)
     EXPECT_EQ(company.lines(journal).back().Code, "01.3100");
 }
 
-TEST_F(JournalLines, OkOnAnUnknownAccountPointsAtTheAccount)
+// OK asks for the amount first. A code that names no account it may take, however that came about, is then
+// emptied and marked, and the locator does not open again.
+TEST_F(JournalLines, OkAsksForTheAmountAndThenEmptiesAnAccountThatIsNotValid)
 {
-    edit(Request::Insert).type("Account Code:", "99.9999").press("Exit");
-    for (const char* amount : {"", "25"}) {
-        if (*amount)
-            user.type("Amount:", amount);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an unknown code, the locator left",
+         [this] { user.type("Account Code:", "99.9999").press("Exit"); }},
+        {"a valid account, then an unknown code",
+         [this] { user.type("Account Code:", "01.5000").type("Account Code:", "99.9999").press("Exit"); }},
+        {"an account blocked meanwhile",
+         [this] {
+             user.type("Account Code:", "01.1000");
+             company.change(company.account("Cash"), [](GLCOA& account) { account.Blocked = true; });
+         }},
+    };
+    for (const auto& [way, enter] : cases) {
+        edit(Request::Insert);
+        enter();
+        EXPECT_NE(user.value("Account Code:"), "") << way;
         user.press("OK");
-        EXPECT_EQ(user.focused(), "Account Code:") << "with the amount " << amount;
+        EXPECT_EQ(user.focused(), "Amount:") << way;
+        user.type("Amount:", "25").press("OK");
+        EXPECT_EQ(user.focused(), "Account Code:") << way;
+        EXPECT_EQ(user.value("Account Code:"), "") << way;
+        EXPECT_EQ(user.title(), "Record Will Be Added") << way;
+        user.press("Cancel");
     }
+    edit(Request::Insert).type("Account Code:", "99.9999").press("Exit").type("Amount:", "25").press("OK");
     user.type("Account Code:", "01.5000").press("OK");
     EXPECT_EQ(user.title(), "");
     EXPECT_EQ(company.lines(journal).back().Amount, 25);

@@ -142,11 +142,21 @@ private:
     {
         if (options_.general)
             refuseIfApproved("Cannot change account code from approved transaction.");
+        if (!namesValidAccount())
+            refuseAccount();
+    }
+
+    bool namesValidAccount() const
+    {
         const GLCOA* account = code_.account();
         const bool isOpening = options_.openingBalance == 1;
-        if (account && (isOpening || options_.openingBalance == 0) &&
-            mayEnterAccount(*account, isOpening, journal_.EntityID, login().Entity1, login().Entity2))
-            return;
+        return account && (isOpening || options_.openingBalance == 0) &&
+               mayEnterAccount(*account, isOpening, journal_.EntityID, login().Entity1, login().Entity2);
+    }
+
+    /// Empties the code, which is marked as the cause.
+    [[noreturn]] void refuseAccount()
+    {
         record().Code.clear();
         record().COAID = 0;
         refuse(record().Code);
@@ -207,20 +217,25 @@ private:
         sheet_.readState();
     }
 
+    /// Runs before the fields' own checks. The form of budget and system journals asks about the approval
+    /// first, that of general journals after the amount and the rate.
     void check() override
     {
         if (!options_.general)
             refuseIfApproved(cannotStore);
-        // Without an account there is no rate either: the code is what wants the user's attention.
-        if (record().COAID == 0)
-            refuse(record().Code);
         if (Decimal& entered = amountOn(record(), enteredSide()); entered.isZero()) {
             const bool hasField = isShown(login(), enteredSide());
             hasField ? refuse(entered) : refuse(record().Side_);
         }
+        // Without an account there is no rate either: the code is what wants the user's attention.
         if (record().XRRateAcc == 0)
-            refuse(rate_);
-        refuseIfApproved(cannotStore);
+            record().COAID == 0 || !namesValidAccount() ? refuseAccount() : refuse(rate_);
+        if (options_.general)
+            refuseIfApproved(cannotStore);
+        // An account that is no longer valid, or a code that names none since the locator was left, is
+        // emptied and stops the save. The locator does not open again.
+        if (!namesValidAccount())
+            refuseAccount();
     }
 
     void checkClose(Response response) override
