@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/translation_block.h"
+#include "books/company/new_company.h"
+#include "books/records/company.h"
 #include "books/records/cost_centers.h"
 #include "books/records/journal_types.h"
+#include "books/records/rates.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
 #include "core/picture.h"
@@ -31,6 +34,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -458,6 +463,54 @@ TEST_P(Program, AFirstStartThatCannotBeWrittenLeavesThePlaceAsItWas)
     user.press("OK");
     EXPECT_TRUE(workplace);
     EXPECT_THAT(user.texts(), Contains("Login ID: BOSS"));
+}
+
+TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwhile)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "workstations share books on a server";
+    // While the window asks, the books are made elsewhere, with a currency that this company cannot add.
+    fillFirstStart();
+    books::open(place.location())->insert(books::KXCurrency{"IDR", "Rupiah"});
+    user.press("OK").expectMessage("already exists");
+
+    // A second workstation writes its own first start, and commits only once the first one's clean-up
+    // has had to wait for it.
+    std::promise<void> written;
+    bool isWritten = false;
+    std::thread second([&, location = place.location()] {
+        try {
+            const auto books = books::open(location);
+            db::Database watcher(location);
+            books->transact([&] {
+                suite::addUser(*books, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel},
+                               "tulips");
+                books::createCompany(*books, {.name = "PT Lain",
+                                              .firstCurrency = "EUR",
+                                              .secondCurrency = "USD",
+                                              .rate = 1.1,
+                                              .firstMonth = QDate(2017, 3, 1),
+                                              .supervisor = "ANI"});
+                written.set_value();
+                isWritten = true;
+                const db::Sql isWaiting("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                                        "(SELECT oid FROM pg_database WHERE datname = current_database())");
+                for (int tries = 0; tries < 2000 && watcher.value<int>(isWaiting) == 0; ++tries)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            });
+        } catch (const core::Error&) {
+            if (!isWritten)
+                written.set_exception(std::current_exception());
+        }
+    });
+    written.get_future().wait();
+    user.press("Cancel");
+    second.join();
+    EXPECT_FALSE(workplace);
+
+    const auto books = books::open(place.location());
+    EXPECT_TRUE(books->find<suite::KXUser>("ANI"));
+    EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "EUR");
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
