@@ -300,10 +300,11 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
-    // A new account has no currency until one is chosen.
+    // A new account proposes the first working currency, and Enter on its type saves it with that.
     for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}}) {
-        user.press("Insert").type("Description:", name).type("Account:", number).choose("Currency:", "IDR");
-        user.press("OK");
+        user.press("Insert").type("Description:", name).type("Account:", number);
+        EXPECT_EQ(user.value("Currency:"), "IDR");
+        user.focus("Account Type:").key("Enter");
     }
     user.press("Exit");
 
