@@ -690,5 +690,37 @@ TEST_P(Program, EveryMenuEntryOpensSomethingInANewCompany)
     }
 }
 
+// Every other window that opens without rights is reached through one that has them; the rights watch
+// of every window test holds them to a short list.
+TEST_P(Program, ALoginWithoutRightsOpensFromTheMenusOnlyWhatEveryLoginMay)
+{
+    fillFirstStart();
+    user.press("OK");
+    suite::addUser(*books::open(place.location()), {.LoginID = "CLERK"}, "tulips");
+    menu("Change Login");
+    signOn("clerk", "tulips");
+    QStringList opened;
+    for (const Menu& each : menus()) {
+        openEach(each.commands, [&](const Command& command) {
+            SCOPED_TRACE(command.text.toStdString());
+            user.open([&] { command.run(suite::contextInForce()); });
+            const auto [name, caption] = driver::onWindowThread([] {
+                const QWidget* front = driver::front();
+                return std::pair{front->objectName(), front->property("caption").toString()};
+            });
+            if (caption != "Access Restricted" && caption != "About Tarne")
+                opened << name;
+            for (int tries = 0; tries < 4 && driver::onWindowThread([] {
+                                                 return driver::front()->objectName();
+                                             }) != "MainWindow";
+                 ++tries)
+                user.key("Esc");
+        });
+    }
+    EXPECT_THAT(opened,
+                testing::UnorderedElementsAre("ChangePeriod", "ChangeEntity", "ChangeSite", "SignOn",
+                                              "ChangePassword", "SelectGLTRHdr", "SetLanguage", "Help"));
+}
+
 } // namespace
 } // namespace app
