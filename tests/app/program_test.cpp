@@ -11,6 +11,7 @@
 #include "core/picture.h"
 #include "db/migration.h"
 #include "db/sqlite.h"
+#include "driver/looks.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "suite/module_defaults.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -110,6 +112,8 @@ TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
     for (const int code : {11, 26, 1544, 4874})
         reasons << db::sqliteError(code, "disk trouble", "/books/pt.tarne").message();
     reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
+    // As when the server has stopped under an open window and the connection cannot be made again.
+    reasons << support::errorOf([] { db::Database({"postgresql://ani@127.0.0.1:1/books"}); });
     ui::addTranslations(translationBlock());
     for (const QString& reason : reasons)
         EXPECT_NE(ui::translated(reason), reason);
@@ -252,7 +256,10 @@ TEST_P(Program, EntitySetupOutlastsItsListButNeitherItsLoginNorTheProgram)
 TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
 {
     fillFirstStart();
-    user.press("OK");
+    // The words beside the choices tell what the chosen one gives.
+    EXPECT_THAT(user.texts(), testing::AllOf(Contains(Says("Your own company")),
+                                             testing::Not(Contains(Says("A trading group")))));
+    user.screenshot("FirstStart-own").press("OK");
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Open)"));
     menu("Change Period").doubleClick("April 2017");
     EXPECT_THAT(user.texts(), IsSupersetOf({"Login ID: BOSS", "Site ID: HQ", "Entity ID: 01",
@@ -300,6 +307,13 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
+    // The panel beside the list has a box for each of the two segments in use, and four for the rest.
+    const int boxes = driver::onWindowThread([] {
+        const auto lines = driver::front()->findChildren<QLineEdit*>();
+        return int(
+            std::ranges::count_if(lines, [](auto* line) { return line->isVisible() && line->isReadOnly(); }));
+    });
+    EXPECT_EQ(boxes, 2 + 4);
     // A new account proposes the first working currency, and Enter on its type saves it with that.
     for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}}) {
         user.press("Insert").type("Description:", name).type("Account:", number);
@@ -401,6 +415,40 @@ TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
     EXPECT_THAT(menu("G/L Journal").rows(), testing::Not(Contains(Says("GJ17030001"))));
     user.key("Esc");
     EXPECT_EQ(driver::onWindowThread([] { return driver::front()->objectName(); }), "MainWindow");
+}
+
+TEST_P(Program, TheWelcomeTellsWhatEachChoiceGivesInBothLanguagesAndKeepsItsPlace)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the window is the same on both engines";
+    // The words of each choice, in each language; the controls keep their English names.
+    const std::tuple<const char*, QString, QString, QString> languages[] = {
+        {"English", "Your own company", "A trading group", "IDR for 1 USD"},
+        {"Indonesian", "Perusahaan Anda sendiri", "Grup dagang", "IDR untuk 1 USD"}};
+    QStringList faults;
+    for (const auto& [language, ownWords, sampleWords, rateWords] : languages) {
+        if (QString(language) == "Indonesian") {
+            driver::step([] {
+                ui::addTranslations(translationBlock());
+                vanto::VANTOTRANSLATOR();
+            });
+        }
+        start();
+        EXPECT_THAT(user.texts(), Contains(rateWords));
+        for (const bool isOwn : {true, false}) {
+            user.tick(isOwn ? "A new company" : "The sample company");
+            const QString& shown = isOwn ? ownWords : sampleWords;
+            const QString& gone = isOwn ? sampleWords : ownWords;
+            EXPECT_THAT(user.texts(),
+                        testing::AllOf(Contains(Says(shown)), testing::Not(Contains(Says(gone)))))
+                << language;
+            faults << driver::faultsOfEveryLook(
+                QString("FirstStart-%1-%2").arg(isOwn ? "own" : "sample", language));
+        }
+        user.press("Cancel");
+    }
+    driver::step([] { ui::clearTranslations(); });
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
