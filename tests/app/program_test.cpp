@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/syscall.h>
@@ -386,7 +387,12 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     };
     const QTemporaryDir folder;
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
-    EXPECT_EQ(QFileInfo(proposal()).fileName(), "BS Balance Sheet March 2017.pdf");
+    // The first goes to the user's documents, wherever the program was started.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = proposal();
+    EXPECT_EQ(QFileInfo(first).fileName(), "BS Balance Sheet March 2017.pdf");
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
+    EXPECT_NE(QFileInfo(first).absolutePath(), QDir::currentPath());
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("IS Income Statement March 2017.pdf"));
