@@ -387,12 +387,15 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     };
     const QTemporaryDir folder;
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
-    // The first goes to the user's documents, wherever the program was started.
+    // The first goes to the user's documents, or home, wherever the program was started.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString working = QDir::currentPath();
+    const QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
     const QString first = proposal();
+    QDir::setCurrent(working);
     EXPECT_EQ(QFileInfo(first).fileName(), "BS Balance Sheet March 2017.pdf");
     EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
-    EXPECT_NE(QFileInfo(first).absolutePath(), QDir::currentPath());
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("IS Income Statement March 2017.pdf"));
