@@ -10,6 +10,7 @@
 #include "suite/users.h"
 #include "suite/windows.h"
 #include "ui/long_work.h"
+#include "ui/translator.h"
 
 #include <QLocale>
 
@@ -17,6 +18,15 @@ namespace app {
 namespace {
 
 using namespace suite::vocabulary;
+
+/// What each choice of company gives; of about the same length, so that the window keeps its size.
+const char* const sampleText =
+    "A trading group with a closed year and a month under way, to look around in. Its "
+    "clerk CLERK and its approvers ANI and BUDI get the same password.";
+const char* const ownText =
+    "Your own company, with the site HQ, the entity 01 and its special accounts, months "
+    "from the first month to the end of the next year, and the journal types and batch "
+    "of its first journals.";
 
 class FirstStart : public Dialog {
 public:
@@ -32,10 +42,7 @@ public:
                 "Company",
                 // Both choices stay in sight, so that the window keeps its size and place when one is chosen.
                 Stack{radios(wantsSample_, {{true, "The sample company"}, {false, "A new company"}}),
-                      paragraph(
-                          "A trading group with a closed year and a month under way, to look around in. Its "
-                          "clerk CLERK and its approvers ANI and BUDI get the same password.")
-                          .enabledWhen([this] { return wantsSample_; }),
+                      paragraph([this] { return QString(wantsSample_ ? sampleText : ownText); }),
                       pane(companyFields()).enabledWhen(isOwn)})});
         setButtons({}, Row{okButton(), cancelButton(), helpButton()});
     }
@@ -56,15 +63,18 @@ private:
         Choices months;
         for (int month = 1; month <= 12; ++month)
             months.push_back({month, QLocale::c().monthName(month)});
+        // A note shows data as it stands, so the program's own words beside the entries are translated here.
         const auto currency = [this](QString& id, const char* role) {
-            return Row{entry(id).width(3).upperCase().required(), note(role)};
+            return Row{entry(id).width(3).upperCase().required(),
+                       note([role] { return ui::translated(role); })};
         };
         return Fields{
             {"Company Name:", entry(company_.name).width(50).required()},
             {"Currency 1:", currency(company_.firstCurrency, "The books are kept in this currency,")},
             {"Currency 2:", currency(company_.secondCurrency, "and every amount also in this one.")},
             {"Exchange Rate:", Row{entry(company_.rate, "@n18.4"), note([this] {
-                                       return company_.firstCurrency + " for 1 " + company_.secondCurrency;
+                                       return ui::translated("%1 for 1 %2")
+                                           .arg(company_.firstCurrency, company_.secondCurrency);
                                    })}},
             {"First Month:", Row{dropList(month_, months),
                                  entry(year_, "@n_4").named("Year").check([this] { checkYear(); })}}};

@@ -71,13 +71,14 @@ std::unique_ptr<Workplace> Workplace::startAfresh(const db::Location& location)
     const db::BlankPlace blank(location);
     std::unique_ptr<db::Database> made;
     // Books made for a company that could not be written in the end go again, unless someone else has
-    // meanwhile made a supervisor in them.
+    // meanwhile made a supervisor in them. That is asked while the books are locked for taking away, since a
+    // second workstation's first start may finish at any moment before.
     auto unmake = qScopeGuard([&] {
         try {
-            if (!made || made->any<suite::KXUser>())
+            if (!made)
                 return;
             made.reset();
-            blank.restore();
+            blank.restore([](db::Database& books) { return books.any<suite::KXUser>(); });
         } catch (const core::Error&) {
             // What stays are books without a user, which the next start takes for a first one again.
         }

@@ -247,28 +247,40 @@ BlankPlace::BlankPlace(Location location) : location_(std::move(location))
     }
 }
 
-void BlankPlace::restore() const
+void BlankPlace::restore(const std::function<bool(Database&)>& isInUse) const
 {
     if (location_.engine() == Engine::PostgreSQL) {
         Database database(location_);
         database.transact([&] {
             database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
-            // Views first, so that a table is not kept by a view that a later statement takes away.
-            for (const char* kind : {"v", "r"}) {
+            const auto namesOf = [&](const char* kind) {
                 const auto names = database.values<QString>(Sql(
                     "SELECT quote_ident(relname) FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace "
                     "WHERE nspname = 'dba' AND relkind = ?",
                     QString(kind)));
-                if (!names.empty()) {
-                    database.execute(QString("DROP %1 IF EXISTS %2 CASCADE")
-                                         .arg(*kind == 'v' ? "VIEW" : "TABLE",
-                                              QStringList(names.begin(), names.end()).join(", ")));
-                }
-            }
+                return QStringList(names.begin(), names.end()).join(", ");
+            };
+            const QString tables = namesOf("r");
+            if (tables.isEmpty())
+                return;
+            // Another workstation may be writing its own first start into the same books. The lock waits
+            // until it has finished, so that the question below sees what it wrote.
+            database.execute(QString("LOCK TABLE %1 IN ACCESS EXCLUSIVE MODE").arg(tables));
+            if (isInUse && isInUse(database))
+                return;
+            // Views first, so that a table is not kept by a view that a later statement takes away.
+            if (const QString views = namesOf("v"); !views.isEmpty())
+                database.execute(QString("DROP VIEW IF EXISTS %1 CASCADE").arg(views));
+            database.execute(QString("DROP TABLE IF EXISTS %1 CASCADE").arg(tables));
         });
         return;
     }
     const QString& path = location_.address;
+    if (isInUse && QFileInfo(path).size() > 0) {
+        Database database(location_);
+        if (database.transact([&] { return isInUse(database); }))
+            return;
+    }
     for (const QString& file : {path, path + "-wal", path + "-shm"}) {
         if (!files_.contains(file))
             QFile::remove(file);

@@ -41,7 +41,9 @@ public:
 
     /// Takes away every table and view of the books made since, which must be closed by now. A file that was
     /// there empty stays, emptied again; one that was not goes, and so do side files that were not there.
-    void restore() const;
+    /// Nothing is taken away when `isInUse` finds that someone has begun to keep the books meanwhile; on a
+    /// server it asks under the same locks that the taking away holds.
+    void restore(const std::function<bool(Database&)>& isInUse = {}) const;
 
 private:
     Location location_;

@@ -28,6 +28,7 @@ const GuardedWindow singleWindows[] = {
     {"Entities: second form", "fKXEntity2", upkeep},
     {"Entities: short form by account code", "fkxentity_code_LITE", upkeep},
     {"Entities: short form by account id", "fkxentity_coaid_LITE", upkeep},
+    {"Segment Parameters", "fGLTableNames", "Access|OK"},
     {"Set Closing Rate", "SetClosingRate", access},
     {"Set Default", "SetDefault", access},
     {"Working Currencies", "BrowseKXSetup", upkeep},

@@ -1,13 +1,17 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "app/translation_block.h"
+#include "books/company/new_company.h"
+#include "books/records/company.h"
 #include "books/records/cost_centers.h"
 #include "books/records/journal_types.h"
+#include "books/records/rates.h"
 #include "books/schema/schema.h"
 #include "core/clock.h"
 #include "core/picture.h"
 #include "db/migration.h"
 #include "db/sqlite.h"
+#include "driver/looks.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "suite/module_defaults.h"
@@ -23,14 +27,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -105,6 +113,8 @@ TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
     for (const int code : {11, 26, 1544, 4874})
         reasons << db::sqliteError(code, "disk trouble", "/books/pt.tarne").message();
     reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
+    // As when the server has stopped under an open window and the connection cannot be made again.
+    reasons << support::errorOf([] { db::Database({"postgresql://ani@127.0.0.1:1/books"}); });
     ui::addTranslations(translationBlock());
     for (const QString& reason : reasons)
         EXPECT_NE(ui::translated(reason), reason);
@@ -247,7 +257,10 @@ TEST_P(Program, EntitySetupOutlastsItsListButNeitherItsLoginNorTheProgram)
 TEST_P(Program, ANewcomerMakesACompanyAndAClerkPrintsTheCurrencies)
 {
     fillFirstStart();
-    user.press("OK");
+    // The words beside the choices tell what the chosen one gives.
+    EXPECT_THAT(user.texts(), testing::AllOf(Contains(Says("Your own company")),
+                                             testing::Not(Contains(Says("A trading group")))));
+    user.screenshot("FirstStart-own").press("OK");
     EXPECT_THAT(user.texts(), Contains("Period: March 2017 (Open)"));
     menu("Change Period").doubleClick("April 2017");
     EXPECT_THAT(user.texts(), IsSupersetOf({"Login ID: BOSS", "Site ID: HQ", "Entity ID: 01",
@@ -295,10 +308,18 @@ TEST_P(Program, ANewCompanyGetsFromItsFirstJournalToAClosedPeriod)
     const auto defaults = suite::loadDefaults(*books::open(place.location()), {.CurrentLogin = "BOSS"});
     EXPECT_EQ(defaults.GLDefaultJournalType + ' ' + defaults.DefaultBatchID, "GJ MAIN");
     menu("Chart Of Accounts");
-    // A new account has no currency until one is chosen.
+    // The panel beside the list has a box for each of the two segments in use, and four for the rest.
+    const int boxes = driver::onWindowThread([] {
+        const auto lines = driver::front()->findChildren<QLineEdit*>();
+        return int(
+            std::ranges::count_if(lines, [](auto* line) { return line->isVisible() && line->isReadOnly(); }));
+    });
+    EXPECT_EQ(boxes, 2 + 4);
+    // A new account proposes the first working currency, and Enter on its type saves it with that.
     for (const auto& [number, name] : {std::pair{"1100", "Bank"}, {"1200", "Cash"}}) {
-        user.press("Insert").type("Description:", name).type("Account:", number).choose("Currency:", "IDR");
-        user.press("OK");
+        user.press("Insert").type("Description:", name).type("Account:", number);
+        EXPECT_EQ(user.value("Currency:"), "IDR");
+        user.focus("Account Type:").key("Enter");
     }
     user.press("Exit");
 
@@ -366,7 +387,15 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     };
     const QTemporaryDir folder;
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
-    EXPECT_EQ(QFileInfo(proposal()).fileName(), "BS Balance Sheet March 2017.pdf");
+    // The first goes to the user's documents, or home, wherever the program was started.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString working = QDir::currentPath();
+    const QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    const QString first = proposal();
+    QDir::setCurrent(working);
+    EXPECT_EQ(QFileInfo(first).fileName(), "BS Balance Sheet March 2017.pdf");
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("IS Income Statement March 2017.pdf"));
@@ -395,6 +424,40 @@ TEST_P(Program, TheGLJournalOpensOnAJournalChosenAmongThoseTheLoginMaySee)
     EXPECT_THAT(menu("G/L Journal").rows(), testing::Not(Contains(Says("GJ17030001"))));
     user.key("Esc");
     EXPECT_EQ(driver::onWindowThread([] { return driver::front()->objectName(); }), "MainWindow");
+}
+
+TEST_P(Program, TheWelcomeTellsWhatEachChoiceGivesInBothLanguagesAndKeepsItsPlace)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "the window is the same on both engines";
+    // The words of each choice, in each language; the controls keep their English names.
+    const std::tuple<const char*, QString, QString, QString> languages[] = {
+        {"English", "Your own company", "A trading group", "IDR for 1 USD"},
+        {"Indonesian", "Perusahaan Anda sendiri", "Grup dagang", "IDR untuk 1 USD"}};
+    QStringList faults;
+    for (const auto& [language, ownWords, sampleWords, rateWords] : languages) {
+        if (QString(language) == "Indonesian") {
+            driver::step([] {
+                ui::addTranslations(translationBlock());
+                vanto::VANTOTRANSLATOR();
+            });
+        }
+        start();
+        EXPECT_THAT(user.texts(), Contains(rateWords));
+        for (const bool isOwn : {true, false}) {
+            user.tick(isOwn ? "A new company" : "The sample company");
+            const QString& shown = isOwn ? ownWords : sampleWords;
+            const QString& gone = isOwn ? sampleWords : ownWords;
+            EXPECT_THAT(user.texts(),
+                        testing::AllOf(Contains(Says(shown)), testing::Not(Contains(Says(gone)))))
+                << language;
+            faults << driver::faultsOfEveryLook(
+                QString("FirstStart-%1-%2").arg(isOwn ? "own" : "sample", language));
+        }
+        user.press("Cancel");
+    }
+    driver::step([] { ui::clearTranslations(); });
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_P(Program, ARefusedFirstStartWritesNothing)
@@ -458,6 +521,54 @@ TEST_P(Program, AFirstStartThatCannotBeWrittenLeavesThePlaceAsItWas)
     user.press("OK");
     EXPECT_TRUE(workplace);
     EXPECT_THAT(user.texts(), Contains("Login ID: BOSS"));
+}
+
+TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwhile)
+{
+    if (engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "workstations share books on a server";
+    // While the window asks, the books are made elsewhere, with a currency that this company cannot add.
+    fillFirstStart();
+    books::open(place.location())->insert(books::KXCurrency{"IDR", "Rupiah"});
+    user.press("OK").expectMessage("already exists");
+
+    // A second workstation writes its own first start, and commits only once the first one's clean-up
+    // has had to wait for it.
+    std::promise<void> written;
+    bool isWritten = false;
+    std::thread second([&, location = place.location()] {
+        try {
+            const auto books = books::open(location);
+            db::Database watcher(location);
+            books->transact([&] {
+                suite::addUser(*books, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel},
+                               "tulips");
+                books::createCompany(*books, {.name = "PT Lain",
+                                              .firstCurrency = "EUR",
+                                              .secondCurrency = "USD",
+                                              .rate = 1.1,
+                                              .firstMonth = QDate(2017, 3, 1),
+                                              .supervisor = "ANI"});
+                written.set_value();
+                isWritten = true;
+                const db::Sql isWaiting("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                                        "(SELECT oid FROM pg_database WHERE datname = current_database())");
+                for (int tries = 0; tries < 2000 && watcher.value<int>(isWaiting) == 0; ++tries)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            });
+        } catch (const core::Error&) {
+            if (!isWritten)
+                written.set_exception(std::current_exception());
+        }
+    });
+    written.get_future().wait();
+    user.press("Cancel");
+    second.join();
+    EXPECT_FALSE(workplace);
+
+    const auto books = books::open(place.location());
+    EXPECT_TRUE(books->find<suite::KXUser>("ANI"));
+    EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "EUR");
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
@@ -634,6 +745,38 @@ TEST_P(Program, EveryMenuEntryOpensSomethingInANewCompany)
             ASSERT_EQ(frontName(), "MainWindow");
         });
     }
+}
+
+// Every other window that opens without rights is reached through one that has them; the rights watch
+// of every window test holds them to a short list.
+TEST_P(Program, ALoginWithoutRightsOpensFromTheMenusOnlyWhatEveryLoginMay)
+{
+    fillFirstStart();
+    user.press("OK");
+    suite::addUser(*books::open(place.location()), {.LoginID = "CLERK"}, "tulips");
+    menu("Change Login");
+    signOn("clerk", "tulips");
+    QStringList opened;
+    for (const Menu& each : menus()) {
+        openEach(each.commands, [&](const Command& command) {
+            SCOPED_TRACE(command.text.toStdString());
+            user.open([&] { command.run(suite::contextInForce()); });
+            const auto [name, caption] = driver::onWindowThread([] {
+                const QWidget* front = driver::front();
+                return std::pair{front->objectName(), front->property("caption").toString()};
+            });
+            if (caption != "Access Restricted" && caption != "About Tarne")
+                opened << name;
+            for (int tries = 0; tries < 4 && driver::onWindowThread([] {
+                                                 return driver::front()->objectName();
+                                             }) != "MainWindow";
+                 ++tries)
+                user.key("Esc");
+        });
+    }
+    EXPECT_THAT(opened,
+                testing::UnorderedElementsAre("ChangePeriod", "ChangeEntity", "ChangeSite", "SignOn",
+                                              "ChangePassword", "SelectGLTRHdr", "SetLanguage", "Help"));
 }
 
 } // namespace

@@ -38,9 +38,11 @@ int runBesideWindows(int argc, char** argv, const std::function<int()>& work)
     QApplication::setQuitOnLastWindowClosed(false);
     ui::applyLook();
 
-    // The INI files lie in the working directory.
+    // The INI files lie in the working directory, which is the home folder too, so that nothing that the
+    // windows propose to the user, such as where a PDF goes, leads out of it.
     const QTemporaryDir folder;
     QDir::setCurrent(folder.path());
+    qputenv("HOME", folder.path().toLocal8Bit());
 
     int result = 1;
     std::thread worker([&] {

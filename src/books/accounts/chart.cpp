@@ -3,6 +3,7 @@
 #include "books/accounts/segmentation.h"
 #include "books/journals/gate.h"
 #include "books/posting/signs.h"
+#include "books/rates/rates.h"
 
 #include <limits>
 
@@ -30,12 +31,17 @@ bool hasSameSegments(const GLCOA& a, const GLCOA& b)
     return std::ranges::all_of(accountSegments, [&](auto segment) { return a.*segment == b.*segment; });
 }
 
-void fillBlanks(GLCOA& account)
+void fillBlanks(db::Database& db, GLCOA& account)
 {
     if (account.Code.isEmpty())
         account.Code = GL_GetNewActCode(account);
     if (account.Code.isEmpty())
         throw core::Error("An account needs a code, or segment values to build one from.");
+    // No line could be entered on an account without a currency, since no rate would be found for it.
+    if (account.CurrencyID.isEmpty())
+        account.CurrencyID = workingCurrencies(db).first;
+    if (account.CurrencyID.isEmpty())
+        throw core::Error("An account needs a currency.");
 }
 
 bool isOnBalanceSheet(const GLCOA& account)
@@ -70,7 +76,7 @@ void checkChange(db::Database& db, const GLCOA& stored, const GLCOA& changed)
 
 GLCOA addAccount(db::Database& db, GLCOA account)
 {
-    fillBlanks(account);
+    fillBlanks(db, account);
     return db.transact([&] {
         account.COAID = db.nextId("GLCOA");
         db.insert(account);
@@ -82,7 +88,7 @@ GLCOA changeAccount(db::Database& db, const GLCOA& before, GLCOA after)
 {
     if (after.Code == before.Code && !hasSameSegments(before, after))
         after.Code.clear();
-    fillBlanks(after);
+    fillBlanks(db, after);
     return db.transact([&] {
         // No line may be entered, posted or transferred while what gives it its meaning changes.
         if (after.EntityID != before.EntityID || after.AccType != before.AccType ||

@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace suite {
 namespace {
@@ -18,6 +19,14 @@ const ui::FailureStyle reportFailure{{}, "Report", ui::Icon::Stop};
 
 /// Where the last PDF went, while the program runs.
 QString pdfFolder;
+
+/// Where a PDF goes first: the user's documents, or the home folder where there are none. Never the
+/// program's working folder, which may be anything.
+QString firstPdfFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 
 /// The report's name and period, fit to be a file's name.
 QString fileNameOf(const ReportPages& pages)
@@ -88,7 +97,7 @@ private:
 
     void save()
     {
-        const QDir folder(QDir(pdfFolder).exists() ? pdfFolder : QString());
+        const QDir folder(!pdfFolder.isEmpty() && QDir(pdfFolder).exists() ? pdfFolder : firstPdfFolder());
         QFileDialog dialog(ui::frontWidget(), ui::translated("Save as PDF"), folder.absolutePath(),
                            "PDF (*.pdf)");
         dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -2,6 +2,7 @@
 
 #include "books/accounts/chart.h"
 #include "books/accounts/segmentation.h"
+#include "books/rates/rates.h"
 #include "books/records/cash_flow.h"
 #include "books/records/rates.h"
 #include "suite/sign_on.h"
@@ -117,6 +118,8 @@ private:
     void prime() override
     {
         record().EntityID = login().CurrentEntityID;
+        // Proposed where the user sees it; an account is never kept without a currency.
+        record().CurrencyID = workingCurrencies(db()).first;
         record().AddedBy = login().CurrentLogin;
         record().REGISTERDATE = db().now();
     }

@@ -72,9 +72,15 @@ private:
     {
         const auto layout = findSegmentation(db());
         Fields fields;
-        // A segment without a name keeps its line, with an empty prompt.
-        for (int i = 0; i < maxSegments; ++i)
-            fields.add(segmentPrompt(layout, i + 1), display(segments_.*segmentDescriptions[i], "@s40"));
+        // A segment without a name is out of use, and its line shows only while the account holds a value
+        // with a description there, with an empty prompt.
+        for (int i = 0; i < maxSegments; ++i) {
+            const QString prompt = segmentPrompt(layout, i + 1);
+            QString& description = segments_.*segmentDescriptions[i];
+            fields.add(prompt, display(description, "@s40").visibleWhen([prompt, &description] {
+                return !prompt.isEmpty() || !description.isEmpty();
+            }));
+        }
         fields.add("Account Type:",
                    Row{display(type_, "@s12"), display(account_.CurrencyID, "@s3"),
                        display([this] { return account_.FixedCcy ? ui::translated("(Fixed)") : QString(); },

@@ -44,10 +44,9 @@ Item AccountSegments::dropListRow(int segment)
 Field& AccountSegments::lookupEntry(int segment)
 {
     const auto isListed = [this, segment] {
-        // A stored value that has left its list may stay, except in the fourth segment.
-        const bool isAsStored = valueOf(segment) == form_.stored().*accountSegments[segment - 1];
-        return (form_.inOkPass() && isAsStored && segment != 4) ||
-               findSegmentValue(form_.db(), segment, valueOf(segment));
+        // A value is looked up when its own entry is accepted; OK looks up the fourth segment's alone
+        // once more, so a value left in another segment after its list was closed is saved as typed.
+        return (form_.inOkPass() && segment != 4) || findSegmentValue(form_.db(), segment, valueOf(segment));
     };
     const auto pick = [this, segment] {
         return browseSegmentValues(form_.context(), segment, Request::Select, valueOf(segment));

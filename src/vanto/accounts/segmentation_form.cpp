@@ -11,6 +11,10 @@ public:
     SegmentationForm(Context& context, Request request, const GLTableNames& layout)
         : Form(context, "fGLTableNames", request, layout)
     {
+        // The layout fixes the form of every account code and is written into the setup row, so it is
+        // guarded as the setup row's own form is: Access to look at it, OK to change it.
+        setRights("Access|OK");
+        okButton().needs("OK", WhenMissing::Disable);
         Field& count =
             entry(record().NOS).check([this] { checkCount(); }).onAccept([this] { followCount(); });
         Fields segments;

@@ -40,7 +40,8 @@ private:
             rateId_ = period_.ClosingRateID;
         rates_ = db().find<KXXRPeriod>(rateId_).value_or(KXXRPeriod{});
         const auto standard = db().find<KXXRate>(rateId_, login().Ccy1, login().Ccy2);
-        standardRate_ = standard ? Value(standard->Rate).toString() : QString();
+        // Grouped as the rates of the lookup are, but with every decimal that the rate has.
+        standardRate_ = standard ? Picture("@n-20.2").formatForTyping(Value(standard->Rate)) : QString();
     }
 
     void complete() override

@@ -49,7 +49,7 @@ TEST_P(Chart, TheCodeFollowsTheSegmentsUnlessItIsTypedAndIsCarriedIntoTheLines)
 {
     const GLCOA added = addAccount(db, {.EntityID = "01", .SEGMENT01 = "01", .SEGMENT03 = "7"});
     EXPECT_EQ(added.Code, "01..7");
-    EXPECT_EQ(added.CurrencyID, "") << "an account given no currency is kept without one";
+    EXPECT_EQ(added.CurrencyID, "IDR") << "an account given no currency takes the first working one";
     EXPECT_THAT(refusal([&] { addAccount(db, {.Code = "01.1100", .EntityID = "02"}); }),
                 Says("already exists"));
     EXPECT_THAT(refusal([&] { addAccount(db, {.EntityID = "02"}); }), Says("needs a code"));

@@ -112,25 +112,23 @@ TEST_P(Migration, HeadersWrittenBeforeTheirRoomWasLeftGetItToo)
               0);
 }
 
-TEST_P(Migration, AnAccountMayBeKeptWithoutACurrency)
+TEST_P(Migration, AnAccountKeptWithoutACurrencyTakesTheFirstWorkingOneAndNoneIsKeptWithoutAgain)
 {
     // Another workstation has the books open while they are upgraded.
-    const auto older = db::open(place.location(), before(26));
+    const auto older = db::open(place.location(), before(27));
     support::Company company(*older);
+    older->execute("UPDATE GLCOA SET CurrencyID = NULL WHERE Code = '01.5000'");
 
     const auto books = open(place.location());
+    EXPECT_EQ(books->first<GLCOA>(db::is(&GLCOA::Code, "01.5000"))->CurrencyID, "IDR");
     EXPECT_EQ(books->first<GLCOA>(db::is(&GLCOA::Code, "01.1110"))->CurrencyID, "USD");
-    EXPECT_EQ(addAccount(*books, {.Code = "01.9000", .EntityID = "01"}).CurrencyID, "");
-    EXPECT_EQ(addAccount(*older, {.Code = "01.9002", .EntityID = "01"}).CurrencyID, "");
+    for (db::Database* each : {books.get(), older.get()})
+        EXPECT_THROW(each->execute("UPDATE GLCOA SET CurrencyID = NULL WHERE Code = '01.1110'"), db::Error);
+    EXPECT_EQ(addAccount(*books, {.Code = "01.9000", .EntityID = "01"}).CurrencyID, "IDR");
     EXPECT_THROW(addAccount(*books, {.Code = "01.9001", .EntityID = "01", .CurrencyID = "XXX"}), db::Error);
     if (engine() == db::Engine::SQLite) {
         EXPECT_EQ(books->value<QString>("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(books->value<QString>("PRAGMA foreign_key_check"), "");
-        EXPECT_EQ(
-            books->value<int>(
-                "SELECT count(*) FROM sqlite_schema WHERE name = 'GLCOA' AND sql LIKE '%CurrencyID TEXT%NOT NULL "
-                "REFERENCES KXCurrency%'"),
-            0);
     }
 }
 

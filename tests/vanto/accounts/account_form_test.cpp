@@ -16,9 +16,10 @@ TEST_F(AccountForm, WithLookupsKeepsTheHistoryOfSavedCodeChangesOnly)
         db().insert(GLSegment::table(2), &value);
     user.changeLogin([](suite::Login& login) { login.defaults.fGLCOAFormType = "L"; });
 
-    user.open(TGLCOA).doubleClick("01.5000").type("Account:", "9").press("Exit").press("OK");
+    user.open(TGLCOA).doubleClick("01.5000").type("Account:", "9");
     EXPECT_EQ(user.title(), "Account");
-    user.doubleClick("1100").type("Reason of change:", "Slip").press("OK").expectMessage("already exists");
+    user.doubleClick("1100").press("OK").type("Reason of change:", "Slip").press("OK");
+    user.expectMessage("already exists");
     EXPECT_FALSE(db().any<GLCOAHist>());
 
     user.lookUp("Account:").doubleClick("5001");
@@ -44,6 +45,39 @@ TEST_F(AccountForm, WithLookupsKeepsTheHistoryOfSavedCodeChangesOnly)
     user.press("OK").closeWindow();
     EXPECT_EQ(company.account("Cash").SEGMENT01, "02");
     EXPECT_EQ(db().count<GLCOAHist>(), 1);
+}
+
+TEST_F(AccountForm, WithLookupsAnUnlistedValueIsSavedUnlessItIsInTheFourthSegment)
+{
+    company.change(db().get<GLTableNames>(1), [](GLTableNames& layout) {
+        layout.NOS = 4;
+        layout.S02_ = true;
+        layout.SEGMENT04 = "Group";
+        layout.LS04 = 2;
+        layout.S04_ = true;
+    });
+    const GLSegment group{"G1", "Group one"};
+    db().insert(GLSegment::table(4), &group);
+    user.changeLogin([](suite::Login& login) { login.defaults.fGLCOAFormType = "L"; });
+
+    // The list of a validated segment opens for a value it does not hold; closed, it leaves the value.
+    user.open(TGLCOA).press("Insert").type("Description:", "Deposit").type("Account:", "1300");
+    EXPECT_EQ(user.title(), "Account");
+    user.press("Exit");
+    EXPECT_EQ(user.focused(), "Account:");
+    EXPECT_EQ(user.value("Account:"), "1300");
+    user.type("Group:", "G1").press("OK");
+    EXPECT_EQ(company.account("Deposit").SEGMENT02, "1300");
+
+    // The fourth segment alone is looked up again at OK.
+    user.press("Insert").type("Description:", "Loan").type("Account:", "1400").press("Exit");
+    user.type("Group:", "ZZ").press("Exit").press("OK");
+    EXPECT_EQ(user.title(), "Group");
+    user.press("Exit");
+    EXPECT_EQ(user.focused(), "Group:");
+    EXPECT_FALSE(db().any<GLCOA>(db::is(&GLCOA::LongDesc, "Loan")));
+    user.press("OK").doubleClick("G1");
+    EXPECT_EQ(company.account("Loan").SEGMENT04, "G1");
 }
 
 TEST_F(AccountForm, AFixedCurrencyNeedsAutoAdjustAndAnEntityAccountForItsForex)

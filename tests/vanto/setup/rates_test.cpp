@@ -32,7 +32,7 @@ TEST_F(Rates, AClosingRateWaitsForThePreviousOneAndIsSetOnce)
 
     openIn(1).type("Rate ID :", "1").type("Rate ID :", "2");
     EXPECT_EQ(user.value("Rate ID :"), "1");
-    EXPECT_EQ(user.value("Standard Rate :"), "10000");
+    EXPECT_EQ(user.value("Standard Rate :"), "10,000.00");
     user.lookUp("Rate ID :");
     EXPECT_THAT(user.rows("#2"), Contains("IDR|USD|10,000.00"));
     EXPECT_THAT(user.highlight("TAX").rows("#2"), IsEmpty());
