@@ -38,7 +38,7 @@ const db::Table& GLCOA::table()
                                   COLUMN(AUTOADJUSTFX),
                                   COLUMN(CashFlowID).width(10).nullable(),
                                   COLUMN(FX_GL_ACCOUNT).nullable(),
-                                  COLUMN(CurrencyID).width(3).nullable(),
+                                  COLUMN(CurrencyID).width(3),
                                   COLUMN(ShortDesc).width(10),
                                   COLUMN(LongDesc).width(100),
                                   COLUMN(FixedCcy),
