@@ -94,7 +94,7 @@ TEST_F(ListColumns, ShowTheirHeadsAndValuesAsTheirWindowsAskFor)
              db().execute(db::Sql("UPDATE KXExceptionLog SET EventDate = ?",
                                   QDateTime(QDate(2017, 3, 15), QTime(9, 5, 30))));
              const QDate day(2017, 3, 15);
-             const int session = KX_InsertTempExceptionLog(db(), day, day, "GL");
+             const int session = KX_InsertTempExceptionLog(db(), day, day, "SUPER", "GL");
              user.open([session] { vanto::BROWSEGL_KXEXCEPTIONLOG(session); });
              // A menu's column is long enough to be searched through, and not only from its start.
              user.choose("Sort By:", "Menu").type("Search:", "actions");
