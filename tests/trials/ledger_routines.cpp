@@ -96,7 +96,7 @@ void takeBack(Company& company, Database& db, const Attack& attack)
 
     ATTACK(KXInsert_KXExceptionLog, 1, "Event", "GL", "Menu", "Submenu", "ANI");
     ATTACK(KX_EditDeleteLog, "GL", "GJ", "1", "ANI");
-    ATTACK(KX_InsertTempExceptionLog, QDate(2000, 1, 1), QDate(2999, 1, 1), "GL");
+    ATTACK(KX_InsertTempExceptionLog, QDate(2000, 1, 1), QDate(2999, 1, 1), "ANI", "GL");
     ATTACK(removeTempExceptionLog, 1);
 }
 

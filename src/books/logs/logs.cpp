@@ -15,7 +15,8 @@ void KXInsert_KXExceptionLog(db::Database& db, int status, const QString& event,
     });
 }
 
-int KX_InsertTempExceptionLog(db::Database& db, QDate from, QDate to, const QString& module)
+int KX_InsertTempExceptionLog(db::Database& db, QDate from, QDate to, const QString& /*login*/,
+                              const QString& module)
 {
     // Dates are written with four-figure years, so the range through the last day of 9999 has no day after it
     // to end before: it simply runs on.

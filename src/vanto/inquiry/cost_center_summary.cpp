@@ -53,12 +53,12 @@ public:
         accounts_.column("Long Description", &CostCenterBalance::LongDesc);
         addBalanceColumns(accounts_, "Begin", amountPicture(db()), currency_);
 
+        followUser();
+
         const Row total{label("Total:"), note([this] { return currencyCode(login(), currency_); })};
-        setBody(Stack{
-            // One locator, "&Search:", serves the window; it searches the accounts, the longer of the lists.
-            Row{choices(), Stack{heading("Cost Center Description"), centers_}},
-            Row{heading("Account Summary"), accounts_.searchBox()}, accounts_,
-            balanceTotalsRow(*this, total, "Begin", totals_)});
+        setBody(Stack{Row{choices(), Stack{heading("Cost Center Description"), centers_}},
+                      Row{heading("Account Summary"), searchBox()}, accounts_,
+                      balanceTotalsRow(*this, total, "Begin", totals_)});
 
         Action& details = action("Cost Center &Details").needs("Detail", WhenMissing::Hide);
         accounts_.opens(details.enabledWhen(accounts_.hasRow()).does([this] { showDetails(); }));
@@ -68,6 +68,51 @@ public:
     }
 
 private:
+    /// One locator serves both lists: it searches the one that the user was in last, the cost centers until
+    /// the user has been in either. Each list keeps its own search, and the box shows the one it is on.
+    Item searchBox()
+    {
+        Field& entry = this->entry(search_).width(200).tip("Enter search data and press tab...");
+        entry.onAccept([this] { searchChosenList(); }).onEnter([this] { focus(*searched_); });
+        Action& clear = action("Clear Locator").icon("clear").does([this] {
+            search_.clear();
+            searchChosenList();
+        });
+        return Fields{{"&Search:", Row{entry, clear}}};
+    }
+
+    void searchChosenList()
+    {
+        searchOf(*searched_) = search_;
+        searched_->search(search_);
+        focus(*searched_);
+    }
+
+    QString& searchOf(const ui::ListBase& list)
+    {
+        return &list == &centers_ ? centersSearch_ : accountsSearch_;
+    }
+
+    /// A click or a move of the user's in a list makes it the searched one. A highlight that moves because
+    /// the list was read anew for another group, cost center or choice is not the user's, and does not.
+    void followUser()
+    {
+        centers_.onHighlight([this] {
+            if (seenGroup_ == group_)
+                searchIn(centers_);
+        });
+        accounts_.onHighlight([this] {
+            if (seenAccounts_ == chosenRows())
+                searchIn(accounts_);
+        });
+    }
+
+    void searchIn(ui::ListBase& list)
+    {
+        searched_ = &list;
+        search_ = searchOf(list);
+    }
+
     Item choices()
     {
         const auto groups = db().all<GLCostCenterNames>("No_ > 0");
@@ -93,6 +138,8 @@ private:
     void readState() override
     {
         totals_ = balanceTotals(db(), CostCenterBalance::table(), chosenRows(), currency_);
+        seenGroup_ = group_;
+        seenAccounts_ = chosenRows();
     }
 
     void showDetails()
@@ -116,6 +163,13 @@ private:
     AmountKind currency_ = AmountKind::First;
     List<GLCostCenter>& centers_;
     List<CostCenterBalance>& accounts_;
+    ui::ListBase* searched_ = &centers_;
+    QString search_;
+    QString centersSearch_;
+    QString accountsSearch_;
+    /// What the lists were read for at the last refresh; nothing before the first.
+    std::optional<int> seenGroup_;
+    std::optional<Sql> seenAccounts_;
     Figures totals_;
 };
 

@@ -3,12 +3,62 @@
 #include "books/logs/logs.h"
 #include "books/records/logs.h"
 #include "core/clock.h"
+#include "core/text.h"
 #include "suite/reports/printing.h"
+
+#include <mutex>
+#include <set>
 
 namespace vanto {
 namespace {
 
 using Entry = KXTempExceptionLog;
+
+/// The work rows that the log windows open in this program show. The work table is shared by every
+/// workstation, and may keep the rows of a program that stopped before it could remove them: the report
+/// prints only what this program's own windows show, without any window telling it which.
+class OpenCopies {
+public:
+    explicit OpenCopies(int copy) : copy_(copy)
+    {
+        const std::scoped_lock lock(mutex());
+        copies().insert(copy_);
+    }
+    ~OpenCopies()
+    {
+        const std::scoped_lock lock(mutex());
+        copies().erase(copies().find(copy_));
+    }
+    OpenCopies(const OpenCopies&) = delete;
+    OpenCopies& operator=(const OpenCopies&) = delete;
+
+    /// Those rows, each entry once however many windows show it. No window open, no row.
+    static db::Sql shown()
+    {
+        std::vector<Value> open;
+        {
+            const std::scoped_lock lock(mutex());
+            open.assign(copies().begin(), copies().end());
+        }
+        return db::Sql("SessionID = (SELECT min(o.SessionID) FROM KXTempExceptionLog o "
+                       "WHERE o.Sys = KXTempExceptionLog.Sys AND o.SessionID IN (?))",
+                       db::Sql::list(open));
+    }
+
+private:
+    static std::multiset<int>& copies()
+    {
+        static std::multiset<int> open;
+        return open;
+    }
+    static std::mutex& mutex()
+    {
+        static std::mutex guard;
+        return guard;
+    }
+
+    int copy_;
+};
 
 void printLog(suite::Report& report)
 {
@@ -19,10 +69,7 @@ void printLog(suite::Report& report)
                                     {"Submenu", &Entry::Submenu},
                                     {"Status", &Entry::EventStatus},
                                     {"Event", &Entry::EventStr}},
-                        // No window tells the report its rows: it prints those that the open log windows
-                        // show, each entry once however many windows show it.
-                        .where = db::Sql("SessionID = (SELECT min(o.SessionID) FROM KXTempExceptionLog o "
-                                         "WHERE o.Sys = KXTempExceptionLog.Sys)"),
+                        .where = OpenCopies::shown(),
                         .order = db::Sql("EventDate_DATE, EventDate_TIME, Sys")});
 }
 
@@ -41,7 +88,7 @@ Response showExceptionLog(Context& context)
     window.onOk([&] {
         window.close(Response::Cancelled);
         const int copy = window.longWork("Reading the log...", [&](db::Database& db) {
-            return KX_InsertTempExceptionLog(db, from, to, "GL");
+            return KX_InsertTempExceptionLog(db, from, to, core::clipped(context.login().CurrentLogin), "GL");
         });
         ui::guarded([&] { browseExceptionLog(context, copy); });
         removeTempExceptionLog(context.db(), copy);
@@ -51,6 +98,7 @@ Response showExceptionLog(Context& context)
 
 Response browseExceptionLog(Context& context, int copy)
 {
+    const OpenCopies shown(copy);
     Window window(context, "BrowseGL_KXExceptionLog", "Exception Log");
     window.setRights("Access|Print");
     auto& list = window.list<Entry>();

@@ -223,8 +223,8 @@ TEST_P(Approval, TheExceptionLogIsListedByWholeDaysAndModule)
         db.insert(KXExceptionLog{.Sys = ++id, .EventDate = stamp, .Module = "GL"});
     db.insert(KXExceptionLog{.Sys = ++id, .EventDate = day.startOfDay(), .Module = "CA"});
 
-    const int vouchers = KX_InsertTempExceptionLog(db, day, day, "CA");
-    const int journals = KX_InsertTempExceptionLog(db, day, day, "GL");
+    const int vouchers = KX_InsertTempExceptionLog(db, day, day, "SUPER", "CA");
+    const int journals = KX_InsertTempExceptionLog(db, day, day, "SUPER", "GL");
     removeTempExceptionLog(db, vouchers);
     EXPECT_THAT(db.values<int>("SELECT Sys FROM KXTempExceptionLog ORDER BY 1"), ElementsAre(2, 3));
     EXPECT_EQ(db.all<KXTempExceptionLog>().at(0).SessionID, journals);
@@ -232,7 +232,7 @@ TEST_P(Approval, TheExceptionLogIsListedByWholeDaysAndModule)
     // The last day that can be typed has no day after it to bound the range.
     const QDate last(9999, 12, 31);
     db.insert(KXExceptionLog{.Sys = ++id, .EventDate = last.endOfDay(), .Module = "GL"});
-    const int toTheEnd = KX_InsertTempExceptionLog(db, day.addDays(1), last, "GL");
+    const int toTheEnd = KX_InsertTempExceptionLog(db, day.addDays(1), last, "SUPER", "GL");
     EXPECT_THAT(db.values<int>(
                     db::Sql("SELECT Sys FROM KXTempExceptionLog WHERE SessionID = ? ORDER BY 1", toTheEnd)),
                 ElementsAre(4, 6));

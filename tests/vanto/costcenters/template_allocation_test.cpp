@@ -80,6 +80,11 @@ TEST_F(TemplateAllocation, ACostCenterTemplateHoldsItsWindowUntilItAddsUp)
     user.choose("CC_No:", "").press("OK");
     EXPECT_EQ(user.focused(), "CC_ID:");
     user.choose("CC_No:", "Department").choose("CC_ID:", "Selling").type("Percentage:", "40").press("OK");
+    // OK asks for a group, not for the name the form shows it by: a line of the nameless group is kept. The
+    // list names its group directly.
+    user.press("Insert Line").type("LineNo:", "3").choose("CC_No:", "").choose("CC_ID:", "First project");
+    user.type("Percentage:", "100").press("OK");
+    EXPECT_THAT(user.rows("Lines"), Contains("Project|First project|100.00"));
     user.press("Exit");
     EXPECT_EQ(user.title(), "");
 

@@ -266,6 +266,38 @@ TEST_F(Inquiry, ASplitLineShowsUnderEachOfItsCostCenters)
     EXPECT_THAT(user.open(TCCSUMMARY).highlight("ADM", "Cost Centers").rows("Accounts"), IsEmpty());
 }
 
+TEST_F(Inquiry, TheCostCenterSummarysOneLocatorSearchesTheListLastInFocus)
+{
+    generated("DOC", "*FA Addition");
+    company.journal(transfer("Travel", "Bank", "10000"));
+    user.open(TCCSUMMARY);
+    const QStringList centers = user.column("ID", "Cost Centers");
+    ASSERT_THAT(centers, IsSupersetOf({"ADM", "OPS"}));
+
+    // Before the user has been in a list, and again from the cost centers, it searches the cost centers.
+    user.type("Search:", "OP");
+    EXPECT_THAT(user.column("ID", "Cost Centers"), ElementsAre("OPS"));
+    user.press("Clear Locator").highlight("ADM", "Cost Centers").type("Search:", "AD");
+    EXPECT_THAT(user.column("ID", "Cost Centers"), ElementsAre("ADM"));
+    EXPECT_THAT(user.column("Code", "Accounts"), ElementsAre("01.5100"));
+
+    // From the accounts it searches the accounts, and the cost centers keep their own search.
+    user.highlight("Travel", "Accounts").type("Search:", "09");
+    EXPECT_THAT(user.rows("Accounts"), IsEmpty());
+    EXPECT_THAT(user.column("ID", "Cost Centers"), ElementsAre("ADM"));
+    user.type("Search:", "01.51");
+    EXPECT_THAT(user.column("Code", "Accounts"), ElementsAre("01.5100"));
+
+    // Back in the cost centers the box shows their search, and clearing it frees them alone.
+    user.highlight("ADM", "Cost Centers");
+    EXPECT_EQ(user.value("Search:"), "AD");
+    user.press("Clear Locator");
+    EXPECT_EQ(user.column("ID", "Cost Centers"), centers);
+    EXPECT_EQ(user.value("Search:"), "");
+    user.highlight("Travel", "Accounts");
+    EXPECT_EQ(user.value("Search:"), "01.51");
+}
+
 TEST_F(Inquiry, TheJournalSummaryListsOneBatchAndPostsFromIt)
 {
     const auto journal = company.approved(splitTravel(), {.number = "READY"});

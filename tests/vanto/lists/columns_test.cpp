@@ -10,6 +10,7 @@
 #include "vanto/cashforms/voucher_window_test.h"
 #include "vanto/costcenters/allocation/exports.h"
 #include "vanto/inquiry/exports.h"
+#include "vanto/journals/lines/exports.h"
 #include "vanto/journals/templates/exports.h"
 #include "vanto/periods/exports.h"
 #include "vanto/reports/exports.h"
@@ -87,6 +88,28 @@ TEST_F(ListColumns, ShowTheirHeadsAndValuesAsTheirWindowsAskFor)
           {"Shares",
            {"CC ID", "CC Description", "Percentage", "Amount"},
            "ADM|Administration|12.35|1,234.5000"}}},
+        {"allocation of a journal line",
+         [&] {
+             company.journal(
+                 {{.account = "Travel", .amount = "100000", .splits = {{1, "ADM", "60"}, {1, "OPS", "40"}}},
+                  {"Payable", "-100000"}});
+             const GLTRDtl line =
+                 db().all<GLTRDtl>(db::is(&GLTRDtl::COAID, company.account("Travel").COAID)).at(0);
+             openWith(line, [] { vanto::BROWSEGLTRCCDTL(0, 0); });
+         },
+         {{"Groups", {"CC No", "Description"}, "1|Department"},
+          {"Shares", {"CC ID", "CC Description", "Pct", "IDR"}, "ADM|Administration|60.000|60,000.0000"}}},
+        {"copy of an allocation to templates",
+         [&] {
+             user.open(vanto::TGLCOPYCC)
+                 .press("Insert")
+                 .lookUp("CC_ID:")
+                 .doubleClick("ADM")
+                 .type("Pct:", "70")
+                 .press("OK");
+         },
+         {{"Groups", {"CC_No", "Description"}, "1|Department"},
+          {"Shares", {"CC_ID", "Description", "Percentage"}, "ADM|Administration|70.00"}}},
         {"exception log",
          [&] {
              KXInsert_KXExceptionLog(db(), 0, "User SUPER unapprove journalno: 1703", "GL", "Transactions",
@@ -94,7 +117,7 @@ TEST_F(ListColumns, ShowTheirHeadsAndValuesAsTheirWindowsAskFor)
              db().execute(db::Sql("UPDATE KXExceptionLog SET EventDate = ?",
                                   QDateTime(QDate(2017, 3, 15), QTime(9, 5, 30))));
              const QDate day(2017, 3, 15);
-             const int session = KX_InsertTempExceptionLog(db(), day, day, "GL");
+             const int session = KX_InsertTempExceptionLog(db(), day, day, "SUPER", "GL");
              user.open([session] { vanto::BROWSEGL_KXEXCEPTIONLOG(session); });
              // A menu's column is long enough to be searched through, and not only from its start.
              user.choose("Sort By:", "Menu").type("Search:", "actions");

@@ -177,11 +177,11 @@ TEST_F(ExceptionLog, ShowsAndPrintsAnUnapprovalAndRemovesOnlyItsOwnWorkRows)
     // The number stands as its field holds it, blanks and all.
     EXPECT_EQ(db().all<KXTempExceptionLog>(db::Sql("SessionID < 998")).at(0).EventStr,
               "User SUPER unapprove journalno: " + journal.JournalNo.leftJustified(15));
-    // The window does not tell the report its session: it prints what the open log windows show, each entry
-    // once.
+    // The window does not tell the report its session, and the report prints what this program's log window
+    // shows: no row of a window elsewhere, nor of one whose program stopped before removing its rows.
     const QStringList printed = user.press("Print").reportLines();
     EXPECT_THAT(printed, Contains(Says(event)));
-    EXPECT_THAT(printed, Contains(Says("In another window")));
+    EXPECT_THAT(printed, Not(Contains(Says("In another window"))));
     EXPECT_THAT(printed, Not(Contains(Says("Same entry"))));
     user.press("Close").press("Exit");
     EXPECT_EQ(user.title(), "");
