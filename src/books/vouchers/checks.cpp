@@ -10,6 +10,16 @@ namespace {
 
 using db::Sql;
 
+/// The line's amounts become the totals of its checks, 0 when it has none.
+void carryTotals(db::Database& db, const CATRHdr& header, const vouchers::Rating& rating, const CATRDtl& line)
+{
+    const auto sums = db.first<vSumCACheckDtl>(rowsOfLine(line)).value_or(vSumCACheckDtl{});
+    CATRDtl carried = rating.withAmounts(line, {sums.TAmount, sums.TAmount1, sums.TAmount2});
+    carried.DC = vouchers::sideFor(header, carried.Amount);
+    vouchers::writeLine(db, rating, line, carried);
+    refreshVoucherTotals(db, header);
+}
+
 /// Runs a write of one of the line's checks behind the gate, and lets the line follow.
 template <class Write>
 void writeCheck(db::Database& db, const CACheckDtl& check, CheckTotals totals, Write write)
@@ -19,13 +29,8 @@ void writeCheck(db::Database& db, const CACheckDtl& check, CheckTotals totals, W
         const vouchers::Rating rating(db, header);
         const auto line = db.get<CATRDtl>(check.SiteID, check.CATRSys, check.CA_DetSys);
         write(header, rating, line);
-        if (totals == CheckTotals::KeptApart)
-            return;
-        const auto sums = db.first<vSumCACheckDtl>(rowsOfLine(line)).value_or(vSumCACheckDtl{});
-        CATRDtl carried = rating.withAmounts(line, {sums.TAmount, sums.TAmount1, sums.TAmount2});
-        carried.DC = vouchers::sideFor(header, carried.Amount);
-        vouchers::writeLine(db, rating, line, carried);
-        refreshVoucherTotals(db, header);
+        if (totals == CheckTotals::CarriedIntoLine)
+            carryTotals(db, header, rating, line);
     });
 }
 
@@ -118,6 +123,19 @@ void deleteCheck(db::Database& db, const CACheckDtl& check, CheckTotals totals)
     writeCheck(db, check, totals, [&](const auto&...) {
         vouchers::releaseSources(db, Sql("ChkSys = ?", check.ChkSys));
         db.remove(check);
+    });
+}
+
+void carryCheckTotals(db::Database& db, const CATRDtl& line)
+{
+    db.transact([&] {
+        // A closed voucher keeps its lines, also one without checks: setting that one to 0 would change an
+        // approved voucher behind its approvers' backs.
+        const VoucherState state = voucherState(db, line, db::Lock::Exclusive);
+        const auto stored = db.find<CATRDtl>(line.SiteID, line.CATRSys, line.CA_DetSys);
+        if (state.isClosed() || !stored)
+            return;
+        carryTotals(db, state.header, vouchers::Rating(db, state.header), *stored);
     });
 }
 

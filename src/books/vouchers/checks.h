@@ -21,6 +21,10 @@ CACheckDtl addCheck(db::Database& db, const CACheckDtl& check, CheckTotals total
 void changeCheck(db::Database& db, const CACheckDtl& check, CheckTotals totals);
 /// Its source moves back.
 void deleteCheck(db::Database& db, const CACheckDtl& check, CheckTotals totals);
+/// After the checks of a line were looked at, whether one was written or not: the line's amounts become the
+/// totals of its checks, 0 when it has none, unless the voucher is closed. Nothing happens to a line that is
+/// no longer stored.
+void carryCheckTotals(db::Database& db, const CATRDtl& line);
 
 /// The sums over all of the voucher's checks.
 Decimal checksAmount(db::Database& db, const VoucherKey& voucher);

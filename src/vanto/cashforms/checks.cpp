@@ -8,14 +8,20 @@
 namespace vanto {
 namespace {
 
+/// Whether the line's amounts follow its checks: not where the login keeps them apart, nor on a single-entry
+/// receipt, whose lines are typed.
+CheckTotals checkTotalsOf(Context& context, const CATRHdr& header)
+{
+    return context.login().CANotCopy || isSingleEntry(context, kindOf(header)) ? CheckTotals::KeptApart
+                                                                               : CheckTotals::CarriedIntoLine;
+}
+
 /// WZ_CHECKFORM. On a deposit or a cancellation the check is picked, and only its remarks are typed.
 class CheckForm : public Form<CACheckDtl> {
 public:
     CheckForm(Context& context, Request request, const CATRHdr& header, const CATRDtl& line,
               const CACheckDtl& check)
-        : Form(context, "WZ_CheckForm", request, check),
-          totals_(login().CANotCopy || isSingleEntry(context, kindOf(header)) ? CheckTotals::KeptApart
-                                                                              : CheckTotals::CarriedIntoLine)
+        : Form(context, "WZ_CheckForm", request, check), totals_(checkTotalsOf(context, header))
     {
         setTitles("New Check", "Change Check");
         const bool picks = takesUpChecks(kindOf(header));
@@ -129,10 +135,11 @@ private:
     {
         if (request == Request::Insert)
             check = {line_.SiteID, line_.CATRSys, line_.CA_DetSys};
-        // Only a check that is written or deleted carries the totals into the line. A cancelled form leaves
-        // it alone, so that a line without checks keeps the amount that was typed for it.
         const auto edited =
             CheckForm(context(), isReadOnly() ? Request::View : request, state_.header, line_, check).run();
+        // Also a cancelled form leaves the line with the totals of its checks, and one without checks with 0.
+        if (checkTotalsOf(context(), state_.header) == CheckTotals::CarriedIntoLine)
+            carryCheckTotals(db(), line_);
         if (editorRequest_ == Request::Change)
             renewApprovalRows(context(), line_);
         return edited;

@@ -81,9 +81,11 @@ private:
         line.button = &action("...").named("Line " + digits).tip("Change this line.").evenInView();
         line.button->needs("List" + digits, WhenMissing::Disable).does([this, number] { editLine(number); });
         line.button->enabledWhen([this, &line] {
-            // Entries fix the customer, and then no better one could be typed to free the buttons.
+            // Entries fix the customer, and then no better one could be typed to free the buttons. A view
+            // changes lines as Change does, and adds a missing one, unless the voucher is closed.
             const bool awaitsCustomer = isCustomerUnknown_ && !holdsEntries_;
-            return isReadOnly() ? line.stored.has_value() : !awaitsCustomer && (state().hasLines || !isNew());
+            return state().isClosed() ? line.stored.has_value()
+                                      : !awaitsCustomer && (state().hasLines || !isNew());
         });
         return {label(promptOf(number)),
                 note([&line] { return line.list; })

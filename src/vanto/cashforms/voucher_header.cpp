@@ -82,14 +82,15 @@ void VoucherForm::openNewVoucher()
 
 /// The voucher's own period bounds the date, not the login's: nothing moves a stored voucher to another
 /// period, so a day of the login's would part the voucher's date from its period. A new voucher has the
-/// login's period.
+/// login's period. A period that is not on file bounds nothing.
 std::optional<Message> VoucherForm::whyDateIsOutside() const
 {
-    const auto period = db().get<KXPeriod>(record().PeriodID);
-    if (record().TRDate.isValid() && period.StartDate <= record().TRDate && record().TRDate <= period.EndDate)
+    const auto period = db().find<KXPeriod>(record().PeriodID);
+    if (!period || (record().TRDate.isValid() && period->StartDate <= record().TRDate &&
+                    record().TRDate <= period->EndDate))
         return std::nullopt;
     Message message = editor_.words.dateOutside;
-    message.text = ui::translated(message.text).arg(shownDate(period.StartDate), shownDate(period.EndDate));
+    message.text = ui::translated(message.text).arg(shownDate(period->StartDate), shownDate(period->EndDate));
     return message;
 }
 

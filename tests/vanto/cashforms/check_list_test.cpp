@@ -23,4 +23,17 @@ TEST_F(CheckLists, OnlyTheVouchersStateAndNotItsWindowsRequestLocksTheChecks)
     EXPECT_EQ(user.press("Change").title(), "View Record");
 }
 
+TEST_F(CheckLists, AnyUseOfTheCheckFormLeavesALineWithoutChecksAt0UnlessTheLoginKeepsThemApart)
+{
+    for (const bool keepsApart : {false, true}) {
+        user.changeLogin([=](suite::Login& login) { login.CANotCopy = keepsApart; });
+        const CATRHdr voucher = cash.voucher("RC", {{"SALES", "500"}});
+        open(voucher).press("Checks").press("Insert").press("Cancel");
+        const Decimal left = keepsApart ? 500 : 0;
+        EXPECT_EQ(cash.line(voucher).Amount, left) << keepsApart;
+        EXPECT_EQ(company.reread(voucher).AmountCA, left) << keepsApart;
+        user.press("Exit").press("Cancel");
+    }
+}
+
 } // namespace

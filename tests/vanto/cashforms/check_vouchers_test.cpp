@@ -30,7 +30,7 @@ TEST_F(CheckVouchers, ACheckGivesItsLineItsAmountAndOnceDepositedFreezesTheRecei
     user.press("Insert").type("List ID:", "SALES").type("Amount:", "1");
     EXPECT_EQ(user.value("Cash account, IDR:"), "1.00");
     user.press("OK").press("Checks").press("Insert").press("Cancel");
-    EXPECT_EQ(cash.line(newest()).Amount, 1);
+    EXPECT_EQ(cash.line(newest()).Amount, 0);
     addCheck("C1", "600");
     EXPECT_EQ(user.value("Total:"), "600.00");
     EXPECT_FALSE(user.canUse("Insert"));

@@ -30,9 +30,9 @@ TEST_F(SingleEntryReceipts, ALineButtonAsksToChangeItsLineAlsoInAView)
     EXPECT_EQ(user.value("Amount 8"), "5.0000");
     user.press("OK");
 
-    // The form adds a line that is missing.
+    // The form adds a line that is missing, also in a view.
     db().remove(cash.line(voucher, 4));
-    EXPECT_EQ(open(voucher).press("Line 4").title(), "New Voucher Line");
+    EXPECT_EQ(open(voucher, Request::View).press("Line 4").title(), "New Voucher Line");
 }
 
 } // namespace

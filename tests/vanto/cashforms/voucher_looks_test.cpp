@@ -1,5 +1,6 @@
 #include "books/records/cash_masters.h"
 #include "books/records/company.h"
+#include "books/vouchers/generated.h"
 #include "driver/looks.h"
 #include "driver/sample_test.h"
 #include "vanto/cashforms/vouchers.h"
@@ -85,6 +86,22 @@ TEST_P(VoucherLooks, NoEditorNorWhatItOpensIsCutOffOrCovered)
         user.press("Cancel").answer("Yes");
         closeAll();
     }
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+TEST_P(VoucherLooks, NorWhatAnApprovedVoucherOnlyShows)
+{
+    const CATRHdr voucher = approveByAll(db(), db().first<CATRHdr>(db::Sql("TRType = 'RC'")).value());
+    open(VoucherKind::ReceivedChecks, Request::Change, voucher);
+    user.press("Change");
+    look("RC-approved-line");
+    EXPECT_THAT(user.texts(),
+                testing::Contains(GetParam() == "English"
+                                      ? "The voucher is approved, so this can only be viewed."
+                                      : "Voucher ini sudah disahkan, jadi hanya dapat dilihat."));
+    user.press("Cancel");
+    lookBehind("Checks", "RC-approved-checks");
+    closeAll();
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
