@@ -121,11 +121,6 @@ Question& question(xcb_connection_t* connection)
     return *question;
 }
 
-std::chrono::milliseconds left(const QDeadlineTimer& deadline)
-{
-    return std::chrono::milliseconds(std::max<qint64>(0, deadline.remainingTime()));
-}
-
 QString seconds(std::chrono::milliseconds patience)
 {
     return QString::number(patience.count() / 1000.0, 'g', 3) + " s";
@@ -213,7 +208,8 @@ std::optional<QString> unrest(const QWidget* window, std::chrono::milliseconds p
     QList<Seen> before = shownWindows();
     for (;;) {
         const long changes = asked.changes();
-        if (!windowManagerAnswers(left(deadline)))
+        // Each question has all the patience to itself: one that comes late is answered all the same.
+        if (!windowManagerAnswers(patience))
             return "The window manager did not answer within " + seconds(patience);
         const QList<Seen> after = shownWindows();
         const bool framed = !window || !window->isVisible() || isFramed(connection, *window);

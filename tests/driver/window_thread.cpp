@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <memory>
+#include <stdexcept>
 
 namespace driver {
 namespace {
@@ -55,7 +56,9 @@ void waitUntilIdle()
         QMetaObject::invokeMethod(
             &counter(),
             [&] {
-                answered = windowManagerAnswers(patience);
+                // Work that is still going waits for the manager itself, if it must.
+                if (StillWorking::count == 0)
+                    answered = windowManagerAnswers(patience);
                 count = counter().count;
                 isWorking = ui::isLongWorkRunning() || StillWorking::count > 0;
             },
