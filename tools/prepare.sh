@@ -2,6 +2,13 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# How many jobs the commands run at once, building and testing alike: TARNE_JOBS, or one for each core.
+jobs=${TARNE_JOBS:-$(nproc)}
+if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
+    echo "TARNE_JOBS must be a number of jobs, such as 4, not \"$jobs\"." >&2
+    exit 2
+fi
+
 build_packages=(g++ cmake ninja-build ccache mold pkg-config qt6-base-dev qt6-svg-dev libqt6sql6-sqlite
     libqt6sql6-psql libsqlite3-dev libpq-dev qt6-qpa-plugins libgl-dev libxcb1-dev libboost-dev libsodium-dev
     libgtest-dev libgmock-dev fonts-inter fonts-dejavu-core)
@@ -38,5 +45,5 @@ configure() {
 # build PRESET [TARGET]. It reports on standard error, which leaves standard output to the program.
 build() {
     configure "$1"
-    cmake --build "$root/build/$1" --target "${2:-all}" >&2
+    cmake --build "$root/build/$1" --target "${2:-all}" -j "$jobs" >&2
 }

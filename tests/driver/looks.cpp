@@ -1,5 +1,6 @@
 #include "driver/looks.h"
 
+#include "driver/desktop.h"
 #include "driver/message_icons.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
@@ -233,20 +234,6 @@ void sharedAltKeys(const QWidget& window, QStringList& faults)
     }
 }
 
-xcb_connection_t* desktop()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 && QGuiApplication::platformName() == "xcb" ? x11->connection() : nullptr;
-}
-
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-template <typename Reply>
-Owned<Reply> owned(Reply* reply)
-{
-    return Owned<Reply>(reply, &std::free);
-}
-
 /// What the title bar shows: on a desktop, as the window manager was told it; elsewhere as the program
 /// would tell it.
 QString titleShown(const QWidget& window)
@@ -301,44 +288,6 @@ std::optional<QRect> placeIn(xcb_connection_t* connection, xcb_window_t window)
     if (!attributes || !geometry || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         return std::nullopt;
     return QRect(geometry->x, geometry->y, geometry->width, geometry->height);
-}
-
-/// The window that the window manager has put the client in, straight on the screen; the client itself while
-/// it has none.
-xcb_window_t frameAround(xcb_connection_t* connection, xcb_window_t client)
-{
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_window_t frame = client;
-    for (xcb_window_t parent = XCB_NONE;; frame = parent) {
-        childrenOf(connection, frame, &parent);
-        if (parent == XCB_NONE || parent == root)
-            break;
-    }
-    return frame;
-}
-
-/// Where the window stands on the screen with the frame that the window manager has put around it, as the
-/// desktop has it; nothing while the manager has not framed it yet, or has only begun to, with a frame that
-/// does not yet hold the window. The widget's own frame geometry keeps the frame that it found when first
-/// asked, which on a busy desktop can be from before the manager had framed the window.
-std::optional<QRect> frameOnDesktop(const QWidget& window)
-{
-    xcb_connection_t* connection = desktop();
-    if (!connection || !window.isWindow() || !window.windowHandle())
-        return std::nullopt;
-    const auto client = static_cast<xcb_window_t>(window.windowHandle()->winId());
-    const xcb_window_t frame = frameAround(connection, client);
-    if (frame == client)
-        return std::nullopt;
-    const auto geometry =
-        owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
-    if (!geometry)
-        return std::nullopt;
-    const int border = geometry->border_width;
-    const QRect place(geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border);
-    if (!place.contains(window.geometry()) || place == window.geometry())
-        return std::nullopt;
-    return place;
 }
 
 /// Reads the title bar off the screen as the window manager has drawn it: the frame around the window holds
@@ -541,50 +490,6 @@ QList<std::pair<const QAbstractButton*, QRect>> placesOfButtons(const QWidget& w
             places.push_back({button, QRect(button->mapToGlobal(QPoint()), button->size())});
     }
     return places;
-}
-
-void settle()
-{
-    for (int round = 0; round < 4; ++round)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    // A window manager answers a move or a new size in its own time, and may place the window otherwise.
-    // Nothing is deleted meanwhile: the check holds on to the window's widgets.
-    if (QGuiApplication::platformName() == "xcb") {
-        const StillWorking working;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-            QThread::msleep(5);
-        }
-    }
-}
-
-/// On a desktop, waits until the window manager has framed the window and its place has held still for a
-/// while: a first look before the manager has answered would see where the program asked it to be, and not
-/// where it is. A window that the manager leaves without a frame is waited for only so long.
-void settleOn(const QWidget& window)
-{
-    settle();
-    if (QGuiApplication::platformName() != "xcb")
-        return;
-    const StillWorking working;
-    QElapsedTimer waited;
-    waited.start();
-    const auto placeNow = [&] { return std::pair(frameOnDesktop(window), window.geometry()); };
-    auto last = placeNow();
-    qint64 stillSince = 0;
-    // The program answers the manager's placing with a place of its own, and a busy machine stretches that
-    // exchange, so the window must hold still for a good while before it counts as placed.
-    while (waited.elapsed() < 2000 && waited.elapsed() - stillSince < 300) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-        QThread::msleep(5);
-        const auto now = placeNow();
-        if (now != last || !now.first) {
-            last = now;
-            stillSince = waited.elapsed();
-        }
-    }
 }
 
 /// How far the window manager's frame reaches beyond the window on each side: as the desktop shows it, or

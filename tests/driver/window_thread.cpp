@@ -1,11 +1,13 @@
 #include "driver/window_thread.h"
 
+#include "driver/desktop.h"
 #include "ui/long_work.h"
 
 #include <QApplication>
 #include <QThread>
 
 #include <memory>
+#include <stdexcept>
 
 namespace driver {
 namespace {
@@ -41,25 +43,31 @@ EventCounter& counter()
 }
 
 /// Each question is answered in a new turn of the event loop. Two quiet turns in a row mean that nothing is
-/// left in any of its queues.
+/// left in any of its queues. On a desktop the window manager answers in its own time, from another process,
+/// so each turn first waits for its answer to all that the program has asked of it by then.
 void waitUntilIdle()
 {
-    // A window manager answers in its own time, from another process.
-    static const bool onDesktop = qEnvironmentVariable("QT_QPA_PLATFORM") == "xcb";
+    constexpr std::chrono::seconds patience(10);
     long seen = -1;
     for (int quietTurns = 0; quietTurns < 2;) {
         long count = 0;
         bool isWorking = false;
+        bool answered = true;
         QMetaObject::invokeMethod(
             &counter(),
             [&] {
+                // Work that is still going waits for the manager itself, if it must.
+                if (StillWorking::count == 0)
+                    answered = windowManagerAnswers(patience);
                 count = counter().count;
                 isWorking = ui::isLongWorkRunning() || StillWorking::count > 0;
             },
             Qt::BlockingQueuedConnection);
+        if (!answered)
+            throw std::runtime_error("The window manager did not answer within 10 s.");
         quietTurns = std::exchange(seen, count) == count && !isWorking ? quietTurns + 1 : 0;
-        if (isWorking || onDesktop)
-            QThread::msleep(isWorking ? 1 : 20);
+        if (isWorking)
+            QThread::msleep(1);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "driver/desktop.h"
 #include "driver/looks.h"
 #include "driver/sample_test.h"
 #include "ui/translator.h"
@@ -21,7 +22,10 @@ TEST_P(StatementLooks, NothingIsCutOffCoveredOrSharesAnAltKey)
         speakIndonesian();
     const QString tag = indonesian ? "id-" : "en-";
     QStringList faults;
+    // Each step is taken on every screen of a shared-out desktop, and each look on its own share's.
     const auto look = [&](const QString& name) {
+        if (!driver::isFrontInThisShare())
+            return;
         for (const QString& fault : driver::faultsOfEveryLook(tag + name))
             faults << name + ": " + fault;
     };
