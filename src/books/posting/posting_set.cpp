@@ -2,8 +2,11 @@
 
 #include "books/posting/balances.h"
 #include "books/posting/inter_entity.h"
+#include "books/posting/rules.h"
 #include "books/posting/work_tables.h"
 #include "db/bound_rows.h"
+
+#include <limits>
 
 namespace books {
 
@@ -20,14 +23,15 @@ void fillWith(db::Database& db, const db::WorkTable& table, const db::BoundRows&
 }
 
 /// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
-/// so that two runs cannot deadlock on them.
-/// Movements of nothing but zeros write no row.
+/// so that two runs cannot deadlock on them. Movements of nothing but zeros write no row. A sum that would
+/// leave the range of amounts is refused with its account and period, and the whole posting with it.
 template <class Key, std::size_t sums>
 void moveBalances(db::Database& db, const BalanceTable& table,
                   const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
 {
     const std::size_t columns = 2 * table.measures.size();
     db::BoundRows rows(db);
+    int written = 0;
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
@@ -35,23 +39,48 @@ void moveBalances(db::Database& db, const BalanceTable& table,
         rows.row() << key;
         for (std::size_t column = 0; column < columns; ++column)
             rows << (effect == Effect::Add ? moved[column] : -moved[column]);
+        ++written;
     }
     if (rows.isEmpty())
         return;
     QStringList keyPlaces;
     for (std::size_t place = 1; place <= std::tuple_size_v<Key>; ++place)
         keyPlaces << QString::number(place);
-    db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
-                           "ON CONFLICT (%2) DO UPDATE SET %5")
-                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
-                            table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-                   rows.query()));
+    // An engine may store a sum that a Decimal cannot read back, or fail on it with no word of which row it
+    // was. So a row whose sum would leave the range is not updated, and is then looked for.
+    const Decimal most = Decimal::fromUnits(std::numeric_limits<std::int64_t>::max());
+    const auto inRange = [&](const QString& held, const QString& moved) {
+        std::vector<Sql> sides;
+        for (const QString& column : table.each("{dr}, {cr}").split(", "))
+            sides.emplace_back(QString("%1.%3 + %2.%3 BETWEEN -(?) AND ?").arg(held, moved, column), most,
+                               most);
+        return Sql::join(sides, " AND ");
+    };
+    const int changed =
+        db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
+                               "ON CONFLICT (%2) DO UPDATE SET %5 WHERE ?")
+                           .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
+                                table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
+                       rows.query(), inRange("b", "excluded")));
+    if (changed == written)
+        return;
+    QStringList sameKey;
+    for (const QString& column : QStringList{"PeriodID"} + table.holder)
+        sameKey << "b." + column + " = m." + column;
+    for (db::Cursor row = db.query(Sql(QString("WITH m (%1, %2) AS (?) SELECT m.PeriodID, m.COAID FROM m "
+                                               "JOIN %3 b ON %4 WHERE NOT (?) ORDER BY %5 LIMIT 1")
+                                           .arg(table.key(), table.each("{dr}, {cr}"), table.name,
+                                                sameKey.join(" AND "), keyPlaces.join(", ")),
+                                       rows.query(), inRange("b", "m")));
+         row.next();)
+        throw balanceOutOfRange(db, row.get<int>(0), row.get<int>(1));
+    throw std::logic_error("A balance row was neither added nor updated.");
 }
 
 /// Everything that the journals of the run move, in the order of postedBalanceTables().
 void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 {
-    moveBalances(db, accountBalances(), reading.byAccount(), effect);
+    moveBalances(db, accountBalances(), reading.byAccount(db), effect);
     moveBalances(db, costCenterBalances(), reading.byCostCenter, effect);
     moveBalances(db, currencyBalances(), reading.byCurrency, effect);
 }
@@ -91,20 +120,16 @@ void markUnposted(db::Database& db, const RunReading& reading)
     markForexStale(db, reading);
 }
 
-/// When the rules on the lines refuse every journal that the rules on the header took: the rule that took out
-/// the last, in the order in which posting applies them.
+/// When the rules on the lines refuse every journal that the rules on the header took: the one whose rule
+/// comes last in their order.
 Refusal refusalOfAll(const RunReading& reading)
 {
-    const Refusal order[] = {Refusal::NoLines, Refusal::Unbalanced, Refusal::SplitsIncomplete,
-                             Refusal::DefaultCostCenter, Refusal::NoInterEntityAccounts};
-    int left = reading.chosen;
-    for (const Refusal rule : order) {
-        left -= static_cast<int>(std::count_if(reading.refused.begin(), reading.refused.end(),
-                                               [&](const auto& refused) { return refused.refusal == rule; }));
-        if (left == 0)
-            return rule;
-    }
-    return Refusal::None;
+    if (reading.refused.size() != std::size_t(reading.chosen))
+        return Refusal::None;
+    std::vector<Refusal> refusals;
+    for (const RunReading::RefusedJournal& refused : reading.refused)
+        refusals.push_back(refused.refusal);
+    return lastInOrder(refusals);
 }
 
 } // namespace
@@ -136,7 +161,7 @@ SetResult unpostSet(db::Database& db, const RunJournals& journals)
 
     moveAllBalances(db, reading, Effect::Subtract);
     db::BoundRows accounts(db);
-    for (const auto& [key, moved] : reading.byAccount())
+    for (const auto& [key, moved] : reading.byAccount(db))
         accounts.row() << key;
     fillWith(db, touchedAccounts, accounts);
     for (const BalanceTable* table : postedBalanceTables())

@@ -69,7 +69,7 @@ struct RunReading {
     std::map<CostCenterKey, Movements<3>> byCostCenter;
 
     /// The sums by currency, added up for each account.
-    std::map<AccountKey, Movements<4>> byAccount() const;
+    std::map<AccountKey, Movements<4>> byAccount(db::Database& db) const;
     /// Adds the sides of some lines of the run, read as the pass reads them: PeriodID, COAID, CurrencyID, DC,
     /// Amount, Amount1, Amount2 and STAT.
     void addLines(db::Database& db, const db::Sql& lines);
