@@ -22,16 +22,25 @@ void fillWith(db::Database& db, const db::WorkTable& table, const db::BoundRows&
     table.fill(db, rows.isEmpty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rows.query());
 }
 
-/// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
-/// so that two runs cannot deadlock on them. Movements of nothing but zeros write no row. A sum that would
-/// leave the range of amounts is refused with its account and period, and the whole posting with it.
+/// The key's place in the rows that movementRows() gives: "1, 2" and so on.
+QString keyPlaces(std::size_t columns)
+{
+    QStringList places;
+    for (std::size_t place = 1; place <= columns; ++place)
+        places << QString::number(place);
+    return places.join(", ");
+}
+
+/// The movements of a table as rows of its key and the debit and credit of each measure, added or taken off.
+/// Movements of nothing but zeros make no row.
 template <class Key, std::size_t sums>
-void moveBalances(db::Database& db, const BalanceTable& table,
-                  const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+db::BoundRows movementRows(db::Database& db, const BalanceTable& table,
+                           const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect,
+                           int& count)
 {
     const std::size_t columns = 2 * table.measures.size();
     db::BoundRows rows(db);
-    int written = 0;
+    count = 0;
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
@@ -39,30 +48,50 @@ void moveBalances(db::Database& db, const BalanceTable& table,
         rows.row() << key;
         for (std::size_t column = 0; column < columns; ++column)
             rows << (effect == Effect::Add ? moved[column] : -moved[column]);
-        ++written;
+        ++count;
     }
-    if (rows.isEmpty())
-        return;
-    QStringList keyPlaces;
-    for (std::size_t place = 1; place <= std::tuple_size_v<Key>; ++place)
-        keyPlaces << QString::number(place);
-    // An engine may store a sum that a Decimal cannot read back, or fail on it with no word of which row it
-    // was. So a row whose sum would leave the range is not updated, and is then looked for.
+    return rows;
+}
+
+/// Whether every amount of a stored row, by the alias `held`, stays in range with the movement by `moved`.
+Sql staysInRange(const BalanceTable& table, const QString& held, const QString& moved)
+{
     const Decimal most = Decimal::fromUnits(std::numeric_limits<std::int64_t>::max());
-    const auto inRange = [&](const QString& held, const QString& moved) {
-        std::vector<Sql> sides;
-        for (const QString& column : table.each("{dr}, {cr}").split(", "))
-            sides.emplace_back(QString("%1.%3 + %2.%3 BETWEEN -(?) AND ?").arg(held, moved, column), most,
-                               most);
-        return Sql::join(sides, " AND ");
-    };
-    const int changed =
-        db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
-                               "ON CONFLICT (%2) DO UPDATE SET %5 WHERE ?")
-                           .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
-                                table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-                       rows.query(), inRange("b", "excluded")));
-    if (changed == written)
+    std::vector<Sql> sides;
+    for (const QString& column : table.each("{dr}, {cr}").split(", "))
+        sides.emplace_back(QString("%1.%3 + %2.%3 BETWEEN -(?) AND ?").arg(held, moved, column), most, most);
+    return Sql::join(sides, " AND ");
+}
+
+/// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
+/// so that two runs cannot deadlock on them. A row whose sum would leave the range is left as it was; whether
+/// none was.
+template <class Key, std::size_t sums>
+bool moveBalances(db::Database& db, const BalanceTable& table,
+                  const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+{
+    int count = 0;
+    const db::BoundRows rows = movementRows(db, table, movements, effect, count);
+    if (rows.isEmpty())
+        return true;
+    return count ==
+           db.execute(Sql(
+               QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
+                       "ON CONFLICT (%2) DO UPDATE SET %5 WHERE ?")
+                   .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces(std::tuple_size_v<Key>),
+                        table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
+               rows.query(), staysInRange(table, "b", "excluded")));
+}
+
+/// Refuses with the first account and period, in the order of the keys, whose stored row the movements would
+/// take out of range.
+template <class Key, std::size_t sums>
+void refuseOutOfRange(db::Database& db, const BalanceTable& table,
+                      const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+{
+    int count = 0;
+    const db::BoundRows rows = movementRows(db, table, movements, effect, count);
+    if (rows.isEmpty())
         return;
     QStringList sameKey;
     for (const QString& column : QStringList{"PeriodID"} + table.holder)
@@ -70,19 +99,31 @@ void moveBalances(db::Database& db, const BalanceTable& table,
     for (db::Cursor row = db.query(Sql(QString("WITH m (%1, %2) AS (?) SELECT m.PeriodID, m.COAID FROM m "
                                                "JOIN %3 b ON %4 WHERE NOT (?) ORDER BY %5 LIMIT 1")
                                            .arg(table.key(), table.each("{dr}, {cr}"), table.name,
-                                                sameKey.join(" AND "), keyPlaces.join(", ")),
-                                       rows.query(), inRange("b", "m")));
+                                                sameKey.join(" AND "), keyPlaces(std::tuple_size_v<Key>)),
+                                       rows.query(), staysInRange(table, "b", "m")));
          row.next();)
         throw balanceOutOfRange(db, row.get<int>(0), row.get<int>(1));
-    throw std::logic_error("A balance row was neither added nor updated.");
 }
 
-/// Everything that the journals of the run move, in the order of postedBalanceTables().
+/// Everything that the journals of the run move, in the order of postedBalanceTables(). An engine could store
+/// a sum that a Decimal cannot read back, or fail on it without a word of which row it was; so a sum out of
+/// range is not written, the writes are undone, and the first such balance is found among those stored as
+/// they were, and named.
 void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 {
-    moveBalances(db, accountBalances(), reading.byAccount(db), effect);
-    moveBalances(db, costCenterBalances(), reading.byCostCenter, effect);
-    moveBalances(db, currencyBalances(), reading.byCurrency, effect);
+    const auto byAccount = reading.byAccount(db);
+    db.execute("SAVEPOINT balances");
+    if (moveBalances(db, accountBalances(), byAccount, effect) &&
+        moveBalances(db, costCenterBalances(), reading.byCostCenter, effect) &&
+        moveBalances(db, currencyBalances(), reading.byCurrency, effect)) {
+        db.execute("RELEASE SAVEPOINT balances");
+        return;
+    }
+    db.execute("ROLLBACK TO SAVEPOINT balances");
+    refuseOutOfRange(db, accountBalances(), byAccount, effect);
+    refuseOutOfRange(db, costCenterBalances(), reading.byCostCenter, effect);
+    refuseOutOfRange(db, currencyBalances(), reading.byCurrency, effect);
+    throw std::logic_error("A balance row was neither added nor updated.");
 }
 
 /// The journals of the run that reach into other entities, with those entities.
