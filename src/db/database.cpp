@@ -452,9 +452,9 @@ void Database::countValuesOf(const QString& table, const QStringList& columns)
     transact([&] {
         const auto before = value<QString>("SELECT current_setting('default_statistics_target')");
         execute("SELECT set_config('default_statistics_target', '10', true)");
-        // The server lets only the table's owner count it, and skips it for any other login with a warning,
-        // which the connection does not show; the queries after are then planned by the figures that the
-        // server last counted on its own.
+        // The server lets only the owner of the table or the database, or a superuser, count it, and skips it
+        // for any other login with a warning, which the connection does not show; the queries after are then
+        // planned by the figures that the server last counted on its own.
         execute(QString("ANALYZE %1 (%2)").arg(table, columns.join(", ")));
         execute(Sql("SELECT set_config('default_statistics_target', ?, true)", before));
     });
