@@ -183,9 +183,7 @@ SetResult postSet(db::Database& db, const RunJournals& journals, const QString& 
         return {.refusal = reading.firstRefusal, .seen = reading.seen};
     if (const Refusal refusal = refusalOfAll(reading); refusal != Refusal::None)
         return {.refusal = refusal, .seen = reading.seen};
-    keepForeignNets(db, reading);
-    if (!reading.foreignNets.empty())
-        reading.addLines(db, addInterEntityLines(db, login));
+    insertInterEntityLines(db, reading.interEntityLines, reading.interEntityCurrency, login);
 
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, reading);

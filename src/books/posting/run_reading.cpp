@@ -5,12 +5,12 @@
 #include "books/posting/inter_entity.h"
 #include "books/posting/page_reader.h"
 #include "books/posting/rules.h"
+#include "books/rates/rates.h"
 #include "core/probed_table.h"
 #include "db/bound_rows.h"
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <unordered_map>
 
 namespace books {
@@ -153,16 +153,35 @@ private:
                                         Sql("GLTRSys BETWEEN ? AND ?", first.id, last) && which));
     }
 
+    const UsableInterEntityAccounts& interEntityAccounts()
+    {
+        if (!interEntityAccounts_)
+            interEntityAccounts_ = usableInterEntityAccounts(db_);
+        return *interEntityAccounts_;
+    }
+
     /// Whether a receivable and a payable that are their own and not blocked stand for each of the two with
     /// the other.
     bool haveAccountsBetween(const QString& entity, const QString& other)
     {
-        if (!usablePairs_) {
-            usablePairs_.emplace();
-            for (db::Cursor rows = db_.query(usableInterEntityAccountPairs()); rows.next();)
-                usablePairs_->insert({rows.get<QString>(0), rows.get<QString>(1)});
+        return interEntityAccounts().contains({entity, other}) &&
+               interEntityAccounts().contains({other, entity});
+    }
+
+    /// Makes the lines that balance the journal's entity and the other of the net, numbered on from
+    /// `lastNumber`, and adds them to the sums.
+    void balance(const RunReading::ForeignNet& net, int& lastNumber)
+    {
+        if (reading_.interEntityCurrency.isEmpty()) {
+            reading_.interEntityCurrency = workingCurrencies(db_).first;
+            interEntityCurrency_ = pages_.currencies().of(reading_.interEntityCurrency);
         }
-        return usablePairs_->contains({entity, other}) && usablePairs_->contains({other, entity});
+        const std::size_t first = reading_.interEntityLines.size();
+        addBalancingLines(net, interEntityAccounts(), lastNumber, reading_.interEntityLines);
+        for (auto line = reading_.interEntityLines.begin() + qsizetype(first);
+             line != reading_.interEntityLines.end(); ++line)
+            addTo(byCurrency_, {net.period, line->account, 0, interEntityCurrency_},
+                  linesMovement(line->debit, {line->amount, line->amount1, line->amount2, {}}));
     }
 
     /// Adds the movement to the sum of the key, or names the account and period whose balance it would take
@@ -181,7 +200,9 @@ private:
     {
         JournalFacts facts{journal, {}, {}, {}};
         const Names& entities = pages_.entities();
+        int lastNumber = 0;
         for (const Line& line : journal.lines) {
+            lastNumber = std::max(lastNumber, line.number);
             const Decimal amount1 = line.debit ? line.amounts[1] : -line.amounts[1];
             const Decimal amount2 = line.debit ? line.amounts[2] : -line.amounts[2];
             facts.net1 += amount1;
@@ -214,9 +235,12 @@ private:
         };
         stale(journal.entity);
         for (const JournalFacts::ForeignNet& nets : facts.foreign) {
-            reading_.foreignNets.push_back({journal.key, journal.period, entities[journal.entity],
-                                            entities[nets.entity], nets.net1, nets.net2});
+            const RunReading::ForeignNet& net = reading_.foreignNets.emplace_back(
+                RunReading::ForeignNet{journal.key, journal.period, entities[journal.entity],
+                                       entities[nets.entity], nets.net1, nets.net2});
             stale(nets.entity);
+            if (pass_ == Pass::Posting)
+                balance(net, lastNumber);
         }
         for (const Line& line : journal.lines) {
             addTo(byCurrency_, {journal.period, line.account, 0, line.currency},
@@ -241,7 +265,9 @@ private:
     Sums<3> byCostCenter_;
     /// By entity.
     std::unordered_map<int, int> staleSince_;
-    std::optional<std::set<std::pair<QString, QString>>> usablePairs_;
+    std::optional<UsableInterEntityAccounts> interEntityAccounts_;
+    /// The number of the currency of the inter-entity lines, once there are any.
+    int interEntityCurrency_ = -1;
 };
 
 } // namespace
@@ -257,15 +283,6 @@ std::map<RunReading::AccountKey, Movements<4>> RunReading::byAccount(db::Databas
         }
     }
     return sums;
-}
-
-void RunReading::addLines(db::Database& db, const Sql& lines)
-{
-    for (db::Cursor rows = db.query(lines); rows.next();) {
-        add(byCurrency[{rows.get<int>(0), rows.get<int>(1), rows.get<QString>(2)}],
-            linesMovement(rows.utf8(3) == "D", {rows.get<Decimal>(4), rows.get<Decimal>(5),
-                                                rows.get<Decimal>(6), rows.get<Decimal>(7)}));
-    }
 }
 
 RunReading readRun(db::Database& db, const RunJournals& journals, Pass pass, const QDateTime& postedAt)
