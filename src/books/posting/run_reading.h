@@ -95,11 +95,9 @@ struct RunReading {
     std::map<AccountKey, Movements<4>> byAccount(db::Database& db) const;
 };
 
-/// Posting takes a journal that is unposted, not void, approved, not a budget, in an open period, in a batch
-/// and dated in its period, and lets it through unless it has no lines, does not balance, has splits that do
-/// not add up or lie on the default cost center outside forex, or reaches an entity without the accounts to
-/// balance it; each journal it lets through is marked posted at `postedAt`. Unposting takes and lets through
-/// every journal that is posted in an open period, and marks it unposted.
+/// Posting takes each journal that keeps every rule of headerRules() and lineRules(), and marks it posted at
+/// `postedAt`. Unposting takes and lets through every journal that is posted in an open period, and marks it
+/// unposted.
 enum class Pass { Posting, Unposting };
 
 /// Revaluation is cumulative, so a change makes it stale from the journal's period on; posting a forex
