@@ -31,26 +31,32 @@ QString keyPlaces(std::size_t columns)
     return places.join(", ");
 }
 
-/// The movements of a table as rows of its key and the debit and credit of each measure, added or taken off.
-/// Movements of nothing but zeros make no row.
+/// The movements of one table as rows to bind: the key, then the debit and the credit of each measure.
+struct TableMovements {
+    const BalanceTable& table;
+    /// How many columns the key has, and how many rows there are.
+    std::size_t keyColumns = 0;
+    int count = 0;
+    db::BoundRows rows;
+};
+
+/// Added or taken off. Movements of nothing but zeros make no row.
 template <class Key, std::size_t sums>
-db::BoundRows movementRows(db::Database& db, const BalanceTable& table,
-                           const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect,
-                           int& count)
+TableMovements movementsOf(db::Database& db, const BalanceTable& table,
+                           const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
 {
     const std::size_t columns = 2 * table.measures.size();
-    db::BoundRows rows(db);
-    count = 0;
+    TableMovements result{table, std::tuple_size_v<Key>, 0, db::BoundRows(db)};
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
             continue;
-        rows.row() << key;
+        result.rows.row() << key;
         for (std::size_t column = 0; column < columns; ++column)
-            rows << (effect == Effect::Add ? moved[column] : -moved[column]);
-        ++count;
+            result.rows << (effect == Effect::Add ? moved[column] : -moved[column]);
+        ++result.count;
     }
-    return rows;
+    return result;
 }
 
 /// Whether every amount of a stored row, by the alias `held`, stays in range with the movement by `moved`.
@@ -63,44 +69,37 @@ Sql staysInRange(const BalanceTable& table, const QString& held, const QString& 
     return Sql::join(sides, " AND ");
 }
 
-/// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
-/// so that two runs cannot deadlock on them. A row whose sum would leave the range is left as it was; whether
-/// none was.
-template <class Key, std::size_t sums>
-bool moveBalances(db::Database& db, const BalanceTable& table,
-                  const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+/// Adds the movements to the table's rows in one statement, in the order of their keys, so that two runs
+/// cannot deadlock on them. A row whose sum would leave the range is left as it was; whether none was.
+bool write(db::Database& db, const TableMovements& movements)
 {
-    int count = 0;
-    const db::BoundRows rows = movementRows(db, table, movements, effect, count);
-    if (rows.isEmpty())
+    if (movements.rows.isEmpty())
         return true;
-    return count ==
+    const BalanceTable& table = movements.table;
+    return movements.count ==
            db.execute(Sql(
                QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
                        "ON CONFLICT (%2) DO UPDATE SET %5 WHERE ?")
-                   .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces(std::tuple_size_v<Key>),
+                   .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces(movements.keyColumns),
                         table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-               rows.query(), staysInRange(table, "b", "excluded")));
+               movements.rows.query(), staysInRange(table, "b", "excluded")));
 }
 
 /// Refuses with the first account and period, in the order of the keys, whose stored row the movements would
 /// take out of range.
-template <class Key, std::size_t sums>
-void refuseOutOfRange(db::Database& db, const BalanceTable& table,
-                      const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+void refuseOutOfRange(db::Database& db, const TableMovements& movements)
 {
-    int count = 0;
-    const db::BoundRows rows = movementRows(db, table, movements, effect, count);
-    if (rows.isEmpty())
+    if (movements.rows.isEmpty())
         return;
+    const BalanceTable& table = movements.table;
     QStringList sameKey;
     for (const QString& column : QStringList{"PeriodID"} + table.holder)
         sameKey << "b." + column + " = m." + column;
     for (db::Cursor row = db.query(Sql(QString("WITH m (%1, %2) AS (?) SELECT m.PeriodID, m.COAID FROM m "
                                                "JOIN %3 b ON %4 WHERE NOT (?) ORDER BY %5 LIMIT 1")
                                            .arg(table.key(), table.each("{dr}, {cr}"), table.name,
-                                                sameKey.join(" AND "), keyPlaces(std::tuple_size_v<Key>)),
-                                       rows.query(), staysInRange(table, "b", "m")));
+                                                sameKey.join(" AND "), keyPlaces(movements.keyColumns)),
+                                       movements.rows.query(), staysInRange(table, "b", "m")));
          row.next();)
         throw balanceOutOfRange(db, row.get<int>(0), row.get<int>(1));
 }
@@ -111,18 +110,18 @@ void refuseOutOfRange(db::Database& db, const BalanceTable& table,
 /// they were, and named.
 void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 {
-    const auto byAccount = reading.byAccount(db);
+    const TableMovements movements[] = {movementsOf(db, accountBalances(), reading.byAccount(db), effect),
+                                        movementsOf(db, costCenterBalances(), reading.byCostCenter, effect),
+                                        movementsOf(db, currencyBalances(), reading.byCurrency, effect)};
     db.execute("SAVEPOINT balances");
-    if (moveBalances(db, accountBalances(), byAccount, effect) &&
-        moveBalances(db, costCenterBalances(), reading.byCostCenter, effect) &&
-        moveBalances(db, currencyBalances(), reading.byCurrency, effect)) {
+    if (std::all_of(std::begin(movements), std::end(movements),
+                    [&](const TableMovements& each) { return write(db, each); })) {
         db.execute("RELEASE SAVEPOINT balances");
         return;
     }
     db.execute("ROLLBACK TO SAVEPOINT balances");
-    refuseOutOfRange(db, accountBalances(), byAccount, effect);
-    refuseOutOfRange(db, costCenterBalances(), reading.byCostCenter, effect);
-    refuseOutOfRange(db, currencyBalances(), reading.byCurrency, effect);
+    for (const TableMovements& each : movements)
+        refuseOutOfRange(db, each);
     throw std::logic_error("A balance row was neither added nor updated.");
 }
 
