@@ -66,7 +66,7 @@ TEST(ProbedTable, AReferenceHoldsWhileOnlyKeysThatAreThereAreLookedUp)
     EXPECT_EQ(*table.find(17), -1);
     EXPECT_EQ(table.size(), 400U);
 
-    // Adding keys moves the slots; a value found afresh is still the same.
+    // Adding keys may move the values; one found afresh is still the same.
     for (int key = 400; key < 4'000; ++key)
         table[key] = key;
     EXPECT_EQ(table[17], -1);
