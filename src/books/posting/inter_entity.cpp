@@ -34,7 +34,7 @@ bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QStr
 }
 
 void addBalancingLines(const RunReading::ForeignNet& net, const UsableInterEntityAccounts& accounts,
-                       int& lastNumber, std::vector<RunReading::InterEntityLine>& lines)
+                       const QString& currency, int& lastNumber, std::vector<GLTRDtl>& lines)
 {
     struct Side {
         const char* name;
@@ -62,37 +62,42 @@ void addBalancingLines(const RunReading::ForeignNet& net, const UsableInterEntit
             const QString& other = home ? net.entity : net.homeEntity;
             const InterEntityAccounts& kept = accounts.at({entity, other});
             const bool debit = home == side.debit;
-            lines.push_back({.journal = net.journal,
-                             .period = net.period,
-                             .number = ++lastNumber,
-                             .entity = entity,
-                             .other = other,
-                             .account = debit ? kept.receivable : kept.payable,
-                             .code = debit ? kept.receivableCode : kept.payableCode,
-                             .debit = debit,
-                             .side = side.name,
-                             .amount = side.amount,
-                             .amount1 = side.amount1,
-                             .amount2 = side.amount2});
+            lines.push_back({.SiteID = net.journal.site,
+                             .GLTRSys = net.journal.id,
+                             .GLDetSys = ++lastNumber,
+                             .EntityID = entity,
+                             .PeriodID = net.period,
+                             .COAID = debit ? kept.receivable : kept.payable,
+                             .Code = debit ? kept.receivableCode : kept.payableCode,
+                             .CurrencyID = currency,
+                             .DC = debit ? "D" : "C",
+                             .Amount = side.amount,
+                             .Amount1 = side.amount1,
+                             .Amount2 = side.amount2,
+                             .Description = "Inter-entity with " + other,
+                             .XRRateAcc = 1,
+                             .Side_ = side.name,
+                             .InterEntity_ = true});
         }
     }
 }
 
-void insertInterEntityLines(db::Database& db, const std::vector<RunReading::InterEntityLine>& lines,
-                            const QString& currency, const QString& login)
+void insertInterEntityLines(db::Database& db, const std::vector<GLTRDtl>& lines, const QString& login)
 {
     if (lines.empty())
         return;
     db::BoundRows rows(db);
-    for (const RunReading::InterEntityLine& line : lines)
-        rows.row() << line.journal.site << line.journal.id << line.number << line.entity << line.period
-                   << line.account << line.code << currency << QString(line.debit ? "D" : "C") << line.amount
-                   << line.amount1 << line.amount2 << "Inter-entity with " + line.other << 1 << line.side
-                   << login << 1;
+    for (const GLTRDtl& line : lines) {
+        // Every line of posting's has the rate 1.
+        Q_ASSERT(line.XRRateAcc == 1 && line.InterEntity_);
+        rows.row() << line.SiteID << line.GLTRSys << line.GLDetSys << line.EntityID << line.PeriodID
+                   << line.COAID << line.Code << line.CurrencyID << line.DC << line.Amount << line.Amount1
+                   << line.Amount2 << line.STAT << line.Description << line.Side_ << login;
+    }
     db.execute(Sql(R"(
         INSERT INTO GLTRDtl (SiteID, GLTRSys, GLDetSys, EntityID, PeriodID, COAID, Code, CurrencyID, DC, Amount,
-                             Amount1, Amount2, Description, XRRateAcc, Side_, Changed_by, InterEntity_)
-        SELECT * FROM (?) m)",
+                             Amount1, Amount2, STAT, Description, Side_, Changed_by, XRRateAcc, InterEntity_)
+        SELECT m.*, 1, 1 FROM (?) m)",
                    rows.query()));
 }
 

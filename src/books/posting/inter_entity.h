@@ -23,14 +23,13 @@ UsableInterEntityAccounts usableInterEntityAccounts(db::Database& db);
 /// The same rule for one pair, outside a posting run.
 bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QString& other);
 
-/// Appends the lines that make the journal's entity and the other of the net balance by themselves, numbered
-/// on from `lastNumber`, which they advance. Both entities have the accounts.
+/// Appends the lines that make the journal's entity and the other of the net balance by themselves, in the
+/// currency given, numbered on from `lastNumber`, which they advance. Both entities have the accounts.
 void addBalancingLines(const RunReading::ForeignNet& net, const UsableInterEntityAccounts& accounts,
-                       int& lastNumber, std::vector<RunReading::InterEntityLine>& lines);
+                       const QString& currency, int& lastNumber, std::vector<GLTRDtl>& lines);
 
-/// Stores the lines, in the line currency given, as changed by the login.
-void insertInterEntityLines(db::Database& db, const std::vector<RunReading::InterEntityLine>& lines,
-                            const QString& currency, const QString& login);
+/// Stores the lines as changed by the login.
+void insertInterEntityLines(db::Database& db, const std::vector<GLTRDtl>& lines, const QString& login);
 
 /// Removes the lines that posting added to the journals in ForeignNets.
 void removeInterEntityLines(db::Database& db);

@@ -182,7 +182,7 @@ SetResult postSet(db::Database& db, const RunJournals& journals, const QString& 
         return {.refusal = reading.firstRefusal, .seen = reading.seen};
     if (const Refusal refusal = refusalOfAll(reading); refusal != Refusal::None)
         return {.refusal = refusal, .seen = reading.seen};
-    insertInterEntityLines(db, reading.interEntityLines, reading.interEntityCurrency, login);
+    insertInterEntityLines(db, reading.interEntityLines, login);
 
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, reading);

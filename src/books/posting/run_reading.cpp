@@ -172,16 +172,16 @@ private:
     /// `lastNumber`, and adds them to the sums.
     void balance(const RunReading::ForeignNet& net, int& lastNumber)
     {
-        if (reading_.interEntityCurrency.isEmpty()) {
-            reading_.interEntityCurrency = workingCurrencies(db_).first;
-            interEntityCurrency_ = pages_.currencies().of(reading_.interEntityCurrency);
+        if (interEntityCurrency_ < 0) {
+            interEntityCurrencyID_ = workingCurrencies(db_).first;
+            interEntityCurrency_ = pages_.currencies().of(interEntityCurrencyID_);
         }
-        const std::size_t first = reading_.interEntityLines.size();
-        addBalancingLines(net, interEntityAccounts(), lastNumber, reading_.interEntityLines);
-        for (auto line = reading_.interEntityLines.begin() + qsizetype(first);
-             line != reading_.interEntityLines.end(); ++line)
-            addTo(byCurrency_, {net.period, line->account, 0, interEntityCurrency_},
-                  linesMovement(line->debit, {line->amount, line->amount1, line->amount2, {}}));
+        std::vector<GLTRDtl>& lines = reading_.interEntityLines;
+        const std::size_t first = lines.size();
+        addBalancingLines(net, interEntityAccounts(), interEntityCurrencyID_, lastNumber, lines);
+        for (auto line = lines.begin() + qsizetype(first); line != lines.end(); ++line)
+            addTo(byCurrency_, {line->PeriodID, line->COAID, 0, interEntityCurrency_},
+                  linesMovement(line->DC == "D", {line->Amount, line->Amount1, line->Amount2, line->STAT}));
     }
 
     /// Adds the movement to the sum of the key, or names the account and period whose balance it would take
@@ -266,7 +266,8 @@ private:
     /// By entity.
     std::unordered_map<int, int> staleSince_;
     std::optional<UsableInterEntityAccounts> interEntityAccounts_;
-    /// The number of the currency of the inter-entity lines, once there are any.
+    /// The currency of the inter-entity lines, and its number, once there are any.
+    QString interEntityCurrencyID_;
     int interEntityCurrency_ = -1;
 };
 

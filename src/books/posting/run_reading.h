@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/outcome.h"
+#include "books/records/journals.h"
 #include "books/records/record.h"
 #include "db/database.h"
 
@@ -45,24 +46,6 @@ struct RunReading {
         Decimal net1;
         Decimal net2;
     };
-    /// A line that carries a journal's net in another entity to its header's entity.
-    struct InterEntityLine {
-        Journal journal;
-        int period = 0;
-        /// GLDetSys.
-        int number = 0;
-        /// The entity that books it, and the one it books against.
-        QString entity;
-        QString other;
-        int account = 0;
-        QString code;
-        bool debit = true;
-        /// 'B', '1' or '2': the working currencies that it carries.
-        QString side;
-        Decimal amount;
-        Decimal amount1;
-        Decimal amount2;
-    };
     using AccountKey = std::tuple<int, int>;                  ///< PeriodID, COAID
     using CurrencyKey = std::tuple<int, int, QString>;        ///< PeriodID, COAID, CurrencyID
     using CostCenterKey = std::tuple<int, int, int, QString>; ///< PeriodID, COAID, CC_No, CC_ID
@@ -80,10 +63,9 @@ struct RunReading {
     /// Of the journals that count, by journal and entity, whether the nets are 0 or not.
     std::vector<ForeignNet> foreignNets;
     /// When posting: the lines that make each entity of those journals balance by itself, which are not
-    /// stored yet, in the order of the journals and of their numbers; their currency, the first working one.
-    /// The sums below have them already.
-    std::vector<InterEntityLine> interEntityLines;
-    QString interEntityCurrency;
+    /// stored yet, in the order of the journals and of their numbers, but for who changed them. The sums
+    /// below have them already.
+    std::vector<GLTRDtl> interEntityLines;
     /// Each entity that their lines reach, with the first period whose revaluation they make stale.
     std::map<QString, int> staleSince;
     /// What their lines move: Amount, Amount1, Amount2 and STAT.
