@@ -22,7 +22,7 @@ void fillWith(db::Database& db, const db::WorkTable& table, const db::BoundRows&
     table.fill(db, rows.isEmpty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rows.query());
 }
 
-/// The key's place in the rows that movementRows() gives: "1, 2" and so on.
+/// The places of the key in the rows that movementsOf() gives: "1, 2" and so on.
 QString keyPlaces(std::size_t columns)
 {
     QStringList places;
