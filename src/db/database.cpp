@@ -446,10 +446,17 @@ void Database::countValuesOf(const QString& table, const QStringList& columns)
     if (engine() != Engine::PostgreSQL)
         return;
     // The server reads up to a page for each row of its sample, 30,000 rows by default, so that counting a
-    // large table reads much of it. Columns of few values show as well in a tenth of that sample.
+    // large table reads much of it. Columns of few values show as well in a tenth of that sample. A setting
+    // made LOCAL lasts to the end of the outermost transaction, so the one that was in force is put back
+    // after the count, and a later count in the same transaction takes the full sample again.
     transact([&] {
-        execute("SET LOCAL default_statistics_target = 10");
+        const auto before = value<QString>("SELECT current_setting('default_statistics_target')");
+        execute("SELECT set_config('default_statistics_target', '10', true)");
+        // The server lets only the owner of the table or the database, or a superuser, count it, and skips it
+        // for any other login with a warning, which the connection does not show; the queries after are then
+        // planned by the figures that the server last counted on its own.
         execute(QString("ANALYZE %1 (%2)").arg(table, columns.join(", ")));
+        execute(Sql("SELECT set_config('default_statistics_target', ?, true)", before));
     });
 }
 

@@ -163,7 +163,8 @@ int GL_BatchRevJournal(db::Database& db, int period, const ReversalOptions& opti
     // Their keys are read before anything is written, so that a failure of that read leaves the books as they
     // were, and no read stays open while each is reversed: on a file it would keep the transactions to a
     // snapshot that others have written past. Keys are small, however many journals a period holds. The
-    // reversals that are made meanwhile are not posted, so none of them is marked.
+    // reversals that are made meanwhile are not posted, so none of them is marked. Each reversal is committed
+    // on its own, so a failure of the database further on ends the run and keeps those made before it.
     std::vector<JournalKey> marked;
     for (db::Cursor rows = db.query(db::Sql("SELECT SiteID, GLTRSys FROM GLTRHdr WHERE ") + isMarked(period) +
                                     db::Sql(" ORDER BY SiteID, GLTRSys"));

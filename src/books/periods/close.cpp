@@ -6,6 +6,7 @@
 #include "books/periods/transfer.h"
 #include "books/posting/balances.h"
 #include "core/error.h"
+#include "core/probed_table.h"
 
 #include <array>
 #include <cstring>
@@ -37,60 +38,13 @@ Sql postedIn(int period)
 constexpr std::size_t mostAmounts = 8;
 using Amounts = std::array<Decimal, mostAmounts>;
 
-/// Sums by a holder's columns packed into bytes, so that a row's key is built and looked up without a copy of
-/// its texts: each integer column as its eight bytes, and each text as its length and its UTF-8. The sums lie
-/// in one array in the order in which their keys were first met, found through slots probed from a key's
-/// hash onwards: a row finds its sums in a read or two of memory, where a map of nodes reads a bucket and a
-/// node, each in a place of its own. A reference to sums lasts until the next key is added.
-class Sums {
-public:
-    Amounts& operator[](std::string_view key)
-    {
-        if (2 * (entries_.size() + 1) > slots_.size())
-            grow();
-        const std::size_t hash = std::hash<std::string_view>{}(key);
-        const std::size_t last = slots_.size() - 1;
-        for (std::size_t at = hash & last;; at = (at + 1) & last) {
-            Slot& slot = slots_[at];
-            if (slot.entry == 0) {
-                entries_.emplace_back(std::string(key), Amounts{});
-                slot = {hash, entries_.size()};
-                return entries_.back().second;
-            }
-            auto& [held, sums] = entries_[slot.entry - 1];
-            if (slot.hash == hash && held == key)
-                return sums;
-        }
-    }
-
-    auto begin() const { return entries_.cbegin(); }
-    auto end() const { return entries_.cend(); }
-
-private:
-    struct Slot {
-        std::size_t hash = 0;
-        /// The place of its entry plus one, or 0 when the slot is free.
-        std::size_t entry = 0;
-    };
-
-    void grow()
-    {
-        std::vector<Slot> slots(std::max<std::size_t>(1024, 2 * slots_.size()));
-        const std::size_t last = slots.size() - 1;
-        for (const Slot& slot : slots_) {
-            if (slot.entry == 0)
-                continue;
-            std::size_t at = slot.hash & last;
-            while (slots[at].entry != 0)
-                at = (at + 1) & last;
-            slots[at] = slot;
-        }
-        slots_ = std::move(slots);
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<std::pair<std::string, Amounts>> entries_;
+struct KeyHash {
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
+
+/// Sums by a holder's columns packed into bytes, so that a row's key is built and looked up without a copy of
+/// its texts: each integer column as its eight bytes, and each text as its length and its UTF-8.
+using Sums = core::ProbedTable<std::string, Amounts, KeyHash>;
 
 /// Whether each column of the source's holder is an integer in some table that holds it; the rest are read as
 /// text.
@@ -191,16 +145,19 @@ bool balancesAgree(db::Database& db, int period, const BalanceTable& source,
         const std::size_t width = tables[place]->holder.size();
         const std::size_t amounts = 2 * tables[place]->measures.size();
         Sums& differences = held[place];
-        for (const auto& [line, sums] : moved) {
+        moved.forEach([&](const std::string& line, const Amounts& sums) {
             Amounts& difference = differences[prefixOf(line, integers, width)];
             for (std::size_t amount = 0; amount < amounts; ++amount)
                 difference[amount] += sums[amount];
-        }
-        for (const auto& [holder, difference] : differences) {
-            if (std::any_of(difference.begin(), difference.begin() + static_cast<std::ptrdiff_t>(amounts),
-                            [](Decimal amount) { return !amount.isZero(); }))
-                return false;
-        }
+        });
+        bool agree = true;
+        differences.forEach([&](const std::string&, const Amounts& difference) {
+            agree = agree &&
+                    std::all_of(difference.begin(), difference.begin() + static_cast<std::ptrdiff_t>(amounts),
+                                [](Decimal amount) { return amount.isZero(); });
+        });
+        if (!agree)
+            return false;
     }
     return true;
 }

@@ -65,6 +65,15 @@ void BalanceTable::removeEmptyRows(db::Database& database, const Sql& where) con
         Sql("DELETE FROM " + name + " WHERE ?", where && Sql(amountColumns().join(" = 0 AND ") + " = 0")));
 }
 
+core::ArithmeticError balanceOutOfRange(db::Database& db, int period, int account)
+{
+    const auto code = db.value<QString>(Sql("SELECT Code FROM GLCOA WHERE COAID = ?", account));
+    return core::ArithmeticError(
+        QString("Posting would take the balance of account %1 in period %2 out of range.")
+            .arg(code.isEmpty() ? QString::number(account) : code)
+            .arg(period));
+}
+
 const BalanceTable& accountBalances()
 {
     static const BalanceTable table{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error.h"
 #include "db/database.h"
 
 #include <array>
@@ -43,6 +44,10 @@ struct BalanceTable {
     /// Deletes the rows that meet the condition and hold nothing but zeros.
     void removeEmptyRows(db::Database& database, const db::Sql& where) const;
 };
+
+/// The refusal of a posting that would take a balance of the account in the period out of the range of
+/// amounts.
+core::ArithmeticError balanceOutOfRange(db::Database& db, int period, int account);
 
 /// GLBalance, GLTransCCBalance and GLCurrencyBalance.
 const BalanceTable& accountBalances();

@@ -1,6 +1,6 @@
 #include "books/posting/inter_entity.h"
 
-#include "books/rates/rates.h"
+#include "db/bound_rows.h"
 
 namespace books {
 
@@ -9,51 +9,19 @@ using db::Sql;
 namespace {
 
 const char* const usableAccountPairs = R"(
-    SELECT x.EntityID, x.Entity2 FROM GLXEntity x
+    SELECT x.EntityID, x.Entity2, r.COAID, r.Code, p.COAID, p.Code FROM GLXEntity x
     JOIN GLCOA r ON r.COAID = x.COAID_DB AND r.EntityID = x.EntityID AND r.Blocked = 0
     JOIN GLCOA p ON p.COAID = x.COAID_CR AND p.EntityID = x.EntityID AND p.Blocked = 0)";
 
-// One line can carry both nets unless they lie on opposite sides; then each gets a line of its own.
-const char* const netsBySide = R"(
-    SELECT SiteID, GLTRSys, PeriodID, HomeEntityID, EntityID, Side_,
-        CASE WHEN (CASE WHEN Side_ = '2' THEN Net2 ELSE Net1 END) > 0 THEN 1 ELSE 0 END AS IsDebit,
-        CASE WHEN Side_ = 'B' THEN abs(Net1) ELSE 0 END AS Amount,
-        CASE WHEN Side_ = '2' THEN 0 ELSE abs(Net1) END AS Amount1,
-        CASE WHEN Side_ = '1' THEN 0 ELSE abs(Net2) END AS Amount2
-    FROM (SELECT n.*, CASE WHEN (Net1 > 0 AND Net2 >= 0) OR (Net1 < 0 AND Net2 <= 0) THEN 1 ELSE 0 END AS Together
-          FROM ForeignNets n) n
-    CROSS JOIN (SELECT 'B' AS Side_ UNION ALL SELECT '1' UNION ALL SELECT '2') sides
-    WHERE CASE Side_ WHEN 'B' THEN Together = 1
-                     WHEN '1' THEN Together = 0 AND Net1 <> 0
-                     ELSE Together = 0 AND Net2 <> 0 END)";
-
-// The foreign entity takes the side opposite to its net, and the header's entity the same side. Whoever is
-// debited uses its receivable, and whoever is credited its payable.
-const char* const balancingLines = R"(
-    SELECT n.*, party.Home,
-        CASE WHEN party.Home = 1 THEN n.HomeEntityID ELSE n.EntityID END AS Booker,
-        CASE WHEN party.Home = 1 THEN n.EntityID ELSE n.HomeEntityID END AS Other,
-        CASE WHEN party.Home = n.IsDebit THEN 'D' ELSE 'C' END AS DC
-    FROM (?) n
-    CROSS JOIN (SELECT 0 AS Home UNION ALL SELECT 1) party)";
-
-const char* const insertLines = R"(
-    INSERT INTO GLTRDtl (SiteID, GLTRSys, GLDetSys, EntityID, PeriodID, COAID, Code, CurrencyID, DC, Amount,
-                         Amount1, Amount2, Description, XRRateAcc, Side_, Changed_by, InterEntity_)
-    SELECT b.SiteID, b.GLTRSys,
-        (SELECT max(l.GLDetSys) FROM GLTRDtl l WHERE l.SiteID = b.SiteID AND l.GLTRSys = b.GLTRSys)
-            + row_number() OVER (PARTITION BY b.SiteID, b.GLTRSys ORDER BY b.EntityID, b.Side_, b.Home),
-        a.EntityID, b.PeriodID, a.COAID, a.Code, ?, b.DC, b.Amount, b.Amount1, b.Amount2,
-        'Inter-entity with ' || b.Other, 1, b.Side_, ?, 1
-    FROM (?) b
-    JOIN GLXEntity x ON x.EntityID = b.Booker AND x.Entity2 = b.Other
-    JOIN GLCOA a ON a.COAID = CASE WHEN b.DC = 'D' THEN x.COAID_DB ELSE x.COAID_CR END)";
-
 } // namespace
 
-Sql usableInterEntityAccountPairs()
+UsableInterEntityAccounts usableInterEntityAccounts(db::Database& db)
 {
-    return usableAccountPairs;
+    UsableInterEntityAccounts accounts;
+    for (db::Cursor rows = db.query(usableAccountPairs); rows.next();)
+        accounts[{rows.get<QString>(0), rows.get<QString>(1)}] = {rows.get<int>(2), rows.get<QString>(3),
+                                                                  rows.get<int>(4), rows.get<QString>(5)};
+    return accounts;
 }
 
 bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QString& other)
@@ -65,14 +33,72 @@ bool haveInterEntityAccounts(db::Database& db, const QString& entity, const QStr
     return keepsFor(entity, other) && keepsFor(other, entity);
 }
 
-Sql addInterEntityLines(db::Database& db, const QString& login)
+void addBalancingLines(const RunReading::ForeignNet& net, const UsableInterEntityAccounts& accounts,
+                       const QString& currency, int& lastNumber, std::vector<GLTRDtl>& lines)
 {
-    db.execute(Sql(insertLines, workingCurrencies(db).first, login, Sql(balancingLines, Sql(netsBySide))));
-    // A journal that is not posted has no such lines of its own; unposting removes them.
-    return R"(
-        SELECT n.PeriodID, l.COAID, l.CurrencyID, l.DC, l.Amount, l.Amount1, l.Amount2, l.STAT
-        FROM (SELECT DISTINCT SiteID, GLTRSys, PeriodID FROM ForeignNets) n CROSS JOIN GLTRDtl l
-        WHERE l.SiteID = n.SiteID AND l.GLTRSys = n.GLTRSys AND l.InterEntity_ = 1)";
+    struct Side {
+        const char* name;
+        bool debit;
+        Decimal amount;
+        Decimal amount1;
+        Decimal amount2;
+    };
+    // One line can carry both nets unless they lie on opposite sides; then each gets a line of its own.
+    std::vector<Side> sides;
+    const bool together = (net.net1 > 0 && net.net2 >= 0) || (net.net1 < 0 && net.net2 <= 0);
+    if (together) {
+        sides.push_back({"B", net.net1 > 0, net.net1.abs(), net.net1.abs(), net.net2.abs()});
+    } else {
+        if (!net.net1.isZero())
+            sides.push_back({"1", net.net1 > 0, {}, net.net1.abs(), {}});
+        if (!net.net2.isZero())
+            sides.push_back({"2", net.net2 > 0, {}, {}, net.net2.abs()});
+    }
+    // The other entity takes the side opposite to its net, and the header's entity the same side. Whoever is
+    // debited uses its receivable, and whoever is credited its payable.
+    for (const Side& side : sides) {
+        for (const bool home : {false, true}) {
+            const QString& entity = home ? net.homeEntity : net.entity;
+            const QString& other = home ? net.entity : net.homeEntity;
+            const InterEntityAccounts& kept = accounts.at({entity, other});
+            const bool debit = home == side.debit;
+            lines.push_back({.SiteID = net.journal.site,
+                             .GLTRSys = net.journal.id,
+                             .GLDetSys = ++lastNumber,
+                             .EntityID = entity,
+                             .PeriodID = net.period,
+                             .COAID = debit ? kept.receivable : kept.payable,
+                             .Code = debit ? kept.receivableCode : kept.payableCode,
+                             .CurrencyID = currency,
+                             .DC = debit ? "D" : "C",
+                             .Amount = side.amount,
+                             .Amount1 = side.amount1,
+                             .Amount2 = side.amount2,
+                             .Description = "Inter-entity with " + other,
+                             .XRRateAcc = 1,
+                             .Side_ = side.name,
+                             .InterEntity_ = true});
+        }
+    }
+}
+
+void insertInterEntityLines(db::Database& db, const std::vector<GLTRDtl>& lines, const QString& login)
+{
+    if (lines.empty())
+        return;
+    db::BoundRows rows(db);
+    for (const GLTRDtl& line : lines) {
+        // Every line of posting's has the rate 1.
+        Q_ASSERT(line.XRRateAcc == 1 && line.InterEntity_);
+        rows.row() << line.SiteID << line.GLTRSys << line.GLDetSys << line.EntityID << line.PeriodID
+                   << line.COAID << line.Code << line.CurrencyID << line.DC << line.Amount << line.Amount1
+                   << line.Amount2 << line.STAT << line.Description << line.Side_ << login;
+    }
+    db.execute(Sql(R"(
+        INSERT INTO GLTRDtl (SiteID, GLTRSys, GLDetSys, EntityID, PeriodID, COAID, Code, CurrencyID, DC, Amount,
+                             Amount1, Amount2, STAT, Description, Side_, Changed_by, XRRateAcc, InterEntity_)
+        SELECT m.*, 1, 1 FROM (?) m)",
+                   rows.query()));
 }
 
 void removeInterEntityLines(db::Database& db)

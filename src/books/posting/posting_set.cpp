@@ -2,8 +2,11 @@
 
 #include "books/posting/balances.h"
 #include "books/posting/inter_entity.h"
+#include "books/posting/rules.h"
 #include "books/posting/work_tables.h"
 #include "db/bound_rows.h"
+
+#include <limits>
 
 namespace books {
 
@@ -19,41 +22,107 @@ void fillWith(db::Database& db, const db::WorkTable& table, const db::BoundRows&
     table.fill(db, rows.isEmpty() ? Sql("SELECT * FROM " + table.name + " WHERE 1 = 0") : rows.query());
 }
 
-/// Adds the movements to the table's rows, or takes them off, in one statement, in the order of their keys,
-/// so that two runs cannot deadlock on them.
-/// Movements of nothing but zeros write no row.
+/// The places of the key in the rows that movementsOf() gives: "1, 2" and so on.
+QString keyPlaces(std::size_t columns)
+{
+    QStringList places;
+    for (std::size_t place = 1; place <= columns; ++place)
+        places << QString::number(place);
+    return places.join(", ");
+}
+
+/// The movements of one table as rows to bind: the key, then the debit and the credit of each measure.
+struct TableMovements {
+    const BalanceTable& table;
+    /// How many columns the key has, and how many rows there are.
+    std::size_t keyColumns = 0;
+    int count = 0;
+    db::BoundRows rows;
+};
+
+/// Added or taken off. Movements of nothing but zeros make no row.
 template <class Key, std::size_t sums>
-void moveBalances(db::Database& db, const BalanceTable& table,
-                  const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
+TableMovements movementsOf(db::Database& db, const BalanceTable& table,
+                           const std::map<Key, std::array<Decimal, sums>>& movements, Effect effect)
 {
     const std::size_t columns = 2 * table.measures.size();
-    db::BoundRows rows(db);
+    TableMovements result{table, std::tuple_size_v<Key>, 0, db::BoundRows(db)};
     for (const auto& [key, moved] : movements) {
         if (std::all_of(moved.begin(), moved.begin() + columns,
                         [](Decimal amount) { return amount.isZero(); }))
             continue;
-        rows.row() << key;
+        result.rows.row() << key;
         for (std::size_t column = 0; column < columns; ++column)
-            rows << (effect == Effect::Add ? moved[column] : -moved[column]);
+            result.rows << (effect == Effect::Add ? moved[column] : -moved[column]);
+        ++result.count;
     }
-    if (rows.isEmpty())
-        return;
-    QStringList keyPlaces;
-    for (std::size_t place = 1; place <= std::tuple_size_v<Key>; ++place)
-        keyPlaces << QString::number(place);
-    db.execute(Sql(QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
-                           "ON CONFLICT (%2) DO UPDATE SET %5")
-                       .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces.join(", "),
-                            table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
-                   rows.query()));
+    return result;
 }
 
-/// Everything that the journals of the run move, in the order of postedBalanceTables().
+/// Whether every amount of a stored row, by the alias `held`, stays in range with the movement by `moved`.
+Sql staysInRange(const BalanceTable& table, const QString& held, const QString& moved)
+{
+    const Decimal most = Decimal::fromUnits(std::numeric_limits<std::int64_t>::max());
+    std::vector<Sql> sides;
+    for (const QString& column : table.each("{dr}, {cr}").split(", "))
+        sides.emplace_back(QString("%1.%3 + %2.%3 BETWEEN -(?) AND ?").arg(held, moved, column), most, most);
+    return Sql::join(sides, " AND ");
+}
+
+/// Adds the movements to the table's rows in one statement, in the order of their keys, so that two runs
+/// cannot deadlock on them. A row whose sum would leave the range is left as it was; whether none was.
+bool write(db::Database& db, const TableMovements& movements)
+{
+    if (movements.rows.isEmpty())
+        return true;
+    const BalanceTable& table = movements.table;
+    return movements.count ==
+           db.execute(Sql(
+               QString("INSERT INTO %1 AS b (%2, %3) SELECT * FROM (?) m WHERE 1 = 1 ORDER BY %4 "
+                       "ON CONFLICT (%2) DO UPDATE SET %5 WHERE ?")
+                   .arg(table.name, table.key(), table.each("{dr}, {cr}"), keyPlaces(movements.keyColumns),
+                        table.each("{dr} = b.{dr} + excluded.{dr}, {cr} = b.{cr} + excluded.{cr}")),
+               movements.rows.query(), staysInRange(table, "b", "excluded")));
+}
+
+/// Refuses with the first account and period, in the order of the keys, whose stored row the movements would
+/// take out of range.
+void refuseOutOfRange(db::Database& db, const TableMovements& movements)
+{
+    if (movements.rows.isEmpty())
+        return;
+    const BalanceTable& table = movements.table;
+    QStringList sameKey;
+    for (const QString& column : QStringList{"PeriodID"} + table.holder)
+        sameKey << "b." + column + " = m." + column;
+    for (db::Cursor row = db.query(Sql(QString("WITH m (%1, %2) AS (?) SELECT m.PeriodID, m.COAID FROM m "
+                                               "JOIN %3 b ON %4 WHERE NOT (?) ORDER BY %5 LIMIT 1")
+                                           .arg(table.key(), table.each("{dr}, {cr}"), table.name,
+                                                sameKey.join(" AND "), keyPlaces(movements.keyColumns)),
+                                       movements.rows.query(), staysInRange(table, "b", "m")));
+         row.next();)
+        throw balanceOutOfRange(db, row.get<int>(0), row.get<int>(1));
+}
+
+/// Everything that the journals of the run move, in the order of postedBalanceTables(). An engine could store
+/// a sum that a Decimal cannot read back, or fail on it without a word of which row it was; so a sum out of
+/// range is not written, the writes are undone, and the first such balance is found among those stored as
+/// they were, and named.
 void moveAllBalances(db::Database& db, const RunReading& reading, Effect effect)
 {
-    moveBalances(db, accountBalances(), reading.byAccount(), effect);
-    moveBalances(db, costCenterBalances(), reading.byCostCenter, effect);
-    moveBalances(db, currencyBalances(), reading.byCurrency, effect);
+    const TableMovements movements[] = {movementsOf(db, accountBalances(), reading.byAccount(db), effect),
+                                        movementsOf(db, costCenterBalances(), reading.byCostCenter, effect),
+                                        movementsOf(db, currencyBalances(), reading.byCurrency, effect)};
+    db.execute("SAVEPOINT balances");
+    if (std::all_of(std::begin(movements), std::end(movements),
+                    [&](const TableMovements& each) { return write(db, each); })) {
+        db.execute("RELEASE SAVEPOINT balances");
+        return;
+    }
+    db.execute("ROLLBACK TO SAVEPOINT balances");
+    for (const TableMovements& each : movements)
+        refuseOutOfRange(db, each);
+    throw std::logic_error("A balance row was neither added nor updated.");
 }
 
 /// The journals of the run that reach into other entities, with those entities.
@@ -91,20 +160,16 @@ void markUnposted(db::Database& db, const RunReading& reading)
     markForexStale(db, reading);
 }
 
-/// When the rules on the lines refuse every journal that the rules on the header took: the rule that took out
-/// the last, in the order in which posting applies them.
+/// When the rules on the lines refuse every journal that the rules on the header took: the one whose rule
+/// comes last in their order.
 Refusal refusalOfAll(const RunReading& reading)
 {
-    const Refusal order[] = {Refusal::NoLines, Refusal::Unbalanced, Refusal::SplitsIncomplete,
-                             Refusal::DefaultCostCenter, Refusal::NoInterEntityAccounts};
-    int left = reading.chosen;
-    for (const Refusal rule : order) {
-        left -= static_cast<int>(std::count_if(reading.refused.begin(), reading.refused.end(),
-                                               [&](const auto& refused) { return refused.refusal == rule; }));
-        if (left == 0)
-            return rule;
-    }
-    return Refusal::None;
+    if (reading.refused.size() != std::size_t(reading.chosen))
+        return Refusal::None;
+    std::vector<Refusal> refusals;
+    for (const RunReading::RefusedJournal& refused : reading.refused)
+        refusals.push_back(refused.refusal);
+    return lastInOrder(refusals);
 }
 
 } // namespace
@@ -117,9 +182,7 @@ SetResult postSet(db::Database& db, const RunJournals& journals, const QString& 
         return {.refusal = reading.firstRefusal, .seen = reading.seen};
     if (const Refusal refusal = refusalOfAll(reading); refusal != Refusal::None)
         return {.refusal = refusal, .seen = reading.seen};
-    keepForeignNets(db, reading);
-    if (!reading.foreignNets.empty())
-        reading.addLines(db, addInterEntityLines(db, login));
+    insertInterEntityLines(db, reading.interEntityLines, login);
 
     moveAllBalances(db, reading, Effect::Add);
     markForexStale(db, reading);
@@ -136,7 +199,7 @@ SetResult unpostSet(db::Database& db, const RunJournals& journals)
 
     moveAllBalances(db, reading, Effect::Subtract);
     db::BoundRows accounts(db);
-    for (const auto& [key, moved] : reading.byAccount())
+    for (const auto& [key, moved] : reading.byAccount(db))
         accounts.row() << key;
     fillWith(db, touchedAccounts, accounts);
     for (const BalanceTable* table : postedBalanceTables())

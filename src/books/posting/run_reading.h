@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/outcome.h"
+#include "books/records/journals.h"
 #include "books/records/record.h"
 #include "db/database.h"
 
@@ -61,6 +62,10 @@ struct RunReading {
     std::vector<int> periods;
     /// Of the journals that count, by journal and entity, whether the nets are 0 or not.
     std::vector<ForeignNet> foreignNets;
+    /// When posting: the lines that make each entity of those journals balance by itself, which are not
+    /// stored yet, in the order of the journals and of their numbers, but for who changed them. The sums
+    /// below have them already.
+    std::vector<GLTRDtl> interEntityLines;
     /// Each entity that their lines reach, with the first period whose revaluation they make stale.
     std::map<QString, int> staleSince;
     /// What their lines move: Amount, Amount1, Amount2 and STAT.
@@ -69,17 +74,12 @@ struct RunReading {
     std::map<CostCenterKey, Movements<3>> byCostCenter;
 
     /// The sums by currency, added up for each account.
-    std::map<AccountKey, Movements<4>> byAccount() const;
-    /// Adds the sides of some lines of the run, read as the pass reads them: PeriodID, COAID, CurrencyID, DC,
-    /// Amount, Amount1, Amount2 and STAT.
-    void addLines(db::Database& db, const db::Sql& lines);
+    std::map<AccountKey, Movements<4>> byAccount(db::Database& db) const;
 };
 
-/// Posting takes a journal that is unposted, not void, approved, not a budget, in an open period, in a batch
-/// and dated in its period, and lets it through unless it has no lines, does not balance, has splits that do
-/// not add up or lie on the default cost center outside forex, or reaches an entity without the accounts to
-/// balance it; each journal it lets through is marked posted at `postedAt`. Unposting takes and lets through
-/// every journal that is posted in an open period, and marks it unposted.
+/// Posting takes each journal that keeps every rule of headerRules() and lineRules(), and marks it posted at
+/// `postedAt`. Unposting takes and lets through every journal that is posted in an open period, and marks it
+/// unposted.
 enum class Pass { Posting, Unposting };
 
 /// Revaluation is cumulative, so a change makes it stale from the journal's period on; posting a forex

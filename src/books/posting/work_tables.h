@@ -6,8 +6,8 @@
 
 namespace books {
 
-/// For each journal of the run, with its period and the header's entity, debits less credits on the accounts
-/// of every entity other than the header's.
+/// For each journal that an unposting takes, with its period and the header's entity, debits less credits on
+/// the accounts of every entity other than the header's: the journals whose inter-entity lines go.
 inline const db::WorkTable foreignNets{
     "ForeignNets",
     "SiteID TEXT, GLTRSys INTEGER, PeriodID INTEGER, HomeEntityID TEXT, EntityID TEXT, Net1 NUMERIC, Net2 NUMERIC",

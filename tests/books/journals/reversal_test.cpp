@@ -158,4 +158,32 @@ TEST_P(Reversal, ThePeriodsRunCountsWhatItSkips)
     EXPECT_TRUE(company.reread(blocked).Rev_);
 }
 
+TEST_P(Reversal, ThePeriodsRunReadsEveryMarkedKeyBeforeItWritesAny)
+{
+    for (int journal = 0; journal < 3; ++journal)
+        ASSERT_TRUE(markForReversal(db, accrual(), firstOfApril));
+    // The read that lists the marked journals, as against the re-reading of one of them by its key.
+    const auto listsMarked = [](const db::Sql& statement) {
+        return statement.text().contains("Rev_ = 1") && !statement.text().contains("GLTRSys = ?");
+    };
+    const auto failListing = [&](bool onlyAfterAWrite) {
+        db.observe([&, onlyAfterAWrite, written = false](const db::Sql& statement) mutable {
+            written =
+                written || statement.text().startsWith("INSERT") || statement.text().startsWith("UPDATE");
+            if (listsMarked(statement) && (written || !onlyAfterAWrite))
+                throw db::Error(db::Error::Kind::Full, "The disk is full.");
+        });
+    };
+
+    // When that read fails, nothing has been reversed yet.
+    failListing(false);
+    EXPECT_EQ(refusalOf([&] { GL_BatchRevJournal(db, 3, {.journalType = "RV"}, "ANI"); }),
+              "The disk is full.");
+    // Nor is it read again once the reversals are being written.
+    failListing(true);
+    EXPECT_EQ(GL_BatchRevJournal(db, 3, {.journalType = "RV", .clearMark = true}, "ANI"), 0);
+    db.observe({});
+    EXPECT_EQ(db.count<GLTRHdr>("JournalType = 'RV'"), 3);
+}
+
 } // namespace

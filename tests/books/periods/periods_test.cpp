@@ -33,6 +33,22 @@ TEST_P(Periods, ATransferSetsBeginningsInTheNaturalSignAndZeroesTheRest)
     EXPECT_EQ(db.count<GLTransCCBalance>(), 0);
 }
 
+TEST_P(Periods, TheSmallSampleOfTheChecksCountEndsWithTheCount)
+{
+    if (db.engine() != db::Engine::PostgreSQL)
+        GTEST_SKIP() << "SQLite plans without counts";
+    posted(travel);
+    const auto sample = [&] {
+        return db.value<QString>("SELECT current_setting('default_statistics_target')");
+    };
+    const QString before = sample();
+    db.transact([&] {
+        EXPECT_EQ(GLCheckSumBal(db, 3), 1);
+        EXPECT_EQ(GL_CheckCCBal(db, 3), 0);
+        EXPECT_EQ(sample(), before);
+    });
+}
+
 TEST_P(Periods, ATransferNeverChangesAClosedPeriod)
 {
     posted(travel);

@@ -1,7 +1,9 @@
 #include "books/posting/ledger_fixture.h"
 
 #include "books/journals/reversal.h"
+#include "books/periods/close.h"
 #include "books/periods/transfer.h"
+#include "books/posting/rules.h"
 #include "books/posting/signs.h"
 #include "books/records/cost_centers.h"
 
@@ -105,6 +107,97 @@ TEST_P(Posting, EachRefusalChangesNothing)
     company.setPeriodStatus(4, 0);
 }
 
+TEST_P(Posting, EveryRuleRefusesOnEachPathAndIsReported)
+{
+    db.execute("INSERT INTO GLCostCenter (CC_No, CC_ID) VALUES (1, '0') ON CONFLICT DO NOTHING");
+    db.remove(db.get<GLXEntity>("01", "03"));
+    const auto damaged = [&](const QString& damage) {
+        return [this, damage] {
+            const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+            db.execute(db::Sql(damage, JournalKey(journal).rows()));
+            return db.reread(journal);
+        };
+    };
+    const std::map<Refusal, std::function<GLTRHdr()>> journalBreaking{
+        {Refusal::Posted, [&] { return posted(rent); }},
+        {Refusal::Void, damaged("UPDATE GLTRHdr SET Void_ = 1 WHERE ?")},
+        {Refusal::NotApproved, [&] { return company.journal(rent); }},
+        {Refusal::Budget, [&] { return company.approved(rent, {.type = "BJ"}); }},
+        {Refusal::PeriodClosed,
+         [&] {
+             const GLTRHdr journal = company.approved(rent, {.period = 4});
+             company.setPeriodStatus(4, 1);
+             return journal;
+         }},
+        {Refusal::NoBatch, damaged("UPDATE GLTRHdr SET BatchID = NULL WHERE ?")},
+        {Refusal::DateOutsidePeriod, damaged("UPDATE GLTRHdr SET TRDate = '2017-04-01' WHERE ?")},
+        {Refusal::NoLines, damaged("DELETE FROM GLTRDtl WHERE ?")},
+        {Refusal::Unbalanced, damaged("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?")},
+        {Refusal::SplitsIncomplete, damaged("DELETE FROM GLTRCCDtl WHERE ?")},
+        {Refusal::DefaultCostCenter, damaged("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?")},
+        {Refusal::NoInterEntityAccounts,
+         [&] {
+             return company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
+         }},
+    };
+    const auto check = [&](Refusal refusal, bool onTheLines) {
+        SCOPED_TRACE(Outcome(refusal).sentence().toStdString());
+        const auto make = journalBreaking.find(refusal);
+        ASSERT_NE(make, journalBreaking.end()) << "no journal here breaks this rule";
+        const GLTRHdr journal = make->second();
+        const bool wasPosted = journal.Posted;
+        EXPECT_EQ(attempt([&] { return GL_PostJournal(db, journal, "SUPER"); }).refusal, refusal);
+        EXPECT_EQ(db.reread(journal).Posted, wasPosted);
+        // A run of several journals skips it and counts it as failed.
+        if (onTheLines) {
+            const GLTRHdr fine = company.approved(rent);
+            EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), false), (BatchResult{1, 1}));
+            EXPECT_FALSE(db.reread(journal).Posted);
+            ASSERT_TRUE(GL_UnPostJournal(db, fine));
+            db.remove(db.reread(fine));
+        }
+        if (wasPosted) {
+            ASSERT_TRUE(GL_UnPostJournal(db, journal));
+        }
+        db.remove(db.reread(journal));
+    };
+    for (const HeaderRule& rule : headerRules())
+        check(rule.refusal, false);
+    for (const LineRule& rule : lineRules())
+        check(rule.refusal, true);
+}
+
+TEST_P(Posting, APageTakenWholeButForOneJournalMarksTheOthersAlone)
+{
+    // Three journals in a row, of which the middle one reaches an entity without the accounts to balance it:
+    // the page is marked by its range of ids, less that one.
+    db.remove(db.get<GLXEntity>("01", "03"));
+    const GLTRHdr first = company.approved(rent);
+    const GLTRHdr refused = company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
+    const GLTRHdr last = company.approved(rent);
+    ASSERT_EQ(last.GLTRSys - first.GLTRSys, 2);
+
+    EXPECT_EQ(GL_BatchPostJournal(db, wholePeriod(3), false), (BatchResult{2, 1}));
+    EXPECT_FALSE(db.reread(refused).Posted);
+    EXPECT_TRUE(db.reread(first).Posted && db.reread(last).Posted);
+    EXPECT_EQ(movement("Bank"), "-1000 / -1000 / -0.1");
+}
+
+TEST_P(Posting, ACostCenterOfTheSameIdInTwoGroupsKeepsABalanceInEach)
+{
+    db.insert(GLCostCenter{2, "ADM", "Administration project"});
+    const GLTRHdr journal =
+        posted({{.account = "Salaries", .amount = "1000", .splits = {{1, "ADM", "100"}, {2, "ADM", "100"}}},
+                {"Bank", "-1000"}});
+    const int salaries = company.account("Salaries").COAID;
+    for (const int group : {1, 2}) {
+        EXPECT_EQ(db.get<GLTransCCBalance>(salaries, 3, group, "ADM").Dr1, 1000) << group;
+    }
+    EXPECT_EQ(GL_CheckCCBal(db, 3), 0);
+    ASSERT_TRUE(GL_UnPostJournal(db, journal));
+    EXPECT_EQ(db.count<GLTransCCBalance>(), 0);
+}
+
 TEST_P(Posting, AJournalAcrossThreeEntitiesBalancesInEach)
 {
     const GLTRHdr journal =
@@ -171,12 +264,22 @@ TEST_P(Posting, AReversalCancelsInAllThreeCurrencies)
     EXPECT_EQ(beginning("Due From", 5), beginning("Due To", 5));
 }
 
-TEST_P(Posting, AnOverflowingBalanceTakesTheWholePostingBack)
+TEST_P(Posting, AnOverflowingBalanceTakesTheWholePostingBackAndNamesItsAccount)
 {
-    const std::vector<Line> huge{{"Rent", "600000000000000"}, {"Bank", "-600000000000000"}};
-    posted(huge);
-    const GLTRHdr second = company.approved(huge);
-    EXPECT_NE(refusalOf([&] { (void)GL_PostJournal(db, second, "SUPER"); }), "(no error)");
+    const QString refusal = "Posting would take the balance of account %1 in period 3 out of range.";
+    const QString rentCode = company.account("Rent").Code;
+
+    // The stored balance and the run's movement are each in range, but not their sum.
+    posted({{"Rent", "600000000000000"}, {"Bank", "-600000000000000"}});
+    const GLTRHdr second = company.approved({{"Rent", "600000000000000"}, {"Capital", "-600000000000000"}});
+    EXPECT_EQ(refusalOf([&] { (void)GL_PostJournal(db, second, "SUPER"); }), refusal.arg(rentCode));
+    db.remove(second);
+
+    // The run's own sum leaves the range on another account, before anything is written.
+    for (int journal = 0; journal < 12; ++journal)
+        company.approved({{"Travel", "99999999999999.99"}, {"Capital", "-99999999999999.99"}});
+    EXPECT_EQ(refusalOf([&] { (void)GL_BatchPostJournal(db, wholePeriod(3), false); }),
+              refusal.arg(company.account("Travel").Code));
 }
 
 TEST_P(Posting, TheTransferFollowsWheneverTheJournalEndsUpPosted)
