@@ -628,23 +628,25 @@ const QStringList notices{"Type a date as dd-mm-yyyy.",
                           "\tbefore or while processing the request."};
 
 /// A part that comes and goes: a hidden pane, or the strip under the body that tells what a field expects or
-/// why the window could not be read anew, with one of the notices.
+/// why the window could not be read anew, with one of the notices. A pane may size its window.
 struct Part {
     QWidget* pane = nullptr;
     QString notice;
+    bool sizesWindow = false;
 };
 
 QList<Part> hiddenParts(const QWidget& window)
 {
+    const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
+    if (!dialog)
+        return {};
     QList<Part> parts;
-    for (QWidget* part : window.findChildren<QWidget*>()) {
-        if (part->property("pane").toBool() && part->isHidden() && part->window() == &window &&
-            part->parentWidget()->isVisibleTo(&window))
-            parts << Part{part};
+    for (const auto& [pane, sizesWindow] : dialog->panes()) {
+        if (pane->isHidden() && pane->parentWidget()->isVisibleTo(&window))
+            parts << Part{pane, {}, sizesWindow};
     }
     // The notice, which the window itself shows.
-    if (const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
-        dialog && !isNoticeShown(*dialog)) {
+    if (!isNoticeShown(*dialog)) {
         for (const QString& notice : notices)
             parts << Part{nullptr, notice};
     }
@@ -658,7 +660,9 @@ QString placeOf(const QRect& place)
 
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
 /// and the window gets its size back. A pane and the notice find room also where the window touches the
-/// top of the screen, as a tall one does.
+/// top of the screen, as a tall one does. A pane that sizes its window makes it taller by its own height,
+/// so that the window keeps no room for it while it is hidden; where the screen has no room above the
+/// window for it, the buttons go down with the window's foot.
 void appearingParts(QWidget& window, QStringList& faults, const std::function<void(const QString&)>& picture)
 {
     const QRect screen = window.screen()->availableGeometry();
@@ -672,7 +676,7 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
         }
         int shown = 0;
         int notice = 0;
-        for (const auto& [part, text] : hiddenParts(window)) {
+        for (const auto& [part, text, sizesWindow] : hiddenParts(window)) {
             auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
             const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
                                  (part ? nameOf(*part) : '"' + text.left(30) + "\"") + " shown, ";
@@ -682,6 +686,7 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
             // body; a pane pushes down what lies below it.
             const auto places = placesOfButtons(window, part ? Buttons::AtTheFoot : Buttons::All);
             const QSize size = window.size();
+            const int roomAbove = window.geometry().top() - frameOf(window).top() - screen.top();
             // As the frame follows a part that an action has shown or hidden.
             const auto fit = [&] {
                 if (dialog)
@@ -697,9 +702,14 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
                     (part ? "pane-" + QString::number(++shown) : "notice-" + QString::number(++notice)));
             for (const QString& fault : layoutFaults(window))
                 faults << name + fault;
+            if (sizesWindow && window.height() - size.height() < part->height())
+                faults << name + QString("the window grows by %1 for a pane %2 high")
+                                     .arg(window.height() - size.height())
+                                     .arg(part->height());
             for (const auto& [button, place] : places) {
                 const QRect now(button->mapToGlobal(QPoint()), button->size());
-                if (now != place)
+                // Where the screen has no room above for what the window grows by, it grows downwards.
+                if (now != place && !(sizesWindow && roomAbove < window.height() - size.height()))
                     faults << name + nameOf(*button) + " moves from " + placeOf(place) + " to " +
                                   placeOf(now);
                 if (!screen.contains(now))
@@ -733,7 +743,19 @@ struct Seen {
     QSize least;
 };
 QList<Seen> seenWindows;
-QHash<QString, QRect> lastSeenPlaces;
+/// A window's place as last seen, and the program's memory of places it was seen under: a window opens where
+/// it was only while that memory lasts.
+struct SeenPlace {
+    QRect place;
+    std::weak_ptr<const ui::WindowPlaces> places;
+};
+QHash<QString, SeenPlace> lastSeenPlaces;
+
+std::weak_ptr<const ui::WindowPlaces> placesOf(const QWidget& window)
+{
+    const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
+    return dialog ? dialog->places() : std::weak_ptr<const ui::WindowPlaces>();
+}
 
 /// A window keeps its size and place while it is used, unless a part of it comes or goes or what it shows
 /// needs more room, and opens where it was last.
@@ -756,14 +778,15 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
                                       [&](const Seen& seen) { return seen.window == &window; });
     if (earlier == seenWindows.end()) {
         const auto last = lastSeenPlaces.constFind(window.objectName());
+        const auto places = placesOf(window).lock();
         // By the lower right corner, where its buttons are, unless the screen has no room for it there.
         QRect wanted = place;
-        if (last != lastSeenPlaces.cend())
-            wanted.moveBottomRight(last->bottomRight());
+        if (last != lastSeenPlaces.cend() && places && last->places.lock() == places)
+            wanted.moveBottomRight(last->place.bottomRight());
         if (window.screen()->availableGeometry().contains(wanted.marginsAdded(frameOf(window))) &&
             wanted != place)
             faults << "The window opens at " + describe(place) + ", not where it was last, at " +
-                          describe(*last);
+                          describe(last->place);
         seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts, window.minimumSize()});
     } else {
         // What no longer fits makes room for itself.
@@ -775,7 +798,7 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
         earlier->least = window.minimumSize();
     }
     if (!window.objectName().isEmpty())
-        lastSeenPlaces.insert(window.objectName(), place);
+        lastSeenPlaces.insert(window.objectName(), {place, placesOf(window)});
 }
 
 } // namespace
@@ -863,8 +886,8 @@ void moveToTheTopOfTheScreen()
             if (seen.window == &window)
                 seen.place = window.geometry();
         }
-        if (lastSeenPlaces.contains(window.objectName()))
-            lastSeenPlaces.insert(window.objectName(), window.geometry());
+        if (const auto last = lastSeenPlaces.find(window.objectName()); last != lastSeenPlaces.end())
+            last->place = window.geometry();
     });
 }
 

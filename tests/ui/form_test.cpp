@@ -6,6 +6,7 @@
 #include "ui/translator.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
@@ -333,9 +334,9 @@ TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
 
 } // namespace
 
-// A part that comes or goes moves no button: the window grows to the left and upwards as far as the screen
-// allows, and gets its place and size back when the part hides. The hint that a field gives finds room also
-// in a window that touches the top of the screen: from the body, or beside the buttons.
+// A part that comes or goes moves nothing: the window keeps its room from the opening, across and down, and
+// a part too tall for the screen leaves the buttons on it. The hint that a field gives finds room also in a
+// window that touches the top of the screen: from the body, or beside the buttons.
 TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
 {
     for (const bool resizable : {false, true}) {
@@ -371,8 +372,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         const QRect screen = onWindowThread([] { return frontWindow().screen()->availableGeometry(); });
         const auto [ok, size] = place();
         user.tick("Wide");
-        EXPECT_EQ(place().first, ok);
-        EXPECT_GT(place().second.width(), size.width());
+        EXPECT_EQ(place(), std::pair(ok, size));
         user.tick("Wide", false);
         EXPECT_EQ(place(), std::pair(ok, size));
         user.tick("Tall");
@@ -395,6 +395,63 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         });
         user.press("Cancel");
     }
+}
+
+// A pane that sizes its window has no room kept for it: the window opens cut down to the rest, grows by the
+// pane's height when it comes, upwards while the screen has room there so that the buttons stay, and gets
+// its size back when it goes. Any other pane has its room from the opening, and changes nothing.
+TEST_P(Forms, GrowOnlyForAPaneThatSizesTheWindow)
+{
+    const auto open = [this](bool sizesWindow) {
+        user.open([this, sizesWindow] {
+            bool tall = false;
+            Dialog dialog(*host, "Sized", "Sized");
+            Pane& pane = dialog.pane(dialog.paragraph(QString("A line|").repeated(8))).visibleWhen([&] {
+                return tall;
+            });
+            if (sizesWindow)
+                pane.sizesWindow();
+            dialog.setBody(
+                Stack{dialog.checkBox("Tall", tall), pane, dialog.custom([] { return new QWidget; })});
+            dialog.run();
+        });
+    };
+    const auto place = [] {
+        return onWindowThread([] {
+            const QWidget& ok = find("OK");
+            return std::pair(QRect(ok.mapToGlobal(QPoint()), ok.size()), frontWindow().size());
+        });
+    };
+    const auto paneHeight = [] {
+        return onWindowThread([] {
+            for (const QLabel* label : frontWindow().findChildren<QLabel*>()) {
+                if (label->text().startsWith("A line"))
+                    return label->parentWidget()->height();
+            }
+            return 0;
+        });
+    };
+    std::map<bool, std::pair<QSize, QSize>> sizes;
+    for (const bool sizesWindow : {false, true}) {
+        SCOPED_TRACE(sizesWindow ? "sizing" : "kept");
+        open(sizesWindow);
+        const auto [ok, size] = place();
+        user.tick("Tall");
+        const auto [okShown, sizeShown] = place();
+        EXPECT_EQ(okShown, ok);
+        if (sizesWindow) {
+            EXPECT_GE(sizeShown.height() - size.height(), paneHeight());
+        } else {
+            EXPECT_EQ(sizeShown, size);
+        }
+        user.tick("Tall", false);
+        EXPECT_EQ(place(), std::pair(ok, size));
+        sizes[sizesWindow] = {size, sizeShown};
+        user.press("Cancel");
+    }
+    // Cut down by the pane, and as tall with it as the window that keeps its room.
+    EXPECT_LT(sizes[true].first.height(), sizes[false].first.height());
+    EXPECT_EQ(sizes[true].second.height(), sizes[false].second.height());
 }
 
 // A note that shortens or empties while the window is used, as a list's data empties after its last row

@@ -4,6 +4,7 @@
 #include "ui/lists/list_model.h"
 #include "ui/lists/list_state.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/window_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -164,11 +165,15 @@ void ListView::showState()
     isMeasured_ &= !columnsChange;
     if (columnsChange)
         allottedFor_ = -1;
-    // A column that comes is a part that comes: the window makes room for it, as it did at opening.
-    if (columnsCome && window()->property("inUse").toBool()) {
-        window()->setProperty("inUse", false);
-        leastWidth_ = 0;
-    }
+    // Once the window is in use, the least width that the layout has last seen holds. A column that comes is
+    // a part that comes: the window makes room for it, as it did at opening.
+    auto* dialog = dynamic_cast<WindowDialog*>(window());
+    if (dialog && columnsCome)
+        dialog->makeRoomAgain();
+    if (!dialog || !dialog->isInUse())
+        heldWidth_ = 0;
+    else if (heldWidth_ == 0)
+        heldWidth_ = leastWidth();
     horizontalHeader()->setSortIndicator(state_.sortedColumn,
                                          state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     horizontalHeader()->viewport()->update();
@@ -329,10 +334,13 @@ QSize ListView::minimumSizeHint() const
 {
     // Values that grow wider while the window is in use scroll inside the list, and leave the window as it
     // is.
-    if (leastWidth_ == 0 || !window()->property("inUse").toBool())
-        leastWidth_ = std::clamp(columnsWidth(wantedWidths_), 240, 640);
-    return {leastWidth_,
+    return {heldWidth_ > 0 ? heldWidth_ : leastWidth(),
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
+}
+
+int ListView::leastWidth() const
+{
+    return std::clamp(columnsWidth(wantedWidths_), 240, 640);
 }
 
 int ListView::visibleRows() const
