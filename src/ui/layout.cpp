@@ -17,16 +17,23 @@ namespace ui {
 namespace {
 
 /// A line of data, which may widen its window only so far. Once shown it keeps the room of its widest text,
-/// so that what stands beside it stays where it was when the text shortens or goes.
+/// so that what stands beside it stays where it was when the text shortens or goes. One that is empty when
+/// the window opens, as the description of a code not yet chosen is, keeps the room of a usual line of data
+/// from the start, so that the text that comes moves nothing, unless it is longer still.
 class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
+
+    /// What a description beside a code, or a range of two dates with a kind, takes.
+    static constexpr int usualCharacters = 32;
 
     QSize sizeHint() const override { return {std::max(ownWidth(), widest_), QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     void showText(const QString& text)
     {
+        if (!std::exchange(hasShownText_, true) && text.isEmpty())
+            widest_ = fontMetrics().averageCharWidth() * usualCharacters;
         setText(text);
         if (isVisible())
             widest_ = std::max(widest_, ownWidth());
@@ -43,6 +50,7 @@ private:
     int ownWidth() const { return std::clamp(QLabel::sizeHint().width(), 0, 420); }
 
     int widest_ = 0;
+    bool hasShownText_ = false;
 };
 
 QWidget* createDisplay(const Picture& picture, int lines, QWidget* parent)

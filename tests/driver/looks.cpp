@@ -734,6 +734,47 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
     }
 }
 
+/// Gives each empty note in turn a text as long as a usual note's, such as the dates of a rate period, and
+/// empties it again: nothing else moves, and the window keeps its size.
+void fillingNotes(QWidget& window, QStringList& faults)
+{
+    const QString usual = "01-03-2017 to 31-03-2017  M";
+    auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
+    const auto fit = [&] {
+        if (dialog)
+            dialog->fitToContent();
+        settle();
+    };
+    for (QLabel* note : window.findChildren<QLabel*>()) {
+        if (note->property("role") != "note" || !note->text().isEmpty() || note->window() != &window ||
+            !note->isVisibleTo(&window))
+            continue;
+        settle();
+        QList<std::pair<const QWidget*, QRect>> places;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget != note && isShown(*widget, window) && isControl(*widget))
+                places.push_back({widget, QRect(widget->mapToGlobal(QPoint()), widget->size())});
+        }
+        const QSize size = window.size();
+        note->setText(usual);
+        fit();
+        const QString name = "With the empty note " + nameOf(*note) + " filled, ";
+        for (const auto& [widget, place] : places) {
+            if (const QRect now(widget->mapToGlobal(QPoint()), widget->size());
+                now.topLeft() != place.topLeft())
+                faults << name + nameOf(*widget) + " moves from " + placeOf(place) + " to " + placeOf(now);
+        }
+        if (window.size() != size)
+            faults << name + QString("the window goes from %1 by %2 to %3 by %4")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(window.width())
+                                 .arg(window.height());
+        note->setText({});
+        fit();
+    }
+}
+
 /// Where each window was at its last look, with the widgets it showed then; and where each window, by its
 /// name, was last seen, so that one that opens again can be seen to open there.
 struct Seen {
@@ -807,7 +848,7 @@ QStringList messageFaults(const QWidget& box)
 {
     QStringList faults;
     cutTitle(box, faults);
-    const QString shown = box.property("iconName").toString();
+    const QString shown = iconShown(box);
     if (const auto icon = iconOfBox(box); icon && shown != *icon)
         faults << "It shows the icon \"" + shown + "\" in place of \"" + *icon + '"';
     return faults;
@@ -853,6 +894,7 @@ QStringList faultsOfEveryLook(const QString& name)
                 changesWhileInUse(*window, seen);
             tabOrder(*window, seen);
             appearingParts(*window, seen, save);
+            fillingNotes(*window, seen);
             for (const QString& fault : seen)
                 faults << where + fault;
             ++look;

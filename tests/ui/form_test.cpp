@@ -455,28 +455,59 @@ TEST_P(Forms, GrowOnlyForAPaneThatSizesTheWindow)
 }
 
 // A note that shortens or empties while the window is used, as a list's data empties after its last row
-// goes, gives none of its room away, so that nothing beside it moves.
-TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmpties)
+// goes, gives none of its room away, so that nothing beside it moves; one that is empty at opening, as a
+// rate period's dates are before a journal type is chosen, has the room of a usual note from the start.
+TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmptiesOrFills)
+{
+    for (const bool startsEmpty : {false, true}) {
+        SCOPED_TRACE(startsEmpty ? "empty at opening" : "full at opening");
+        user.open([this, startsEmpty] {
+            bool empty = startsEmpty;
+            Dialog dialog(*host, "Notes", "Notes");
+            dialog.setBody(Stack{Row{Stack{dialog.entry(empty).width(8), dialog.note([&] {
+                                               return empty ? QString() : "01-12-2026 sampai 31-12-2026  STD";
+                                           })},
+                                     dialog.checkBox("Empty", empty)}});
+            dialog.run();
+        });
+        const auto place = [] {
+            return onWindowThread([] {
+                const QWidget& box = find("Empty");
+                return QRect(box.mapToGlobal(QPoint()), box.size());
+            });
+        };
+        const QRect before = place();
+        user.tick("Empty", !startsEmpty);
+        EXPECT_EQ(place(), before);
+        user.press("Cancel");
+    }
+}
+
+// A button whose caption turns keeps the room of its widest caption, so that what stands beside it stays
+// where it was, from the first turn on.
+TEST_P(Forms, KeepWhatStandsBesideATurningButtonInPlace)
 {
     user.open([this] {
-        bool empty = false;
-        Dialog dialog(*host, "Notes", "Notes");
-        dialog.setBody(Stack{Row{Stack{dialog.entry(empty).width(8), dialog.note([&] {
-                                           return empty ? QString() : "01-12-2026 sampai 31-12-2026  STD";
-                                       })},
-                                 dialog.checkBox("Empty", empty)}});
-        dialog.run();
+        bool posted = false;
+        Window window(*host, "Turning", "Turning");
+        Action& post = window.action([&] { return posted ? "Un&post All Lines" : "&Post"; })
+                           .roomFor({"&Post", "Un&post All Lines"})
+                           .does([&] { posted = !posted; });
+        window.setButtons(Row{post, window.action("Preview")}, Row{window.closeButton()});
+        window.run();
     });
     const auto place = [] {
         return onWindowThread([] {
-            const QWidget& box = find("Empty");
-            return QRect(box.mapToGlobal(QPoint()), box.size());
+            const QWidget& preview = find("Preview");
+            return QRect(preview.mapToGlobal(QPoint()), preview.size());
         });
     };
     const QRect before = place();
-    user.tick("Empty");
+    user.press("Post");
     EXPECT_EQ(place(), before);
-    user.press("Cancel");
+    user.press("Unpost All Lines");
+    EXPECT_EQ(place(), before);
+    user.press("Exit");
 }
 
 // Accepting a field does not send the focus ahead over other fields that take it, so that Tab goes on in
