@@ -18,7 +18,7 @@ namespace {
 
 /// A line of data, which may widen its window only so far. Once shown it keeps the room of its widest text,
 /// so that what stands beside it stays where it was when the text shortens or goes. One that is empty when
-/// the window opens, as the description of a code not yet chosen is, keeps the room of a usual line of data
+/// its window opens, as the description of a code not yet chosen is, keeps the room of a usual line of data
 /// from the start, so that the text that comes moves nothing, unless it is longer still.
 class NoteLabel : public QLabel {
 public:
@@ -32,11 +32,17 @@ public:
 
     void showText(const QString& text)
     {
-        if (!std::exchange(hasShownText_, true) && text.isEmpty())
-            widest_ = fontMetrics().averageCharWidth() * usualCharacters;
         setText(text);
         if (isVisible())
             widest_ = std::max(widest_, ownWidth());
+    }
+
+    void keepUsualRoomIfEmpty()
+    {
+        if (text().isEmpty()) {
+            widest_ = std::max(widest_, fontMetrics().averageCharWidth() * usualCharacters);
+            updateGeometry();
+        }
     }
 
 protected:
@@ -50,7 +56,6 @@ private:
     int ownWidth() const { return std::clamp(QLabel::sizeHint().width(), 0, 420); }
 
     int widest_ = 0;
-    bool hasShownText_ = false;
 };
 
 QWidget* createDisplay(const Picture& picture, int lines, QWidget* parent)
@@ -127,6 +132,12 @@ void Label::showState()
     } else {
         static_cast<QLabel*>(widget())->setText(withoutAltKey(translated(text)).replace('|', '\n'));
     }
+}
+
+void Label::keepUsualRoomIfEmpty()
+{
+    if (auto* note = dynamic_cast<NoteLabel*>(widget()))
+        note->keepUsualRoomIfEmpty();
 }
 
 Control::Growth Label::growth() const

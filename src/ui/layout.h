@@ -71,6 +71,8 @@ public:
 
     /// For a value that is long or has line breaks.
     Label& lines(int count);
+    /// A note that is empty as its window opens keeps the room of a usual line of data for what comes.
+    void keepUsualRoomIfEmpty();
 
 private:
     QWidget* createWidget(QWidget* parent) override;

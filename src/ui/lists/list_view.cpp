@@ -197,8 +197,7 @@ void ListView::measureColumns()
     const int last = std::min(model_->rowCount(), first + 60);
     for (int i = 0; i < model_->columnCount(); ++i) {
         const ListColumn& column = state_.columns[i];
-        const int title =
-            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int title = headWidth(metrics, i);
         if (column.mark) {
             wantedWidths_[i] = std::max(28, title + 12);
             widestWidths_[i] = wantedWidths_[i];
@@ -263,8 +262,7 @@ void ListView::fitColumns()
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
     const auto floorOf = [&](int i) {
-        const int head =
-            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) + 26;
+        const int head = headWidth(metrics, i) + 26;
         return std::min(wantedWidths_[i], std::max(narrowestText, head));
     };
     if (spare < 0 && !flexible.empty()) {
@@ -336,6 +334,16 @@ QSize ListView::minimumSizeHint() const
     // is.
     return {heldWidth_ > 0 ? heldWidth_ : leastWidth(),
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
+}
+
+/// The widest line of the column's head.
+int ListView::headWidth(const QFontMetrics& metrics, int column) const
+{
+    int widest = 0;
+    for (const QString& line :
+         model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
 }
 
 int ListView::leastWidth() const

@@ -59,6 +59,7 @@ private:
     int columnsWidth(const std::vector<int>& widths) const;
     int visibleRows() const;
     int leastWidth() const;
+    int headWidth(const QFontMetrics& metrics, int column) const;
 
     ListBase& list_;
     ListBase::State& state_;

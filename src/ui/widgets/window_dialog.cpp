@@ -94,10 +94,12 @@ class WindowBody : public QWidget {
 public:
     using QWidget::QWidget;
 
-    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(reserved); }
-    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(reserved); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(reservedHint); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(reservedLeast); }
 
-    QSize reserved;
+    /// The width that the window opens with, and the height below which it cannot shrink.
+    QSize reservedHint;
+    QSize reservedLeast;
 };
 
 WindowDialog::WindowDialog(Window& window)
@@ -280,10 +282,14 @@ bool WindowDialog::showsPaneThatSizesIt() const
 /// that nothing moves under the pointer: the body is never smaller, across or down, than with every hidden
 /// part shown, even where the window could grow, and where it cannot, as at the top of the screen. Where a
 /// part is hidden, what grows in the body has its room, or else the body ends in a blank beside or above the
-/// buttons. A pane that sizes the window has no room kept for it, nor has anything that it holds.
+/// buttons. A pane that sizes the window has no room kept for it down, nor has anything that it holds.
 void WindowDialog::reserveRoomForParts()
 {
-    QList<const QWidget*> sizing;
+    for (const auto& control : window_.controls_) {
+        if (auto* label = dynamic_cast<Label*>(control.get()))
+            label->keepUsualRoomIfEmpty();
+    }
+    QList<QWidget*> sizing;
     for (const ShownPane& pane : panes()) {
         if (pane.sizesWindow)
             sizing << pane.widget;
@@ -302,7 +308,13 @@ void WindowDialog::reserveRoomForParts()
             !withinSizing(widget))
             hidden << widget;
     }
-    if (hidden.isEmpty())
+    // A pane that sizes the window gives it its height alone: across, the window has its room too.
+    QList<QWidget*> sizingHidden;
+    for (QWidget* pane : sizing) {
+        if (pane->isHidden())
+            sizingHidden << pane;
+    }
+    if (hidden.isEmpty() && sizingHidden.isEmpty())
         return;
     // Each widget's size is kept by the layout that holds it, until the widget says it has changed.
     const auto relayout = [this] {
@@ -312,14 +324,22 @@ void WindowDialog::reserveRoomForParts()
             inner->invalidate();
         body_->layout()->invalidate();
     };
-    for (QWidget* part : hidden)
+    for (QWidget* part : hidden + sizingHidden)
         part->setVisible(true);
     relayout();
-    const QSize least = body_->minimumSizeHint();
+    const int wide = body_->sizeHint().width();
+    for (QWidget* part : sizingHidden)
+        part->setVisible(false);
+    relayout();
+    const int least = body_->minimumSizeHint().height();
     for (QWidget* part : hidden)
         part->setVisible(false);
     relayout();
-    static_cast<WindowBody*>(body_)->reserved = least.boundedTo(largestAtOpening);
+    // Across, the window opens as wide as it would with them, and keeps the width that the user gives it
+    // later. Down, it cannot be made so short that a part would push the buttons.
+    auto* body = static_cast<WindowBody*>(body_);
+    body->reservedHint = QSize(std::min(wide, largestAtOpening.width()), 0);
+    body->reservedLeast = QSize(0, std::min(least, largestAtOpening.height()));
     body_->updateGeometry();
 }
 
