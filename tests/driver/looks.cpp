@@ -933,6 +933,11 @@ void moveToTheTopOfTheScreen()
     });
 }
 
+QRect placeOfTheFrontWindow()
+{
+    return onWindowThread([] { return frontWindow().geometry(); });
+}
+
 QStringList placesOfTheButtons()
 {
     return onWindowThread([] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -34,5 +35,7 @@ QStringList faultsOfEveryLook(const QString& name);
 void moveToTheTopOfTheScreen();
 /// Each button at the foot of the front window with its place on the screen, as "OK at 789,296".
 QStringList placesOfTheButtons();
+/// Where the front window stands on the screen, without the window manager's frame.
+QRect placeOfTheFrontWindow();
 
 } // namespace driver
