@@ -46,6 +46,10 @@ TEST_P(SteadyLooks, WhatAChoiceBringsMovesNothing)
         EXPECT_EQ(driver::placeOfTheFrontWindow(), place);
         close();
     }
+    // The dates of the rate period, which come with the journal type, have their room while it is empty.
+    user.open([] { vanto::TBUDGETJOURNALHDR(); }).press("Insert");
+    look("new budget journal");
+    user.press("Cancel").press("Exit");
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
