@@ -483,6 +483,34 @@ TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmptiesOrFills)
     }
 }
 
+// A drop list whose choices follow another field, as a group's cost centers do, keeps the width of the
+// widest choices it has offered, and so does not shrink and move what stands beside it.
+TEST_P(Forms, KeepWhatStandsBesideADropListInPlaceWhenItsChoicesChange)
+{
+    user.open([this] {
+        bool grouped = false;
+        bool other = false;
+        QString center;
+        Dialog dialog(*host, "Centers", "Centers");
+        Field& centers = dialog.dropList(center, [&] {
+            return grouped ? Choices{{"A", "A", true}} : Choices{};
+        });
+        dialog.setBody(
+            Stack{dialog.checkBox("Grouped", grouped), Row{centers, dialog.checkBox("Beside", other)}});
+        dialog.run();
+    });
+    const auto place = [] {
+        return onWindowThread([] {
+            const QWidget& box = find("Beside");
+            return QRect(box.mapToGlobal(QPoint()), box.size());
+        });
+    };
+    const QRect before = place();
+    user.tick("Grouped");
+    EXPECT_EQ(place(), before);
+    user.press("Cancel");
+}
+
 // A button whose caption turns keeps the room of its widest caption, so that what stands beside it stays
 // where it was, from the first turn on.
 TEST_P(Forms, KeepWhatStandsBesideATurningButtonInPlace)
