@@ -658,6 +658,19 @@ QString placeOf(const QRect& place)
     return QString("%1,%2").arg(place.x()).arg(place.y());
 }
 
+QString sizeOf(QSize size)
+{
+    return QString("%1 by %2").arg(size.width()).arg(size.height());
+}
+
+/// As the frame follows a part that an action has shown or hidden.
+void followParts(QWidget& window)
+{
+    if (auto* dialog = dynamic_cast<ui::WindowDialog*>(&window))
+        dialog->fitToContent();
+    settle();
+}
+
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
 /// and the window gets its size back. A pane and the notice find room also where the window touches the
 /// top of the screen, as a tall one does. A pane that sizes its window makes it taller by its own height,
@@ -687,17 +700,11 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
             const auto places = placesOfButtons(window, part ? Buttons::AtTheFoot : Buttons::All);
             const QSize size = window.size();
             const int roomAbove = window.geometry().top() - frameOf(window).top() - screen.top();
-            // As the frame follows a part that an action has shown or hidden.
-            const auto fit = [&] {
-                if (dialog)
-                    dialog->fitToContent();
-                settle();
-            };
             if (part)
                 part->show();
             else
                 dialog->showNotice(text);
-            fit();
+            followParts(window);
             picture(QString(atTheTop ? "top-" : "") +
                     (part ? "pane-" + QString::number(++shown) : "notice-" + QString::number(++notice)));
             for (const QString& fault : layoutFaults(window))
@@ -719,13 +726,10 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
                 part->hide();
             else
                 dialog->showNotice({});
-            fit();
+            followParts(window);
             if (window.size() != size)
-                faults << name + QString("the window does not go back to %1 by %2 from %3 by %4")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(window.width())
-                                     .arg(window.height());
+                faults << name + "the window does not go back to " + sizeOf(size) + " from " +
+                              sizeOf(window.size());
         }
     }
     if (window.geometry().topLeft() != opened) {
@@ -739,12 +743,6 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
 void fillingNotes(QWidget& window, QStringList& faults)
 {
     const QString usual = "01-03-2017 to 31-03-2017  M";
-    auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
-    const auto fit = [&] {
-        if (dialog)
-            dialog->fitToContent();
-        settle();
-    };
     for (QLabel* note : window.findChildren<QLabel*>()) {
         if (note->property("role") != "note" || !note->text().isEmpty() || note->window() != &window ||
             !note->isVisibleTo(&window))
@@ -757,7 +755,7 @@ void fillingNotes(QWidget& window, QStringList& faults)
         }
         const QSize size = window.size();
         note->setText(usual);
-        fit();
+        followParts(window);
         const QString name = "With the empty note " + nameOf(*note) + " filled, ";
         for (const auto& [widget, place] : places) {
             if (const QRect now(widget->mapToGlobal(QPoint()), widget->size());
@@ -765,13 +763,9 @@ void fillingNotes(QWidget& window, QStringList& faults)
                 faults << name + nameOf(*widget) + " moves from " + placeOf(place) + " to " + placeOf(now);
         }
         if (window.size() != size)
-            faults << name + QString("the window goes from %1 by %2 to %3 by %4")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(window.width())
-                                 .arg(window.height());
+            faults << name + "the window goes from " + sizeOf(size) + " to " + sizeOf(window.size());
         note->setText({});
-        fit();
+        followParts(window);
     }
 }
 

@@ -18,6 +18,15 @@ using namespace ui;
 using core::Decimal;
 using shop::Article;
 
+/// Where the control stands on the screen.
+QRect placeOnScreen(const QString& label)
+{
+    return onWindowThread([&] {
+        const QWidget& control = find(label);
+        return QRect(control.mapToGlobal(QPoint()), control.size());
+    });
+}
+
 /// Notes what the frame does, and lets a test add to its hooks.
 struct Script {
     QStringList events;
@@ -470,12 +479,7 @@ TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmptiesOrFills)
                                      dialog.checkBox("Empty", empty)}});
             dialog.run();
         });
-        const auto place = [] {
-            return onWindowThread([] {
-                const QWidget& box = find("Empty");
-                return QRect(box.mapToGlobal(QPoint()), box.size());
-            });
-        };
+        const auto place = [] { return placeOnScreen("Empty"); };
         const QRect before = place();
         user.tick("Empty", !startsEmpty);
         EXPECT_EQ(place(), before);
@@ -499,12 +503,7 @@ TEST_P(Forms, KeepWhatStandsBesideADropListInPlaceWhenItsChoicesChange)
             Stack{dialog.checkBox("Grouped", grouped), Row{centers, dialog.checkBox("Beside", other)}});
         dialog.run();
     });
-    const auto place = [] {
-        return onWindowThread([] {
-            const QWidget& box = find("Beside");
-            return QRect(box.mapToGlobal(QPoint()), box.size());
-        });
-    };
+    const auto place = [] { return placeOnScreen("Beside"); };
     const QRect before = place();
     user.tick("Grouped");
     EXPECT_EQ(place(), before);
@@ -524,12 +523,7 @@ TEST_P(Forms, KeepWhatStandsBesideATurningButtonInPlace)
         window.setButtons(Row{post, window.action("Preview")}, Row{window.closeButton()});
         window.run();
     });
-    const auto place = [] {
-        return onWindowThread([] {
-            const QWidget& preview = find("Preview");
-            return QRect(preview.mapToGlobal(QPoint()), preview.size());
-        });
-    };
+    const auto place = [] { return placeOnScreen("Preview"); };
     const QRect before = place();
     user.press("Post");
     EXPECT_EQ(place(), before);
