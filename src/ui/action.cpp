@@ -6,9 +6,45 @@
 #include "ui/window.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 namespace ui {
+
+namespace {
+
+/// A button whose caption turns between known texts, such as Post and Unpost, which is as wide as the widest
+/// of them needs.
+class TurningButton : public QPushButton {
+public:
+    TurningButton(QStringList captions, QWidget* parent) : QPushButton(parent), captions_(std::move(captions))
+    {
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QPushButton::sizeHint();
+        for (const QString& caption : captions_)
+            hint = hint.expandedTo(hintFor(translated(caption)));
+        return hint;
+    }
+
+private:
+    /// As the button itself measures its text.
+    QSize hintFor(const QString& text) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text = text;
+        return style()->sizeFromContents(QStyle::CT_PushButton, &option,
+                                         fontMetrics().size(Qt::TextShowMnemonic, text), this);
+    }
+
+    QStringList captions_;
+};
+
+} // namespace
 
 Action::Action(Window& window, Text text) : Declared(window), text_(std::move(text)) {}
 
@@ -79,7 +115,7 @@ QWidget* Action::createWidget(QWidget* parent)
         button = new QToolButton(parent);
         button->setFixedWidth(ellipsisButtonWidth);
     } else if (icon_.isEmpty()) {
-        auto* push = new QPushButton(parent);
+        auto* push = captions_.isEmpty() ? new QPushButton(parent) : new TurningButton(captions_, parent);
         push->setAutoDefault(false);
         push->setProperty("primary", isDefault_);
         button = push;
@@ -93,6 +129,12 @@ QWidget* Action::createWidget(QWidget* parent)
     button->setFocusPolicy(icon_.isEmpty() ? Qt::TabFocus : Qt::NoFocus);
     QObject::connect(button, &QAbstractButton::clicked, button, [this] { trigger(); });
     return button;
+}
+
+Action& Action::roomFor(QStringList captions)
+{
+    captions_ = std::move(captions);
+    return *this;
 }
 
 void Action::showState()

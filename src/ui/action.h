@@ -19,6 +19,9 @@ public:
     /// Shows this icon in place of the text, which becomes the tip.
     Action& icon(const QString& name);
     Action& text(Text text);
+    /// A button whose caption turns between these keeps the room of the widest, so that nothing beside it
+    /// moves as it turns.
+    Action& roomFor(QStringList captions);
     /// Enter runs it.
     Action& byDefault();
     /// Runs without accepting the edit in progress, as Cancel and Help do.
@@ -35,6 +38,7 @@ private:
     bool isLockedByViewing() const override { return true; }
 
     Text text_;
+    QStringList captions_;
     Handler handler_;
     FailureStyle failureStyle_ = FailureStyle::fileError();
     QString key_;

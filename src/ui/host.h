@@ -1,8 +1,10 @@
 #pragma once
 
 #include "db/database.h"
+#include "ui/places.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace ui {
 
@@ -22,6 +24,13 @@ public:
 
     virtual QString savedLayout(const QString& windowName, const QString& listId) = 0;
     virtual void saveLayout(const QString& windowName, const QString& listId, const QString& layout) = 0;
+
+    /// Where its windows were when they closed. Shared, so that what looks at them can tell when the places
+    /// it saw have been forgotten.
+    const std::shared_ptr<WindowPlaces>& places() const { return places_; }
+
+private:
+    std::shared_ptr<WindowPlaces> places_ = std::make_shared<WindowPlaces>();
 };
 
 } // namespace ui

@@ -17,29 +17,45 @@ namespace ui {
 namespace {
 
 /// A line of data, which may widen its window only so far. Once shown it keeps the room of its widest text,
-/// so that what stands beside it stays where it was when the text shortens or goes.
+/// so that what stands beside it stays where it was when the text shortens or goes. One that is empty when
+/// its window opens, as the description of a code not yet chosen is, keeps the room of a usual line of data
+/// from the start, so that the text that comes moves nothing, unless it is longer still.
 class NoteLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
-    QSize sizeHint() const override
-    {
-        const int width = std::max(std::clamp(QLabel::sizeHint().width(), 0, 420), widest_);
-        if (isVisible())
-            widest_ = width;
-        return {width, QLabel::sizeHint().height()};
-    }
+    /// What a description beside a code, or a range of two dates with a kind, takes.
+    static constexpr int usualCharacters = 32;
+
+    QSize sizeHint() const override { return {std::max(ownWidth(), widest_), QLabel::sizeHint().height()}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    void showText(const QString& text)
+    {
+        setText(text);
+        if (isVisible())
+            widest_ = std::max(widest_, ownWidth());
+    }
+
+    void keepUsualRoomIfEmpty()
+    {
+        if (text().isEmpty()) {
+            widest_ = std::max(widest_, fontMetrics().averageCharWidth() * usualCharacters);
+            updateGeometry();
+        }
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
-        widest_ = std::max(widest_, std::clamp(QLabel::sizeHint().width(), 0, 420));
+        widest_ = std::max(widest_, ownWidth());
         QLabel::showEvent(event);
     }
 
 private:
-    mutable int widest_ = 0;
+    int ownWidth() const { return std::clamp(QLabel::sizeHint().width(), 0, 420); }
+
+    int widest_ = 0;
 };
 
 QWidget* createDisplay(const Picture& picture, int lines, QWidget* parent)
@@ -111,11 +127,17 @@ void Label::showState()
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget())) {
         if (box->toPlainText() != text)
             box->setPlainText(text);
+    } else if (auto* note = dynamic_cast<NoteLabel*>(widget())) {
+        note->showText(text);
     } else {
-        const bool isData = kind_ == Kind::Note;
-        static_cast<QLabel*>(widget())->setText(isData ? text
-                                                       : withoutAltKey(translated(text)).replace('|', '\n'));
+        static_cast<QLabel*>(widget())->setText(withoutAltKey(translated(text)).replace('|', '\n'));
     }
+}
+
+void Label::keepUsualRoomIfEmpty()
+{
+    if (auto* note = dynamic_cast<NoteLabel*>(widget()))
+        note->keepUsualRoomIfEmpty();
 }
 
 Control::Growth Label::growth() const
@@ -131,13 +153,17 @@ Pane::Pane(Window& window, Kind kind, Text title, Item content)
 QWidget* Pane::createWidget(QWidget* parent)
 {
     QWidget* box = kind_ == Kind::Group ? new QGroupBox(parent) : new QWidget(parent);
-    // What the layout check shows and hides in turn.
-    box->setProperty("pane", kind_ != Kind::Tab);
     growth_ = LayoutBuilder(window(), box, this).fill(content_, kind_ == Kind::Plain ? 0 : spacing + 2);
     growth_.across |= kind_ == Kind::Group;
     box->setSizePolicy(QSizePolicy::Preferred,
                        growth_.down ? QSizePolicy::Expanding : QSizePolicy::Preferred);
     return box;
+}
+
+Pane& Pane::sizesWindow()
+{
+    sizesWindow_ = true;
+    return *this;
 }
 
 void Pane::applyVisibility(bool visible, bool enabled)

@@ -71,6 +71,8 @@ public:
 
     /// For a value that is long or has line breaks.
     Label& lines(int count);
+    /// A note that is empty as its window opens keeps the room of a usual line of data for what comes.
+    void keepUsualRoomIfEmpty();
 
 private:
     QWidget* createWidget(QWidget* parent) override;
@@ -90,6 +92,14 @@ public:
 
     Pane(Window& window, Kind kind, Text title, Item content);
 
+    /// The window's height follows this pane: the window is cut down to the rest while the pane is hidden,
+    /// and grows by the pane's height when it comes, where a window would otherwise keep the room of every
+    /// pane it may show from its opening.
+    Pane& sizesWindow();
+    bool isSizingWindow() const { return sizesWindow_; }
+    /// Whether its widget comes and goes with its rules, as a tab's does not.
+    bool isShownApart() const { return kind_ != Kind::Tab; }
+
 private:
     friend class Tabs;
     friend class LayoutBuilder;
@@ -102,6 +112,7 @@ private:
     Text title_;
     Item content_;
     Growth growth_;
+    bool sizesWindow_ = false;
 };
 
 /// A sheet of tabs. When no tab has content it is only a row of tabs, which chooses what stands below it.

@@ -82,7 +82,6 @@ int showBox(const Message& message, const QStringList& buttons, int byDefault)
     box.setDetailedText(message.detail);
     box.setProperty("caption", message.caption);
     box.setProperty("message", message.text);
-    box.setProperty("iconName", iconName(message.icon));
     if (message.icon != Icon::None)
         box.setIconPixmap(icon(iconName(message.icon)).pixmap(QSize(36, 36), box.devicePixelRatio()));
 

@@ -174,9 +174,10 @@ bool Window::perform(const Handler& action, Judges judges)
     const WatchedConnection watched(db());
     const QScopedValueRollback busy(runningActions_, 1);
     if (dialog_)
-        dialog_->setProperty("inUse", true);
+        dialog_->noteUse();
     mark(nullptr);
     showNotice({});
+    const auto highlightedBefore = highlighted();
     const bool done = guarded([&] {
         // What the action may do is judged on the state as it is now, also after a failed refresh.
         if (isStale_ && judges == Judges::State)
@@ -187,9 +188,20 @@ bool Window::perform(const Handler& action, Judges judges)
         dialog_->done(QDialog::Accepted);
     } else {
         refreshQuietly(true);
+        // The rows that the buttons work on are others now than the user saw when pressing.
+        if (dialog_ && highlighted() != highlightedBefore)
+            dialog_->noteTargetsMoved();
         moveFocus();
     }
     return done;
+}
+
+std::vector<std::optional<std::vector<Value>>> Window::highlighted() const
+{
+    std::vector<std::optional<std::vector<Value>>> rows;
+    for (const ListBase* list : lists_)
+        rows.push_back(list->state_->announced);
+    return rows;
 }
 
 bool Window::acceptPendingEdit()

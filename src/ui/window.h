@@ -227,6 +227,8 @@ private:
     void dismiss(Response response);
     void activated();
     void highlightMoved();
+    /// The key of each list's highlighted row, as last announced.
+    std::vector<std::optional<std::vector<Value>>> highlighted() const;
     void refreshQuietly(bool reloads);
     void readAll(bool reloads);
     void showAll();

@@ -533,23 +533,25 @@ const QStringList notices{"Type a date as dd-mm-yyyy.",
                           "\tbefore or while processing the request."};
 
 /// A part that comes and goes: a hidden pane, or the strip under the body that tells what a field expects or
-/// why the window could not be read anew, with one of the notices.
+/// why the window could not be read anew, with one of the notices. A pane may size its window.
 struct Part {
     QWidget* pane = nullptr;
     QString notice;
+    bool sizesWindow = false;
 };
 
 QList<Part> hiddenParts(const QWidget& window)
 {
+    const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
+    if (!dialog)
+        return {};
     QList<Part> parts;
-    for (QWidget* part : window.findChildren<QWidget*>()) {
-        if (part->property("pane").toBool() && part->isHidden() && part->window() == &window &&
-            part->parentWidget()->isVisibleTo(&window))
-            parts << Part{part};
+    for (const auto& [pane, sizesWindow] : dialog->panes()) {
+        if (pane->isHidden() && pane->parentWidget()->isVisibleTo(&window))
+            parts << Part{pane, {}, sizesWindow};
     }
     // The notice, which the window itself shows.
-    if (const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
-        dialog && !isNoticeShown(*dialog)) {
+    if (!isNoticeShown(*dialog)) {
         for (const QString& notice : notices)
             parts << Part{nullptr, notice};
     }
@@ -561,9 +563,24 @@ QString placeOf(const QRect& place)
     return QString("%1,%2").arg(place.x()).arg(place.y());
 }
 
+QString sizeOf(QSize size)
+{
+    return QString("%1 by %2").arg(size.width()).arg(size.height());
+}
+
+/// As the frame follows a part that an action has shown or hidden.
+void followParts(QWidget& window)
+{
+    if (auto* dialog = dynamic_cast<ui::WindowDialog*>(&window))
+        dialog->fitToContent();
+    settle();
+}
+
 /// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
 /// and the window gets its size back. A pane and the notice find room also where the window touches the
-/// top of the screen, as a tall one does.
+/// top of the screen, as a tall one does. A pane that sizes its window makes it taller by its own height,
+/// so that the window keeps no room for it while it is hidden; where the screen has no room above the
+/// window for it, the buttons go down with the window's foot.
 void appearingParts(QWidget& window, QStringList& faults, const std::function<void(const QString&)>& picture)
 {
     const QRect screen = window.screen()->availableGeometry();
@@ -577,7 +594,7 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
         }
         int shown = 0;
         int notice = 0;
-        for (const auto& [part, text] : hiddenParts(window)) {
+        for (const auto& [part, text, sizesWindow] : hiddenParts(window)) {
             auto* dialog = dynamic_cast<ui::WindowDialog*>(&window);
             const QString name = QString(atTheTop ? "At the top of the screen, with " : "With ") +
                                  (part ? nameOf(*part) : '"' + text.left(30) + "\"") + " shown, ";
@@ -587,24 +604,24 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
             // body; a pane pushes down what lies below it.
             const auto places = placesOfButtons(window, part ? Buttons::AtTheFoot : Buttons::All);
             const QSize size = window.size();
-            // As the frame follows a part that an action has shown or hidden.
-            const auto fit = [&] {
-                if (dialog)
-                    dialog->fitToContent();
-                settle();
-            };
+            const int roomAbove = window.geometry().top() - frameOf(window).top() - screen.top();
             if (part)
                 part->show();
             else
                 dialog->showNotice(text);
-            fit();
+            followParts(window);
             picture(QString(atTheTop ? "top-" : "") +
                     (part ? "pane-" + QString::number(++shown) : "notice-" + QString::number(++notice)));
             for (const QString& fault : layoutFaults(window))
                 faults << name + fault;
+            if (sizesWindow && window.height() - size.height() < part->height())
+                faults << name + QString("the window grows by %1 for a pane %2 high")
+                                     .arg(window.height() - size.height())
+                                     .arg(part->height());
             for (const auto& [button, place] : places) {
                 const QRect now(button->mapToGlobal(QPoint()), button->size());
-                if (now != place)
+                // Where the screen has no room above for what the window grows by, it grows downwards.
+                if (now != place && !(sizesWindow && roomAbove < window.height() - size.height()))
                     faults << name + nameOf(*button) + " moves from " + placeOf(place) + " to " +
                                   placeOf(now);
                 if (!screen.contains(now))
@@ -614,18 +631,46 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
                 part->hide();
             else
                 dialog->showNotice({});
-            fit();
+            followParts(window);
             if (window.size() != size)
-                faults << name + QString("the window does not go back to %1 by %2 from %3 by %4")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(window.width())
-                                     .arg(window.height());
+                faults << name + "the window does not go back to " + sizeOf(size) + " from " +
+                              sizeOf(window.size());
         }
     }
     if (window.geometry().topLeft() != opened) {
         moveTo(window, opened);
         settle();
+    }
+}
+
+/// Gives each empty note in turn a text as long as a usual note's, such as the dates of a rate period, and
+/// empties it again: nothing else moves, and the window keeps its size.
+void fillingNotes(QWidget& window, QStringList& faults)
+{
+    const QString usual = "01-03-2017 to 31-03-2017  M";
+    for (QLabel* note : window.findChildren<QLabel*>()) {
+        if (note->property("role") != "note" || !note->text().isEmpty() || note->window() != &window ||
+            !note->isVisibleTo(&window))
+            continue;
+        settle();
+        QList<std::pair<const QWidget*, QRect>> places;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            if (widget != note && isShown(*widget, window) && isControl(*widget))
+                places.push_back({widget, QRect(widget->mapToGlobal(QPoint()), widget->size())});
+        }
+        const QSize size = window.size();
+        note->setText(usual);
+        followParts(window);
+        const QString name = "With the empty note " + nameOf(*note) + " filled, ";
+        for (const auto& [widget, place] : places) {
+            if (const QRect now(widget->mapToGlobal(QPoint()), widget->size());
+                now.topLeft() != place.topLeft())
+                faults << name + nameOf(*widget) + " moves from " + placeOf(place) + " to " + placeOf(now);
+        }
+        if (window.size() != size)
+            faults << name + "the window goes from " + sizeOf(size) + " to " + sizeOf(window.size());
+        note->setText({});
+        followParts(window);
     }
 }
 
@@ -638,7 +683,19 @@ struct Seen {
     QSize least;
 };
 QList<Seen> seenWindows;
-QHash<QString, QRect> lastSeenPlaces;
+/// A window's place as last seen, and the program's memory of places it was seen under: a window opens where
+/// it was only while that memory lasts.
+struct SeenPlace {
+    QRect place;
+    std::weak_ptr<const ui::WindowPlaces> places;
+};
+QHash<QString, SeenPlace> lastSeenPlaces;
+
+std::weak_ptr<const ui::WindowPlaces> placesOf(const QWidget& window)
+{
+    const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window);
+    return dialog ? dialog->places() : std::weak_ptr<const ui::WindowPlaces>();
+}
 
 /// A window keeps its size and place while it is used, unless a part of it comes or goes or what it shows
 /// needs more room, and opens where it was last.
@@ -661,14 +718,15 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
                                       [&](const Seen& seen) { return seen.window == &window; });
     if (earlier == seenWindows.end()) {
         const auto last = lastSeenPlaces.constFind(window.objectName());
+        const auto places = placesOf(window).lock();
         // By the lower right corner, where its buttons are, unless the screen has no room for it there.
         QRect wanted = place;
-        if (last != lastSeenPlaces.cend())
-            wanted.moveBottomRight(last->bottomRight());
+        if (last != lastSeenPlaces.cend() && places && last->places.lock() == places)
+            wanted.moveBottomRight(last->place.bottomRight());
         if (window.screen()->availableGeometry().contains(wanted.marginsAdded(frameOf(window))) &&
             wanted != place)
             faults << "The window opens at " + describe(place) + ", not where it was last, at " +
-                          describe(*last);
+                          describe(last->place);
         seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts, window.minimumSize()});
     } else {
         // What no longer fits makes room for itself.
@@ -680,7 +738,7 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
         earlier->least = window.minimumSize();
     }
     if (!window.objectName().isEmpty())
-        lastSeenPlaces.insert(window.objectName(), place);
+        lastSeenPlaces.insert(window.objectName(), {place, placesOf(window)});
 }
 
 } // namespace
@@ -689,7 +747,7 @@ QStringList messageFaults(const QWidget& box)
 {
     QStringList faults;
     cutTitle(box, faults);
-    const QString shown = box.property("iconName").toString();
+    const QString shown = iconShown(box);
     if (const auto icon = iconOfBox(box); icon && shown != *icon)
         faults << "It shows the icon \"" + shown + "\" in place of \"" + *icon + '"';
     return faults;
@@ -735,6 +793,7 @@ QStringList faultsOfEveryLook(const QString& name)
                 changesWhileInUse(*window, seen);
             tabOrder(*window, seen);
             appearingParts(*window, seen, save);
+            fillingNotes(*window, seen);
             for (const QString& fault : seen)
                 faults << where + fault;
             ++look;
@@ -768,9 +827,14 @@ void moveToTheTopOfTheScreen()
             if (seen.window == &window)
                 seen.place = window.geometry();
         }
-        if (lastSeenPlaces.contains(window.objectName()))
-            lastSeenPlaces.insert(window.objectName(), window.geometry());
+        if (const auto last = lastSeenPlaces.find(window.objectName()); last != lastSeenPlaces.end())
+            last->place = window.geometry();
     });
+}
+
+QRect placeOfTheFrontWindow()
+{
+    return onWindowThread([] { return frontWindow().geometry(); });
 }
 
 QStringList placesOfTheButtons()

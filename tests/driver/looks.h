@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QStringList>
 
 class QWidget;
@@ -23,15 +24,18 @@ QStringList messageFaults(const QWidget& box);
 /// Turns to every tab of the front window in turn, and gives the faults of each look, each behind the tab's
 /// name. In each look, Tab must visit every usable control once in reading order, and showing any hidden
 /// pane, or the notice under the body, must leave the buttons where they were, on the screen, and the
-/// window's size as it was once the part hides again, also with the window at the top of the screen. A window
-/// seen before must not have moved or changed its size meanwhile, unless a part of it has come or gone or
-/// what it shows needs more room, and a window opened again opens where it was last. With TARNE_SCREENSHOTS
-/// set, it leaves a picture of each look there, as `name`, `name-2`, and so on.
+/// window's size as it was once the part hides again, also with the window at the top of the screen; a pane
+/// that sizes its window makes it taller by its own height instead. An empty note that fills moves nothing.
+/// A window seen before must not have moved or changed its size meanwhile, unless a part of it has come or
+/// gone or what it shows needs more room, and a window opened again opens where it was last. With
+/// TARNE_SCREENSHOTS set, it leaves a picture of each look there, as `name`, `name-2`, and so on.
 QStringList faultsOfEveryLook(const QString& name);
 
 /// Moves the front window up to the top of the screen, as a user may drag a tall one.
 void moveToTheTopOfTheScreen();
 /// Each button at the foot of the front window with its place on the screen, as "OK at 789,296".
 QStringList placesOfTheButtons();
+/// Where the front window stands on the screen, without the window manager's frame.
+QRect placeOfTheFrontWindow();
 
 } // namespace driver

@@ -1,5 +1,9 @@
 #include "driver/message_icons.h"
 
+#include "ui/look.h"
+
+#include <QImage>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace driver {
@@ -63,7 +67,27 @@ const IconOfBox iconsOfBoxes[] = {
     {{}, "Year End Closing", "Year-End Closing fail to process|", "exclamation"},
 };
 
+QImage pixelsOf(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
+
+QString iconShown(const QWidget& box)
+{
+    const auto* message = qobject_cast<const QMessageBox*>(&box);
+    const QPixmap shown = message ? message->iconPixmap() : QPixmap();
+    if (shown.isNull())
+        return {};
+    const QImage pixels = pixelsOf(shown);
+    for (const QString name : {"information", "exclamation", "stop", "question"}) {
+        if (pixelsOf(ui::icon(name).pixmap(shown.deviceIndependentSize().toSize(),
+                                           shown.devicePixelRatio())) == pixels)
+            return name;
+    }
+    return "unknown";
+}
 
 std::optional<QString> iconOfBox(const QWidget& box)
 {

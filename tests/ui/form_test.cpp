@@ -6,6 +6,7 @@
 #include "ui/translator.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
@@ -16,6 +17,15 @@ using namespace driver;
 using namespace ui;
 using core::Decimal;
 using shop::Article;
+
+/// Where the control stands on the screen.
+QRect placeOnScreen(const QString& label)
+{
+    return onWindowThread([&] {
+        const QWidget& control = find(label);
+        return QRect(control.mapToGlobal(QPoint()), control.size());
+    });
+}
 
 /// Notes what the frame does, and lets a test add to its hooks.
 struct Script {
@@ -333,9 +343,9 @@ TEST_P(Forms, AProcessRunsOffTheWindowsThreadAndIsCountedOnce)
 
 } // namespace
 
-// A part that comes or goes moves no button: the window grows to the left and upwards as far as the screen
-// allows, and gets its place and size back when the part hides. The hint that a field gives finds room also
-// in a window that touches the top of the screen: from the body, or beside the buttons.
+// A part that comes or goes moves nothing: the window keeps its room from the opening, across and down, and
+// a part too tall for the screen leaves the buttons on it. The hint that a field gives finds room also in a
+// window that touches the top of the screen: from the body, or beside the buttons.
 TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
 {
     for (const bool resizable : {false, true}) {
@@ -371,8 +381,7 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         const QRect screen = onWindowThread([] { return frontWindow().screen()->availableGeometry(); });
         const auto [ok, size] = place();
         user.tick("Wide");
-        EXPECT_EQ(place().first, ok);
-        EXPECT_GT(place().second.width(), size.width());
+        EXPECT_EQ(place(), std::pair(ok, size));
         user.tick("Wide", false);
         EXPECT_EQ(place(), std::pair(ok, size));
         user.tick("Tall");
@@ -397,29 +406,130 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
     }
 }
 
-// A note that shortens or empties while the window is used, as a list's data empties after its last row
-// goes, gives none of its room away, so that nothing beside it moves.
-TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmpties)
+// A pane that sizes its window has no room kept for it: the window opens cut down to the rest, grows by the
+// pane's height when it comes, upwards while the screen has room there so that the buttons stay, and gets
+// its size back when it goes. Any other pane has its room from the opening, and changes nothing.
+TEST_P(Forms, GrowOnlyForAPaneThatSizesTheWindow)
 {
-    user.open([this] {
-        bool empty = false;
-        Dialog dialog(*host, "Notes", "Notes");
-        dialog.setBody(Stack{Row{Stack{dialog.entry(empty).width(8), dialog.note([&] {
-                                           return empty ? QString() : "01-12-2026 sampai 31-12-2026  STD";
-                                       })},
-                                 dialog.checkBox("Empty", empty)}});
-        dialog.run();
-    });
-    const auto place = [] {
-        return onWindowThread([] {
-            const QWidget& box = find("Empty");
-            return QRect(box.mapToGlobal(QPoint()), box.size());
+    const auto open = [this](bool sizesWindow) {
+        user.open([this, sizesWindow] {
+            bool tall = false;
+            Dialog dialog(*host, "Sized", "Sized");
+            Pane& pane = dialog.pane(dialog.paragraph(QString("A line|").repeated(8))).visibleWhen([&] {
+                return tall;
+            });
+            if (sizesWindow)
+                pane.sizesWindow();
+            dialog.setBody(
+                Stack{dialog.checkBox("Tall", tall), pane, dialog.custom([] { return new QWidget; })});
+            dialog.run();
         });
     };
+    const auto place = [] {
+        return onWindowThread([] {
+            const QWidget& ok = find("OK");
+            return std::pair(QRect(ok.mapToGlobal(QPoint()), ok.size()), frontWindow().size());
+        });
+    };
+    const auto paneHeight = [] {
+        return onWindowThread([] {
+            for (const QLabel* label : frontWindow().findChildren<QLabel*>()) {
+                if (label->text().startsWith("A line"))
+                    return label->parentWidget()->height();
+            }
+            return 0;
+        });
+    };
+    std::map<bool, std::pair<QSize, QSize>> sizes;
+    for (const bool sizesWindow : {false, true}) {
+        SCOPED_TRACE(sizesWindow ? "sizing" : "kept");
+        open(sizesWindow);
+        const auto [ok, size] = place();
+        user.tick("Tall");
+        const auto [okShown, sizeShown] = place();
+        EXPECT_EQ(okShown, ok);
+        if (sizesWindow) {
+            EXPECT_GE(sizeShown.height() - size.height(), paneHeight());
+        } else {
+            EXPECT_EQ(sizeShown, size);
+        }
+        user.tick("Tall", false);
+        EXPECT_EQ(place(), std::pair(ok, size));
+        sizes[sizesWindow] = {size, sizeShown};
+        user.press("Cancel");
+    }
+    // Cut down by the pane, and as tall with it as the window that keeps its room.
+    EXPECT_LT(sizes[true].first.height(), sizes[false].first.height());
+    EXPECT_EQ(sizes[true].second.height(), sizes[false].second.height());
+}
+
+// A note that shortens or empties while the window is used, as a list's data empties after its last row
+// goes, gives none of its room away, so that nothing beside it moves; one that is empty at opening, as a
+// rate period's dates are before a journal type is chosen, has the room of a usual note from the start.
+TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmptiesOrFills)
+{
+    for (const bool startsEmpty : {false, true}) {
+        SCOPED_TRACE(startsEmpty ? "empty at opening" : "full at opening");
+        user.open([this, startsEmpty] {
+            bool empty = startsEmpty;
+            Dialog dialog(*host, "Notes", "Notes");
+            dialog.setBody(Stack{Row{Stack{dialog.entry(empty).width(8), dialog.note([&] {
+                                               return empty ? QString() : "01-12-2026 sampai 31-12-2026  STD";
+                                           })},
+                                     dialog.checkBox("Empty", empty)}});
+            dialog.run();
+        });
+        const auto place = [] { return placeOnScreen("Empty"); };
+        const QRect before = place();
+        user.tick("Empty", !startsEmpty);
+        EXPECT_EQ(place(), before);
+        user.press("Cancel");
+    }
+}
+
+// A drop list whose choices follow another field, as a group's cost centers do, keeps the width of the
+// widest choices it has offered, and so does not shrink and move what stands beside it.
+TEST_P(Forms, KeepWhatStandsBesideADropListInPlaceWhenItsChoicesChange)
+{
+    user.open([this] {
+        bool grouped = false;
+        bool other = false;
+        QString center;
+        Dialog dialog(*host, "Centers", "Centers");
+        Field& centers = dialog.dropList(center, [&] {
+            return grouped ? Choices{{"A", "A", true}} : Choices{};
+        });
+        dialog.setBody(
+            Stack{dialog.checkBox("Grouped", grouped), Row{centers, dialog.checkBox("Beside", other)}});
+        dialog.run();
+    });
+    const auto place = [] { return placeOnScreen("Beside"); };
     const QRect before = place();
-    user.tick("Empty");
+    user.tick("Grouped");
     EXPECT_EQ(place(), before);
     user.press("Cancel");
+}
+
+// A button whose caption turns keeps the room of its widest caption, so that what stands beside it stays
+// where it was, from the first turn on.
+TEST_P(Forms, KeepWhatStandsBesideATurningButtonInPlace)
+{
+    user.open([this] {
+        bool posted = false;
+        Window window(*host, "Turning", "Turning");
+        Action& post = window.action([&] { return posted ? "Un&post All Lines" : "&Post"; })
+                           .roomFor({"&Post", "Un&post All Lines"})
+                           .does([&] { posted = !posted; });
+        window.setButtons(Row{post, window.action("Preview")}, Row{window.closeButton()});
+        window.run();
+    });
+    const auto place = [] { return placeOnScreen("Preview"); };
+    const QRect before = place();
+    user.press("Post");
+    EXPECT_EQ(place(), before);
+    user.press("Unpost All Lines");
+    EXPECT_EQ(place(), before);
+    user.press("Exit");
 }
 
 // Accepting a field does not send the focus ahead over other fields that take it, so that Tab goes on in

@@ -217,4 +217,43 @@ TEST_P(Lists, ADetailFollowsItsMaster)
     EXPECT_THAT(user.key("Down").rows("#2"), IsEmpty());
 }
 
+// A command that takes its row out of the list, as Approve does in a list of what awaits approval, moves the
+// highlight to a row that the user has not seen: the second click of a double click is dropped, and a click
+// on a row that the user has just highlighted, or a later click, counts.
+TEST_P(Lists, TakeNoSecondClickOnAButtonWhoseRowHasJustChanged)
+{
+    fill(4);
+    QStringList approved;
+    user.open([&] {
+        Browse<Article> window(*host, "Pending", "Pending");
+        window.rows().column("Code", &Article::Code);
+        window.rows().orderBy(&Article::Code).where([] { return db::is(&Article::Active, false); });
+        Action& approve = window.action("Approve").enabledWhen(window.rows().hasRow()).does([&] {
+            Article row = *window.rows().current();
+            approved << row.Code;
+            row.Active = true;
+            window.db().put(row);
+        });
+        window.setCommands(Row{approve});
+        window.run();
+    });
+    const auto click = [](const QString& button, bool twice = false) {
+        step([&] {
+            const QWidget& found = find(button);
+            clickAt(found, found.rect().center(), twice);
+        });
+    };
+    click("Approve", true);
+    EXPECT_THAT(approved, ElementsAre("A1000001"));
+    click("Approve");
+    EXPECT_THAT(approved, ElementsAre("A1000001", "A1000002"));
+    step([] {
+        const QTableView& list = *frontWindow().findChild<QTableView*>();
+        clickAt(*list.viewport(), list.visualRect(list.model()->index(1, 0)).center());
+        clickRightAfter(find("Approve"));
+    });
+    EXPECT_THAT(approved, ElementsAre("A1000001", "A1000002", "A1000004"));
+    user.press("Exit");
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 #include "driver/looks.h"
+#include "driver/message_icons.h"
 #include "driver/user.h"
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
+#include "ui/look.h"
 #include "ui/message.h"
 #include "ui/widgets/metrics.h"
 
@@ -9,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -139,7 +142,7 @@ TEST(Looks, OfMessageBoxes)
         user.open([message] { ui::tell(message); });
         driver::step([&] {
             EXPECT_EQ(driver::messageFaults(*driver::front()), faults) << qPrintable(message.text);
-            EXPECT_EQ(driver::front()->property("iconName").toString(), shown) << qPrintable(message.text);
+            EXPECT_EQ(driver::iconShown(*driver::front()), shown) << qPrintable(message.text);
             // The title bar names the program after the caption.
             const QString title =
                 message.caption + QString::fromUtf8(" \u2014 ") + QApplication::applicationDisplayName();
@@ -147,6 +150,18 @@ TEST(Looks, OfMessageBoxes)
         });
         user.key("Return");
     }
+    // The icon is told by its picture: another is none of ours, and a box may show none.
+    driver::onWindowThread([] {
+        QMessageBox box;
+        EXPECT_EQ(driver::iconShown(box), "");
+        QPixmap other(36, 36);
+        other.fill(Qt::red);
+        box.setIconPixmap(other);
+        EXPECT_EQ(driver::iconShown(box), "unknown");
+        box.setIconPixmap(ui::icon("stop").pixmap(QSize(36, 36)));
+        EXPECT_EQ(driver::iconShown(box), "stop");
+        return 0;
+    });
 }
 
 } // namespace

@@ -16,9 +16,15 @@ ListHeader::ListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
 QSize ListHeader::sizeHint() const
 {
     bool hasGroups = false;
-    for (int section = 0; section < count(); ++section)
-        hasGroups |= !isSectionHidden(section) && !groupOf(section).isEmpty();
-    return {0, hasGroups ? 2 * rowHeight() - 6 : rowHeight()};
+    qsizetype lines = 1;
+    for (int section = 0; section < count(); ++section) {
+        if (isSectionHidden(section))
+            continue;
+        hasGroups |= !groupOf(section).isEmpty();
+        lines = std::max(lines, model()->headerData(section, Qt::Horizontal).toString().count('\n') + 1);
+    }
+    const int heads = rowHeight() + int(lines - 1) * fontMetrics().lineSpacing();
+    return {0, hasGroups ? heads + rowHeight() - 6 : heads};
 }
 
 int ListHeader::rowHeight() const
@@ -81,10 +87,11 @@ void ListHeader::paintSection(QPainter* painter, const QRect& rect, int section)
         ui::icon(sortIndicatorOrder() == Qt::AscendingOrder ? "up" : "down").paint(painter, arrow);
         text.adjust(onTheLeft ? 10 : 0, 0, onTheLeft ? 0 : -10, 0);
     }
-    const QString title = model()->headerData(section, Qt::Horizontal).toString();
+    QStringList lines = model()->headerData(section, Qt::Horizontal).toString().split('\n');
+    for (QString& line : lines)
+        line = painter->fontMetrics().elidedText(line, Qt::ElideRight, text.width());
     painter->setPen(isSorted ? palette().color(QPalette::Highlight) : ink);
-    painter->drawText(text, alignment,
-                      painter->fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
+    painter->drawText(text, alignment, lines.join('\n'));
 }
 
 } // namespace ui

@@ -16,6 +16,22 @@ int alignmentOf(const ListColumn& column)
         .toInt();
 }
 
+/// A head on two lines, broken at the space or after the slash nearest its middle: a column of marks needs no
+/// more room than its head does, and a grid of many of them fits across the screen so.
+QString inTwoLines(const QString& title)
+{
+    int best = -1;
+    for (int i = 0; i < title.size(); ++i) {
+        const bool breaks = title[i] == ' ' || (title[i] == '/' && i + 1 < title.size());
+        if (breaks && (best < 0 || std::abs(2 * i - title.size()) < std::abs(2 * best - title.size())))
+            best = i;
+    }
+    if (best < 0)
+        return title;
+    return title[best] == ' ' ? title.left(best) + '\n' + title.mid(best + 1)
+                              : title.left(best + 1) + '\n' + title.mid(best + 1);
+}
+
 } // namespace
 
 ListModel::ListModel(RowSource& source, const std::deque<ListColumn>& columns, QObject* parent)
@@ -69,7 +85,10 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     const ListColumn& column = columns_[section];
     switch (role) {
-    case Qt::DisplayRole: return withoutAltKey(translated(column.title()));
+    case Qt::DisplayRole: {
+        const QString title = withoutAltKey(translated(column.title()));
+        return column.mark ? inTwoLines(title) : title;
+    }
     case Qt::AccessibleTextRole: return column.title().section('`', 0, 0);
     case Qt::ToolTipRole: return translated(column.tipText);
     case Qt::TextAlignmentRole: return alignmentOf(column);

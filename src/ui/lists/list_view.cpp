@@ -4,6 +4,7 @@
 #include "ui/lists/list_model.h"
 #include "ui/lists/list_state.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/window_dialog.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -164,11 +165,15 @@ void ListView::showState()
     isMeasured_ &= !columnsChange;
     if (columnsChange)
         allottedFor_ = -1;
-    // A column that comes is a part that comes: the window makes room for it, as it did at opening.
-    if (columnsCome && window()->property("inUse").toBool()) {
-        window()->setProperty("inUse", false);
-        leastWidth_ = 0;
-    }
+    // Once the window is in use, the least width that the layout has last seen holds. A column that comes is
+    // a part that comes: the window makes room for it, as it did at opening.
+    auto* dialog = dynamic_cast<WindowDialog*>(window());
+    if (dialog && columnsCome)
+        dialog->makeRoomAgain();
+    if (!dialog || !dialog->isInUse())
+        heldWidth_ = 0;
+    else if (heldWidth_ == 0)
+        heldWidth_ = leastWidth();
     horizontalHeader()->setSortIndicator(state_.sortedColumn,
                                          state_.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     horizontalHeader()->viewport()->update();
@@ -192,8 +197,7 @@ void ListView::measureColumns()
     const int last = std::min(model_->rowCount(), first + 60);
     for (int i = 0; i < model_->columnCount(); ++i) {
         const ListColumn& column = state_.columns[i];
-        const int title =
-            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString());
+        const int title = headWidth(metrics, i);
         if (column.mark) {
             wantedWidths_[i] = std::max(28, title + 12);
             widestWidths_[i] = wantedWidths_[i];
@@ -258,8 +262,7 @@ void ListView::fitColumns()
     const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     // A text gives room down to its head, which is never cut; beyond that the list scrolls across.
     const auto floorOf = [&](int i) {
-        const int head =
-            metrics.horizontalAdvance(model_->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString()) + 26;
+        const int head = headWidth(metrics, i) + 26;
         return std::min(wantedWidths_[i], std::max(narrowestText, head));
     };
     if (spare < 0 && !flexible.empty()) {
@@ -329,10 +332,23 @@ QSize ListView::minimumSizeHint() const
 {
     // Values that grow wider while the window is in use scroll inside the list, and leave the window as it
     // is.
-    if (leastWidth_ == 0 || !window()->property("inUse").toBool())
-        leastWidth_ = std::clamp(columnsWidth(wantedWidths_), 240, 640);
-    return {leastWidth_,
+    return {heldWidth_ > 0 ? heldWidth_ : leastWidth(),
             3 * verticalHeader()->defaultSectionSize() + horizontalHeader()->sizeHint().height()};
+}
+
+/// The widest line of the column's head.
+int ListView::headWidth(const QFontMetrics& metrics, int column) const
+{
+    int widest = 0;
+    for (const QString& line :
+         model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+int ListView::leastWidth() const
+{
+    return std::clamp(columnsWidth(wantedWidths_), 240, 640);
 }
 
 int ListView::visibleRows() const

@@ -58,6 +58,8 @@ private:
     /// What the shown columns need across at these widths, with the frame and the scroll bar.
     int columnsWidth(const std::vector<int>& widths) const;
     int visibleRows() const;
+    int leastWidth() const;
+    int headWidth(const QFontMetrics& metrics, int column) const;
 
     ListBase& list_;
     ListBase::State& state_;
@@ -68,8 +70,8 @@ private:
     /// What each column was given at the list's width, which the numbers keep while it lasts.
     std::vector<int> allotted_;
     int allottedFor_ = -1;
-    /// The least width asked of the window, which holds once the window is in use.
-    mutable int leastWidth_ = 0;
+    /// The least width asked of the window when it came into use, which holds while it is; 0 before.
+    int heldWidth_ = 0;
     QString typed_;
     QElapsedTimer sinceTyped_;
     bool isUpdating_ = false;

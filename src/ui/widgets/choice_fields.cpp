@@ -54,17 +54,28 @@ private:
     QCheckBox* box_ = nullptr;
 };
 
-/// Scrolling past a drop list must not change the books.
+/// Scrolling past a drop list must not change the books. Its choices may change with another field's value,
+/// and it keeps the width of the widest that it has offered, so that it neither shrinks nor moves what
+/// stands beside it.
 class SteadyComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
     QSize sizeHint() const override
     {
-        const QSize natural = QComboBox::sizeHint();
-        return {std::clamp(natural.width() + 8, count() == 0 ? 180 : 110, 360), natural.height()};
+        return {std::max(ownWidth(), widest_), QComboBox::sizeHint().height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+    void choicesChanged() { widest_ = std::max(widest_, ownWidth()); }
+
+private:
+    int ownWidth() const
+    {
+        return std::clamp(QComboBox::sizeHint().width() + 8, count() == 0 ? 180 : 110, 360);
+    }
+
+    int widest_ = 0;
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
@@ -104,18 +115,21 @@ protected:
     /// Puts these choices in the box, unless it holds them already.
     void showChoices(Choices choices)
     {
-        if (choices == shown_)
+        if (choices == shown_ && std::exchange(hasShown_, true))
             return;
+        hasShown_ = true;
         shown_ = std::move(choices);
         box_->clear();
         for (const Choice& choice : shown_)
             box_->addItem(choice.text);
+        box_->choicesChanged();
     }
 
     std::function<Choices()> read_;
     Choices offered_;
     Choices shown_;
-    QComboBox* box_ = nullptr;
+    bool hasShown_ = false;
+    SteadyComboBox* box_ = nullptr;
 };
 
 class DropList : public ChoiceBox {

@@ -26,14 +26,6 @@ namespace {
 constexpr QSize largestAtOpening{1360, 690};
 constexpr int narrowest = 360;
 
-/// Where each window was when it closed, by its name: the lower right corner, by which the buttons stand, and
-/// the window manager's frame around it.
-struct Place {
-    QPoint corner;
-    QMargins frame;
-};
-QHash<QString, Place> lastPlaces;
-
 /// What the pointer is on. Accepting an edit can move a control, or put other rows into a list.
 struct Aim {
     QWidget* widget = nullptr;
@@ -97,15 +89,17 @@ QString inLines(QString text, const QFont& font, int width, int most)
 
 } // namespace
 
-/// The window's body, which keeps the room for the panes that it may show.
+/// The window's body, which keeps the room for the parts that it may show.
 class WindowBody : public QWidget {
 public:
     using QWidget::QWidget;
 
-    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(reserved); }
-    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(reserved); }
+    QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(reservedHint); }
+    QSize minimumSizeHint() const override { return QWidget::minimumSizeHint().expandedTo(reservedLeast); }
 
-    QSize reserved;
+    /// The width that the window opens with, and the height below which it cannot shrink.
+    QSize reservedHint;
+    QSize reservedLeast;
 };
 
 WindowDialog::WindowDialog(Window& window)
@@ -252,7 +246,7 @@ void WindowDialog::placeBarNotice()
 void WindowDialog::fitToContent()
 {
     if (!std::exchange(hasReservedRoom_, true))
-        reserveRoomForPanes();
+        reserveRoomForParts();
     if (!isResizable_ || isMaximized())
         return;
     for (QLayout* inner : findChildren<QLayout*>())
@@ -260,29 +254,68 @@ void WindowDialog::fitToContent()
     followHint();
 }
 
-/// A pane that comes while the window is in use finds its room in the body, even where the window cannot
-/// grow upwards, as at the top of the screen: the body is never smaller than with every pane shown. Where
-/// a pane is hidden, what grows in the body has its room, or else the body ends in a blank above the buttons.
-void WindowDialog::reserveRoomForPanes()
+QList<WindowDialog::ShownPane> WindowDialog::panes() const
 {
-    QList<QWidget*> panes;
-    for (QWidget* part : body_->findChildren<QWidget*>()) {
-        if (part->property("pane").toBool() && part->window() == this &&
-            part->testAttribute(Qt::WA_WState_ExplicitShowHide) && part->isHidden())
-            panes << part;
+    QList<ShownPane> panes;
+    for (const auto& control : window_.controls_) {
+        const auto* pane = dynamic_cast<const Pane*>(control.get());
+        if (pane && pane->isShownApart() && pane->widget() && pane->widget()->window() == this)
+            panes << ShownPane{pane->widget(), pane->isSizingWindow()};
     }
-    if (panes.isEmpty())
-        return;
-    // A hidden pane hides what it holds. All of that is measured, since any of it may come with the pane or
-    // later, as its state goes.
-    QList<QWidget*> shown = panes;
+    return panes;
+}
+
+std::weak_ptr<const WindowPlaces> WindowDialog::places() const
+{
+    return window_.host().places();
+}
+
+bool WindowDialog::showsPaneThatSizesIt() const
+{
+    const QList<ShownPane> all = panes();
+    return std::any_of(all.begin(), all.end(), [this](const ShownPane& pane) {
+        return pane.sizesWindow && pane.widget->isVisibleTo(this);
+    });
+}
+
+/// A part that comes while the window is in use, a pane or a single control, finds its room in the body, so
+/// that nothing moves under the pointer: the body is never smaller, across or down, than with every hidden
+/// part shown, even where the window could grow, and where it cannot, as at the top of the screen. Where a
+/// part is hidden, what grows in the body has its room, or else the body ends in a blank beside or above the
+/// buttons. A pane that sizes the window has no room kept for it down, nor has anything that it holds.
+void WindowDialog::reserveRoomForParts()
+{
+    for (const auto& control : window_.controls_) {
+        if (auto* label = dynamic_cast<Label*>(control.get()))
+            label->keepUsualRoomIfEmpty();
+    }
+    QList<QWidget*> sizing;
+    for (const ShownPane& pane : panes()) {
+        if (pane.sizesWindow)
+            sizing << pane.widget;
+    }
+    const auto withinSizing = [&](const QWidget* widget) {
+        return std::any_of(sizing.begin(), sizing.end(),
+                           [&](const QWidget* pane) { return pane == widget || pane->isAncestorOf(widget); });
+    };
+    // What its rules hide, and what a hidden pane holds, since any of that may come with the pane or later,
+    // as its state goes. A tab's sheet hides the tabs that are not turned to, which it measures itself.
+    QList<QWidget*> hidden;
     for (const Control* control : window_.placed_) {
         QWidget* widget = control->widget();
-        const bool isHeld = std::any_of(panes.begin(), panes.end(),
-                                        [&](const QWidget* pane) { return pane->isAncestorOf(widget); });
-        if (widget && widget->isHidden() && isHeld && !shown.contains(widget))
-            shown << widget;
+        if (widget && widget->window() == this && body_->isAncestorOf(widget) &&
+            widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden() &&
+            !withinSizing(widget))
+            hidden << widget;
     }
+    // A pane that sizes the window gives it its height alone: across, the window has its room too.
+    QList<QWidget*> sizingHidden;
+    for (QWidget* pane : sizing) {
+        if (pane->isHidden())
+            sizingHidden << pane;
+    }
+    if (hidden.isEmpty() && sizingHidden.isEmpty())
+        return;
     // Each widget's size is kept by the layout that holds it, until the widget says it has changed.
     const auto relayout = [this] {
         for (QWidget* inner : body_->findChildren<QWidget*>())
@@ -291,16 +324,22 @@ void WindowDialog::reserveRoomForPanes()
             inner->invalidate();
         body_->layout()->invalidate();
     };
-    for (QWidget* part : shown)
+    for (QWidget* part : hidden + sizingHidden)
         part->setVisible(true);
     relayout();
-    const int least = body_->minimumSizeHint().height();
-    for (QWidget* part : shown)
+    const int wide = body_->sizeHint().width();
+    for (QWidget* part : sizingHidden)
         part->setVisible(false);
     relayout();
-    // Only the height: a window grows to the left as far as the screen allows, and keeps the width that
-    // the user has given it.
-    static_cast<WindowBody*>(body_)->reserved = QSize(0, std::min(least, largestAtOpening.height()));
+    const int least = body_->minimumSizeHint().height();
+    for (QWidget* part : hidden)
+        part->setVisible(false);
+    relayout();
+    // Across, the window opens as wide as it would with them, and keeps the width that the user gives it
+    // later. Down, it cannot be made so short that a part would push the buttons.
+    auto* body = static_cast<WindowBody*>(body_);
+    body->reservedHint = QSize(std::min(wide, largestAtOpening.width()), 0);
+    body->reservedLeast = QSize(0, std::min(least, largestAtOpening.height()));
     body_->updateGeometry();
 }
 
@@ -318,9 +357,13 @@ void WindowDialog::followHint()
         // longer fits: a list whose values have grown scrolls instead.
         layout()->activate();
         wantedSize_.rheight() += hint.height() - fittedHint_.height();
-        if (!property("inUse").toBool())
+        if (!isInUse_)
             wantedSize_.rwidth() += hint.width() - fittedHint_.width();
-        const QSize size = wantedSize_.boundedTo(roomAboveButtons()).expandedTo(minimumSize());
+        // A pane that sizes the window takes its room where the screen has it: above the window while there
+        // is room there, so that the buttons stay under the pointer, and below it at the top of the screen,
+        // where the buttons go down with the window's foot.
+        const QSize room = showsPaneThatSizesIt() ? this->room().size() : roomAboveButtons();
+        const QSize size = wantedSize_.boundedTo(room).expandedTo(minimumSize());
         if (isVisible() && anchor_)
             keepInPlace(size);
         else
@@ -381,9 +424,15 @@ void WindowDialog::keepInPlace(QSize size)
 }
 
 /// A window manager answers a new size or place in its own time, by steps that are no doing of the user's.
+/// Those steps come within a few tenths of a second, also on a busy desktop; a user cannot see the window
+/// change and then take its border to resize it in less, so a change that comes later is the user's. A
+/// shorter while would take a slow manager's last step for the user's, who would then seem to have chosen
+/// the size that the frame asked for; a longer one would miss a quick user's resizing.
+constexpr qint64 answersWithin = 700;
+
 bool WindowDialog::isAnswerToPlacing()
 {
-    if (!placedTo_ || placedAt_.elapsed() > 700)
+    if (!placedTo_ || placedAt_.elapsed() > answersWithin)
         return false;
     if (geometry() == *placedTo_)
         placedTo_.reset();
@@ -424,7 +473,7 @@ void WindowDialog::setVisible(bool visible)
         // before the window is placed, not after it shows.
         ensurePolished();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (const auto last = lastPlaces.constFind(objectName()); last != lastPlaces.cend()) {
+        if (const auto last = window_.host().places()->of(objectName())) {
             if (layout())
                 layout()->activate();
             const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -439,7 +488,7 @@ void WindowDialog::setVisible(bool visible)
             setGeometry(place.marginsRemoved(last->frame));
         }
     } else if (!visible && isVisible() && !isMaximized()) {
-        lastPlaces.insert(objectName(), {geometry().bottomRight(), frame()});
+        window_.host().places()->keep(objectName(), {geometry().bottomRight(), frame()});
     }
     QDialog::setVisible(visible);
 }
@@ -503,24 +552,36 @@ QString meaningOf(const QAbstractButton& button)
 
 } // namespace
 
+const QAbstractButton* WindowDialog::buttonAt(QPoint point) const
+{
+    for (const QWidget* under = childAt(point); under && under != this; under = under->parentWidget()) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(under))
+            return button;
+    }
+    return nullptr;
+}
+
 bool WindowDialog::hasJustChanged(const QMouseEvent& press) const
 {
     if (lastPress_ == 0 || press.timestamp() >= lastPress_ + QApplication::doubleClickInterval())
         return false;
-    const QWidget* under = childAt(press.position().toPoint());
-    for (; under && under != this; under = under->parentWidget()) {
-        if (const auto* button = qobject_cast<const QAbstractButton*>(under)) {
-            const auto before = buttonsAtLastPress_.constFind(button);
-            return before == buttonsAtLastPress_.cend() || *before != meaningOf(*button);
-        }
-    }
-    return false;
+    const QAbstractButton* button = buttonAt(press.position().toPoint());
+    if (!button)
+        return false;
+    // A row that the user has just clicked, the user has seen highlighted.
+    if (wasLastPressOnButton_ && haveTargetsMoved_)
+        return true;
+    const auto before = buttonsAtLastPress_.constFind(button);
+    return before == buttonsAtLastPress_.cend() || *before != meaningOf(*button);
 }
 
-/// A double click on a button whose caption turns, such as Post into Unpost, would otherwise undo itself.
+/// A double click on a button whose caption turns, such as Post into Unpost, would otherwise undo itself;
+/// one on Approve, which takes the approved row out of its list, would approve the next as well.
 void WindowDialog::noteButtons(const QMouseEvent& press)
 {
     lastPress_ = press.timestamp();
+    wasLastPressOnButton_ = buttonAt(press.position().toPoint()) != nullptr;
+    haveTargetsMoved_ = false;
     buttonsAtLastPress_.clear();
     for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (button->window() == this)

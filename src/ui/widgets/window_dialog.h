@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
 class QAbstractButton;
@@ -25,6 +26,27 @@ public:
     void showNotice(const QString& text, const QString& detail = {});
     /// Follows parts that have been shown or hidden since the last call.
     void fitToContent();
+
+    /// A pane that comes and goes with its rules, with the widget that shows it.
+    struct ShownPane {
+        QWidget* widget;
+        bool sizesWindow;
+    };
+    QList<ShownPane> panes() const;
+
+    /// From the user's first action the window keeps the width it has: what grows wider in it then scrolls
+    /// or gives way. A part that comes, such as a list's column, makes room for itself once more, as at
+    /// opening, until the next action.
+    bool isInUse() const { return isInUse_; }
+    void noteUse() { isInUse_ = true; }
+    void makeRoomAgain() { isInUse_ = false; }
+    /// An action has highlighted other rows than the user saw, so that a button of the window now works on
+    /// another row. A second click that follows a click on a button as closely as a double click does is
+    /// dropped.
+    void noteTargetsMoved() { haveTargetsMoved_ = true; }
+
+    /// Where the windows of its program were when they closed.
+    std::weak_ptr<const WindowPlaces> places() const;
     void reject() override;
     void setVisible(bool visible) override;
 
@@ -38,11 +60,13 @@ protected:
 
 private:
     bool acceptBeforeClick(QPoint point);
-    /// Whether the button under the pointer does something else now than at the last press, and that was
-    /// too short a while ago for the user to have seen it.
+    /// Whether the button under the pointer does something else now than at the last press, or works on
+    /// another row, and that was too short a while ago for the user to have seen it.
     bool hasJustChanged(const QMouseEvent& press) const;
     void noteButtons(const QMouseEvent& press);
-    void reserveRoomForPanes();
+    const QAbstractButton* buttonAt(QPoint point) const;
+    void reserveRoomForParts();
+    bool showsPaneThatSizesIt() const;
     void followHint();
     /// Where the window may lie: the screen less the task bar and the window's frame.
     QRect room() const;
@@ -70,8 +94,11 @@ private:
     /// When the last press came, and what each button said then.
     quint64 lastPress_ = 0;
     QHash<const QAbstractButton*, QString> buttonsAtLastPress_;
+    bool wasLastPressOnButton_ = false;
+    bool haveTargetsMoved_ = false;
     bool isResizable_ = false;
     bool hasReservedRoom_ = false;
+    bool isInUse_ = false;
     /// The lower right corner, which stays where it is when the content changes the window's size.
     std::optional<QPoint> anchor_;
     /// The size that the user gave the window, or that it had at opening, with what has been shown since.

@@ -2,6 +2,7 @@
 #include "books/vouchers/gate.h"
 #include "books/vouchers/generated.h"
 #include "books/vouchers/single_entry.h"
+#include "driver/message_icons.h"
 #include "driver/widgets.h"
 #include "suite/calling.h"
 #include "vanto/cashforms/voucher_window_test.h"
@@ -189,8 +190,7 @@ TEST_P(BoxIcons, ShowTheIconsThatTheirWindowsName)
     (this->*box.raise)();
     const QStringList shown = onWindowThread([] {
         const auto* message = qobject_cast<QMessageBox*>(front());
-        return message ? QStringList{message->property("caption").toString(),
-                                     message->property("iconName").toString()}
+        return message ? QStringList{message->property("caption").toString(), driver::iconShown(*message)}
                        : QStringList{};
     });
     EXPECT_EQ(shown, QStringList({box.caption, box.icon}));

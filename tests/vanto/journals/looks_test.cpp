@@ -47,8 +47,8 @@ TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
 
 // A new journal, looked at as each of its lines comes: the window keeps its size and its place, and its list
 // neither cuts a head off nor scrolls across, however wide the amounts grow, up to hundreds of billions.
-// The line form, whose account has no cost centers yet, has the room for their group also at the top of
-// the screen.
+// The line form is cut down to its line while the account needs no cost centers; at the top of the screen
+// it grows downwards for their sheet, and comes back when the account needs none again.
 TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
 {
     user.open([] { vanto::TJOURNALHDR(); }).press("Insert");
@@ -62,17 +62,20 @@ TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
     };
     for (const auto& [account, side, amount] : lines) {
         user.press("Insert");
+        QStringList buttons;
         if (amount == "12.50") {
-            // The group of the cost centers that an account needs comes with the window at the top of the
-            // screen.
             look("new line");
             driver::moveToTheTopOfTheScreen();
-            const QStringList buttons = driver::placesOfTheButtons();
+            buttons = driver::placesOfTheButtons();
             user.type("Account Code:", "01.6200").type("Amount:", "1,000.00");
             look("new line with cost centers");
+            EXPECT_NE(driver::placesOfTheButtons(), buttons);
+        }
+        user.type("Account Code:", account);
+        if (!buttons.isEmpty()) {
             EXPECT_EQ(driver::placesOfTheButtons(), buttons);
         }
-        user.type("Account Code:", account).choose("Debit/Credit:", side);
+        user.choose("Debit/Credit:", side);
         user.type("Amount:", amount).press("OK");
         look("new journal with " + amount);
     }

@@ -10,6 +10,7 @@ ApprovalTab::ApprovalTab(ui::Window& window, const Login& login, Options options
       button_(window.action(
           [this] { return rows_.current() && rows_.current()->Approved ? "Unapprove" : "Approve"; }))
 {
+    button_.roomFor({"Approve", "Unapprove"});
     rows_.named("Approvers").height(3);
     rows_.markColumn("A", &ApprovalRow::Approved);
     if (!options_.brief)

@@ -146,6 +146,7 @@ private:
                                         kind_ == JournalKind::General ? TransferSwitch::StoredBack
                                                                       : TransferSwitch::Read);
                        })
+            .roomFor({postCaption(false), postCaption(true)})
             .needs("Post/Unpost", WhenMissing::Hide);
     }
 

@@ -44,7 +44,7 @@ public:
         if (!options.general)
             sheet_.bulk().checkTemplateOnOk();
         setBody(Stack{group("General", lineFields()).enabledWhen([this] { return !isReadOnly(); }),
-                      sheet_.pane().visibleWhen([this] { return showsSheet(); })});
+                      sheet_.pane().visibleWhen([this] { return showsSheet(); }).sizesWindow()});
         okButton().text("&OK").enabledWhen(
             [this] { return isViewing() || (!lacksRate_ && (isNew() || !isReadOnly())); });
     }
