@@ -193,9 +193,9 @@ TEST_F(JournalForm, EachSideInTheLinesOwnCurrencyAndInStatisticsHasTheSymbolBefo
     EXPECT_THAT(user.headers("Lines"),
                 ElementsAre("No", "Account Code", "Account Description", "", "Debit", "", "Credit", "Debit",
                             "Credit", "Debit", "Credit", "", "Debit", "", "Credit"));
-    // A side without an amount shows no symbol either.
-    EXPECT_THAT(user.rows("Lines"), ElementsAre("1|01.5000|Rent|Rp|500.00|||500.00||0.05||Rp|3.00||",
-                                                "2|01.1110|Bank USD|||$|0.05||500.00||0.05||||"));
+    // A side without an amount shows the symbol too.
+    EXPECT_THAT(user.rows("Lines"), ElementsAre("1|01.5000|Rent|Rp|500.00|Rp||500.00||0.05||Rp|3.00|Rp|",
+                                                "2|01.1110|Bank USD|$||$|0.05||500.00||0.05|$||$|"));
 }
 
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
