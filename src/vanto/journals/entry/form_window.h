@@ -21,6 +21,7 @@ private:
     void prime() override;
     void readState() override;
     void check() override;
+    void checkStillEditable();
     void store() override;
     void save() override;
     void saved() override;

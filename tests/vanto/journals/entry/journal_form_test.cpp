@@ -53,7 +53,7 @@ TEST_F(JournalForm, ACancelledOrForbiddenJournalLeavesNothing)
     EXPECT_EQ(company.snapshot(), before);
 }
 
-TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
+TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesAllButTheStamps)
 {
     const auto failToWrite = [this](const QString& table) {
         user.open([table](Context& context) {
@@ -80,6 +80,13 @@ TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
     failToWrite("KXDeleteLog");
     user.open(TJOURNALHDR).press("Delete").answer("Yes");
     user.expectMessage("KX_EditDeleteLog : The disk is full.", "");
+    // OK stamps a changed journal before anything else, and the stamps stay.
+    EXPECT_EQ(company.reread(budget).CHANGED_BY, "SUPER");
+    for (const GLTRHdr& journal : {general, budget}) {
+        for (const GLTRDtl& line : company.lines(journal))
+            EXPECT_EQ(line.Changed_by, "SUPER");
+        unstamp(journal);
+    }
     EXPECT_EQ(company.snapshot(), before);
 }
 
@@ -318,12 +325,11 @@ TEST_F(JournalForm, AnApprovedOrVoidJournalStillTakesAnotherEntityButAPostedOrCl
         // The lines keep their accounts' entities, and so their amounts.
         EXPECT_EQ(figures(journal), lines) << journal.GLTRSys;
     }
-    // Those that keep their entity are stamped all the same, but for the one in a closed period.
+    // Those that keep their entity are stamped all the same, also the one in a closed period.
     for (const auto& [form, journal, changes] : cases) {
         if (!changes) {
             GLTRHdr expected = journal;
-            if (journal.PeriodID != 1)
-                expected.CHANGED_BY = "SUPER";
+            expected.CHANGED_BY = "SUPER";
             EXPECT_EQ(company.reread(journal), expected) << journal.GLTRSys;
         }
     }
@@ -363,6 +369,10 @@ TEST_F(JournalForm, IncompleteSplitsHoldOnlyAFormThatCanMendThem)
     user.press("Cancel");
     call(FJOURNALHDR, Request::Change, journal).press("OK").expectMessage(refusal);
     EXPECT_THAT(user.highlighted("Lines").toStdString(), HasSubstr("01.5100"));
+    // The stamps come before the checks, and stay when OK is refused.
+    EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER");
+    for (const GLTRDtl& line : company.lines(journal))
+        EXPECT_EQ(line.Changed_by, "SUPER");
     user.press("Cancel").expectMessage(refusal);
     voidJournal(db(), journal, "ANI").orThrow();
     user.press("Cancel");
@@ -443,12 +453,13 @@ TEST_F(JournalForm, TheLineCommandsWorkOnTheHighlightedLineAndAViewOnlyShowsIt)
 }
 
 // OK on a journal that is opened to be changed stamps it and its lines with the login, also when nothing
-// could be changed, but writes nothing into a closed period.
+// could be changed, and also in a closed period, which takes nothing else.
 TEST_F(JournalForm, OkOnAReadOnlyJournalWritesNothingButTheStamps)
 {
     const GLTRHdr voided = company.journal(rent);
     voidJournal(db(), voided, "ANI").orThrow();
     const GLTRHdr closed = company.journal(rent, {.period = 1});
+    const GLTRHdr closedSystem = company.journal(rent, {.period = 1, .type = "SJ"});
     company.setPeriodStatus(1, 1);
     const struct {
         void (*form)();
@@ -459,23 +470,28 @@ TEST_F(JournalForm, OkOnAReadOnlyJournalWritesNothingButTheStamps)
         {FJOURNALHDR, closed},
         {FBUDGETJOURNALHDR, company.approved(rent, {.type = "BJ"})},
         {FSYSTEMJOURNALHDR, company.approved(rent, {.type = "SJ"})},
+        {FSYSTEMJOURNALHDR, closedSystem},
     };
-    for (const auto& [form, journal] : cases) {
-        const bool stamps = journal.PeriodID != 1;
-        const QString before = company.snapshot();
-        call(form, Request::Change, journal);
-        if (form == FJOURNALHDR) {
-            EXPECT_THAT(usable(editing), IsEmpty());
-            EXPECT_TRUE(user.canUse("Change"));
+    // The closed period once as the journal's alone, and once as the login's too.
+    for (const int loginPeriod : {3, 1}) {
+        user.changeLogin([loginPeriod](Login& login) { login.CurrentPeriod = loginPeriod; });
+        for (const auto& [form, journal] : cases) {
+            if (journal.PeriodID != loginPeriod && loginPeriod == 1)
+                continue;
+            const QString before = company.snapshot();
+            call(form, Request::Change, journal);
+            if (form == FJOURNALHDR) {
+                EXPECT_THAT(usable(editing), IsEmpty());
+                EXPECT_TRUE(user.canUse("Change"));
+            }
+            user.press("OK");
+            EXPECT_EQ(user.title(), "") << journal.GLTRSys;
+            EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER") << journal.GLTRSys << " " << loginPeriod;
+            for (const GLTRDtl& line : company.lines(journal))
+                EXPECT_EQ(line.Changed_by, "SUPER") << journal.GLTRSys << " " << loginPeriod;
+            unstamp(journal);
+            EXPECT_EQ(company.snapshot(), before) << journal.GLTRSys;
         }
-        user.press("OK");
-        EXPECT_EQ(user.title(), "") << journal.GLTRSys;
-        EXPECT_EQ(company.reread(journal).CHANGED_BY, stamps ? "SUPER" : journal.CHANGED_BY)
-            << journal.GLTRSys;
-        for (const GLTRDtl& line : company.lines(journal))
-            EXPECT_EQ(line.Changed_by, stamps ? "SUPER" : "CLERK") << journal.GLTRSys;
-        unstamp(journal);
-        EXPECT_EQ(company.snapshot(), before) << journal.GLTRSys;
     }
     company.setPeriodStatus(1, 0);
 }
