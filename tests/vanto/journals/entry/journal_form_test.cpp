@@ -259,8 +259,9 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
 {
     EXPECT_FALSE(call(FJOURNALHDR, Request::Change, company.journal(rent)).canUse("Entity ID:"));
     user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
-    // No kind of journal offers a list of entities, not by F2 and not for an unknown entity, which is put
-    // back and keeps the focus, also when OK is pressed at once.
+    // No kind of journal offers a list of entities, not by F2 and not for an unknown entity, which is
+    // refused and keeps the focus, also when OK is pressed at once. It stays typed, so that OK goes on
+    // refusing it and never saves the entity that stood there before.
     const std::pair<void (*)(), const char*> forms[] = {
         {FJOURNALHDR, "GJ"}, {FBUDGETJOURNALHDR, "BJ"}, {FSYSTEMJOURNALHDR, "SJ"}};
     for (const auto& [form, type] : forms) {
@@ -269,10 +270,14 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
         EXPECT_ANY_THROW(user.lookUp("Entity ID:")) << type;
         user.focus("Entity ID:").key("F2");
         EXPECT_EQ(user.title(), title) << type;
-        user.key("Ctrl+A").keys("77").press("OK");
-        EXPECT_EQ(user.title(), title) << type;
-        EXPECT_EQ(user.value("Entity ID:"), "01") << type;
-        EXPECT_EQ(user.focused(), "Entity ID:") << type;
+        user.key("Ctrl+A").keys("77");
+        for (int ok = 1; ok <= 2; ++ok) {
+            user.press("OK");
+            EXPECT_EQ(user.title(), title) << type << ok;
+            EXPECT_EQ(user.value("Entity ID:"), "77") << type << ok;
+            EXPECT_EQ(user.focused(), "Entity ID:") << type << ok;
+        }
+        EXPECT_EQ(company.reread(journal).EntityID, "01") << type;
         user.type("Entity ID:", "02").press("OK");
         EXPECT_EQ(user.title(), "") << type;
         EXPECT_EQ(company.reread(journal).EntityID, "02") << type;
