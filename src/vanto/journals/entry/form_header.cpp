@@ -218,6 +218,7 @@ void JournalForm::takeRatePeriod(int ratePeriod, const QString& fullStop)
     // Back in the stored rate period, the lines keep the standard rate that they were converted at.
     if (hasLines_ && ratePeriod == stored().XRPeriod)
         record().XRStdRate = stored().XRStdRate;
+    ratePeriodTakenWithLines_ = ratePeriodTakenWithLines_ || hasLines_;
     tellIfLinesMustWait(fullStop);
 }
 

@@ -75,7 +75,7 @@ void JournalForm::prime()
     record().PeriodID = login().CurrentPeriod;
     if (db().find<GLBatchUsers>(login().defaults.DefaultBatchID, login().CurrentLogin))
         record().BatchID = login().defaults.DefaultBatchID;
-    usesTemplate_ = hasLines_ = false;
+    usesTemplate_ = hasLines_ = ratePeriodTakenWithLines_ = false;
     templateId_.clear();
     templateAmount_ = 0;
 

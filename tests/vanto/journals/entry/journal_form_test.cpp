@@ -223,7 +223,9 @@ TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
     EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'200'000);
 }
 
-// A standard rate typed alone is stored before a line is edited, so the lines need not wait for it.
+// A standard rate typed alone is stored before a line is edited, so the lines need not wait for it. A rate
+// period taken while there are lines holds them until the window is opened again, also when it is the one
+// they were converted in.
 TEST_F(JournalForm, OnlyAnotherRatePeriodKeepsTheLinesWaiting)
 {
     db().insert(KXXRType{"TAX", "Tax office"});
@@ -236,10 +238,12 @@ TEST_F(JournalForm, OnlyAnotherRatePeriodKeepsTheLinesWaiting)
         EXPECT_TRUE(user.canUse("Change")) << type;
         user.type("Rate ID:", "99").expectMessage("Changes will be refreshed after window is reopened", "");
         EXPECT_FALSE(user.canUse("Change")) << type;
-        user.type("Rate ID:", "3");
-        EXPECT_TRUE(user.canUse("Change")) << type;
+        user.type("Rate ID:", "3").expectMessage("Changes will be refreshed after window is reopened", "");
+        EXPECT_FALSE(user.canUse("Change")) << type;
         user.type("Standard Rate:", "8000").press("OK");
         EXPECT_EQ(company.lines(journal).at(0).Amount2, Decimal::of("125")) << type;
+        EXPECT_TRUE(call(form, Request::Change, journal).canUse("Change")) << type;
+        user.press("Cancel");
     }
 }
 
