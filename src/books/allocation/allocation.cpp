@@ -34,8 +34,10 @@ Share takingPercentOfEachColumn(Share share, const Whole& whole)
 
 /// The one rule by which shares make up the whole line, so that the last of them takes what they lack of it
 /// in each column. They do when their amounts add up to the line in its entered column. Shares that are each
-/// a percentage of the line also do when their percentages reach 100 %: each of their amounts was rounded by
-/// itself, so they may miss the line by up to a step each, but by no more.
+/// a percentage of the line also do when their percentages reach 100 %: together they are the whole line,
+/// but each of their amounts is its percentage of the line rounded by itself, in each of the three columns,
+/// so they may miss the line by up to a step each, and by no more. The last share takes that difference,
+/// or a group of 33.333, 33.333 and 33.334 % would stay incomplete by a step that only the rounding made.
 bool makeUpLine(const Portion& sum, std::int64_t count, bool byPercent, const Whole& whole)
 {
     if (count == 0)
@@ -103,12 +105,14 @@ std::vector<Share> spread(std::vector<Share> shares, const Whole& whole)
     const Allocation given{.whole = whole, .shares = shares};
     for (Share& share : shares)
         share.amounts = percentOfEachColumn(share.percent, whole);
-    const Allocation spread{.whole = whole, .shares = shares};
+    // Every share is taken as a percentage here, at the percentage as it came, before that is rounded.
+    Allocation asPercentages{.whole = whole, .shares = shares};
+    for (Share& share : asPercentages.shares)
+        share.byPercent = true;
+    // The same rule as settleRounding()'s, once for the shares as they came and once as spread: a group whose
+    // amounts already made up the line stays complete also where its percentages were rounded.
     for (const int group : groupsIn(shares)) {
-        // Every share is taken as a percentage here, at the percentage as it came, before that is rounded.
-        const Portion sum = spread.total(group);
-        const auto count = std::int64_t(spread.sharesOf(group).size());
-        if (given.total(group).amount == whole.entered() || makeUpLine(sum, count, true, whole))
+        if (given.makesUpLine(group) || asPercentages.makesUpLine(group))
             putRemainderOnLast(shares, group, whole);
     }
     for (Share& share : shares)

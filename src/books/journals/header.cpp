@@ -242,18 +242,17 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
         HeaderEdit edit(db, asRead, edited);
         JournalState& state = edit.wanted();
         const auto stampChange = [&] {
+            stampChangedJournal(db, journal, login);
             state.header.CHANGED_BY = login;
-            db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
         };
         if (!state.editable() && what == Completing::ChangedJournal) {
             // Nothing is finished again: only the rates and the entity can have changed. The stamps are
-            // written also when nothing has, but never into a closed period.
+            // written also when nothing has, and also into a closed period, which takes nothing else.
             if (Outcome checked = edit.isEmpty() ? Outcome() : edit.check(); !checked)
                 return checked;
-            if (!state.inClosedPeriod()) {
-                stampChange();
+            stampChange();
+            if (!state.inClosedPeriod())
                 edit.write();
-            }
             // A void journal still waits for its approvers: its rows follow the set that its type has now.
             // The routine itself leaves an approved journal, one under approval and a closed period alone.
             lastStep(createApprovals);
@@ -290,6 +289,15 @@ Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& 
         header.CHANGED_BY = login;
         store::updateHeader(db, state.header, header);
         return {};
+    });
+}
+
+void stampChangedJournal(db::Database& db, const JournalKey& journal, const QString& login)
+{
+    // Without the gate: a journal that has gone meanwhile is simply not stamped, and OK's checks tell why.
+    db.transact([&] {
+        db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", login, journal.rows()));
+        db.execute(db::Sql("UPDATE GLTRHdr SET CHANGED_BY = ? WHERE ?", login, journal.rows()));
     });
 }
 

@@ -47,9 +47,9 @@ enum class Completing { NewJournal, ChangedJournal };
 
 /// OK on an entry form: saves the header as saveHeader() does, gives the journal its number if it has none
 /// and its type is not manual, and makes its approval rows anew. A changed journal and its lines are
-/// stamped with the login, also when nothing else has changed. On a read-only journal it saves only other
-/// rates and another entity, where they may change, and the stamps, unless its period is closed; besides
-/// these it writes nothing but the approval rows of a void journal, which are made anew.
+/// stamped with the login, also when nothing else has changed. On a read-only journal it saves the stamps,
+/// and other rates and another entity where they may change, unless its period is closed; besides these it
+/// writes nothing but the approval rows of a void journal, which are made anew.
 ///
 /// Besides saveHeader()'s refusals, in this order: NoType, NoRatePeriod, NoBatch (a new journal only),
 /// DateOutsidePeriod, NoLines and NoStandardRate (a general journal only), SplitsIncomplete (not a system
@@ -62,6 +62,11 @@ Outcome completeJournal(db::Database& db, const GLTRHdr& asRead, const GLTRHdr& 
 Outcome checkViewedJournal(db::Database& db, const JournalKey& journal);
 
 Outcome voidJournal(db::Database& db, const JournalKey& journal, const QString& login);
+
+/// Stamps a changed journal and all its lines with the login, in any state, a closed period too: a stamp
+/// says who last touched the journal and changes no figure. An entry form's OK does so before its checks,
+/// so the stamp stays also when OK is refused.
+void stampChangedJournal(db::Database& db, const JournalKey& journal, const QString& login);
 
 /// A list's Delete stamps the header with the login before the deletion is asked, so the stamp stays when
 /// the deletion is refused or cancelled. Passes the gate in any state but that of a closed period, where

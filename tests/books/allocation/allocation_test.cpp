@@ -93,6 +93,14 @@ TEST(Shares, OnlyAWholeGroupPutsTheRemainderOnItsLastShare)
         textOf(prorate({{1, "A"}, {1, "B"}, {1, "C"}}, wholeOf("100", {2, 1}))),
         "A 33.333% 33.3333/66.6666/66.6666, B 33.333% 33.3333/66.6666/66.6666, C 33.334% 33.3334/66.6668/66.6668");
     EXPECT_GT(prorate(std::vector<Share>(600, {1, "A"}), whole).back().percent, 0);
+
+    // Amounts that made up the line still do once spread, though their rounded percentages miss 100 %.
+    const Whole odd = wholeOf("10.39");
+    std::vector<Share> byAmount;
+    for (const auto& [costCenter, amount] : {std::pair{"A", "3.46"}, {"B", "3.46"}, {"C", "3.47"}})
+        byAmount.push_back(withAmount({1, costCenter}, Decimal::of(amount), odd));
+    EXPECT_EQ(textOf(spread(byAmount, odd)),
+              "A 33.301% 3.46/3.46/3.46, B 33.301% 3.46/3.46/3.46, C 33.397% 3.47/3.47/3.47");
 }
 
 class Splits : public support::CompanyTest {

@@ -235,17 +235,16 @@ TEST_P(JournalEntry, EveryWriteIsRefusedOnceTheStoredJournalIsReadOnly)
         for (const auto& write : writes)
             EXPECT_EQ(attempt(write), refusal);
 
-        // OK stamps the journal and its lines, also when nothing was changed, and writes nothing else; into a
-        // closed period it writes nothing at all.
+        // OK stamps the journal and its lines, also when nothing was changed and also in a closed period, and
+        // writes nothing else.
         const QString before = company.snapshot();
-        const GLTRHdr closed = company.reread(asRead);
+        const GLTRHdr unstamped = company.reread(asRead);
         EXPECT_TRUE(complete(asRead, Completing::ChangedJournal));
-        const QString stamp = refusal == Refusal::PeriodClosed ? closed.CHANGED_BY : "ANI";
-        EXPECT_EQ(company.reread(asRead).CHANGED_BY, stamp);
+        EXPECT_EQ(company.reread(asRead).CHANGED_BY, "ANI");
         for (const GLTRDtl& stamped : company.lines(asRead))
-            EXPECT_EQ(stamped.Changed_by, refusal == Refusal::PeriodClosed ? first.Changed_by : "ANI");
+            EXPECT_EQ(stamped.Changed_by, "ANI");
         company.change(company.reread(asRead),
-                       [&](GLTRHdr& header) { header.CHANGED_BY = closed.CHANGED_BY; });
+                       [&](GLTRHdr& header) { header.CHANGED_BY = unstamped.CHANGED_BY; });
         db.execute(db::Sql("UPDATE GLTRDtl SET Changed_by = ? WHERE ?", first.Changed_by,
                            JournalKey(asRead).rows()));
         EXPECT_EQ(company.snapshot(), before);

@@ -129,6 +129,32 @@ TEST_F(JournalLines, TakeOnlyAccountsThatTheJournalMayUse)
     EXPECT_EQ(company.lines(journal).back().Code, "01.3100");
 }
 
+// Each form empties an account that the journal may not take. Only an account of an entity outside the
+// login's range lets the focus go on, and only in the form of budget and system journals.
+TEST_F(JournalLines, OnlyAnEntityOutsideTheRangeLetsTheFocusGoOnInABudgetOrSystemJournal)
+{
+    company.change(company.account("Cash"), [](GLCOA& account) { account.Blocked = true; });
+    user.changeLogin([](suite::Login& login) { login.Entity2 = "01"; });
+    const struct {
+        JournalKind kind;
+        const char* type;
+        const char* code;
+        bool keepsFocus;
+    } cases[] = {
+        {JournalKind::General, "GJ", "02.1100", true},
+        {JournalKind::Budget, "BJ", "02.1100", false},
+        {JournalKind::Budget, "BJ", "01.1000", true},
+        {JournalKind::Budget, "BJ", "01.3100", true},
+    };
+    for (const auto& [kind, type, code, keepsFocus] : cases) {
+        journal = company.journal({{"Rent", "500"}, {"Bank", "-500"}}, {.type = type});
+        edit(Request::Insert, 0, kind).focus("Account Code:").keys(code).key("Tab");
+        EXPECT_EQ(user.value("Account Code:"), "") << type << code;
+        EXPECT_EQ(user.focused() == "Account Code:", keepsFocus) << type << code;
+        user.press("Cancel");
+    }
+}
+
 // OK asks for the amount first. A code that names no account it may take, however that came about, is then
 // emptied and marked, and the locator does not open again.
 TEST_F(JournalLines, OkAsksForTheAmountAndThenEmptiesAnAccountThatIsNotValid)

@@ -128,9 +128,9 @@ Item JournalForm::status()
     Field& entity = entry(record().EntityID).required().enabledWhen([this] {
         return login().EnterEntity && entityMayChange() && !state_.type.OpeningBalance_;
     });
-    // No journal form opens a list of entities: an unknown one is put back, with the focus kept on the field,
-    // and stops OK.
-    entity.putsBack().validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); });
+    // No journal form opens a list of entities: an unknown one is refused, with the focus kept on the field.
+    // It stays typed, so that each OK refuses it again until a valid one is typed.
+    entity.validWhen([this] { return db().find<KXEntity>(record().EntityID).has_value(); });
     return Row{
         Fields{{"Site ID:", site}, {"Entity ID:", entity}, {"Entry Date:", display(record().ENTRYDATE)}},
         Fields{{"Added by:", display(record().ADDED_BY, "@s12")},
@@ -218,6 +218,7 @@ void JournalForm::takeRatePeriod(int ratePeriod, const QString& fullStop)
     // Back in the stored rate period, the lines keep the standard rate that they were converted at.
     if (hasLines_ && ratePeriod == stored().XRPeriod)
         record().XRStdRate = stored().XRStdRate;
+    ratePeriodTakenWithLines_ = ratePeriodTakenWithLines_ || hasLines_;
     tellIfLinesMustWait(fullStop);
 }
 

@@ -53,7 +53,7 @@ Item JournalForm::linesArea()
 bool JournalForm::areLinesReady() const
 {
     if (!isNew())
-        return !hasOtherRatePeriod() || (!hasLines_ && record().XRPeriod != 0);
+        return !linesAwaitNewRates() && (!hasOtherRatePeriod() || record().XRPeriod != 0);
     return !record().JournalType.isEmpty() && record().TRDate.isValid() && record().XRPeriod != 0 &&
            (!record().BatchID.isEmpty() || isKind(JournalKind::System)) && !linesAwaitNewRates();
 }

@@ -21,6 +21,7 @@ private:
     void prime() override;
     void readState() override;
     void check() override;
+    void checkStillEditable();
     void store() override;
     void save() override;
     void saved() override;
@@ -68,10 +69,11 @@ private:
     bool entityMayChange() const { return state_.entityMayChange() && !isLoginPeriodClosed_; }
     bool hasOtherRates() const;
     bool hasOtherRatePeriod() const { return record().XRPeriod != stored().XRPeriod; }
-    /// The lines were converted in a rate period that the header has left: they wait until the window is
-    /// opened again, and saving the header converts them anew. A standard rate typed alone holds nothing
-    /// up, since the header is stored with it before a line is edited.
-    bool linesAwaitNewRates() const { return hasLines_ && hasOtherRatePeriod(); }
+    /// A rate period was taken while the journal had lines: they wait until the window is opened again,
+    /// also when it is the period they were converted in, and saving the header converts them anew where
+    /// the rates differ. A standard rate typed alone holds nothing up, since the header is stored with it
+    /// before a line is edited.
+    bool linesAwaitNewRates() const { return ratePeriodTakenWithLines_; }
 
     const JournalStyle& style_;
     List<ListedLine>& lines_;
@@ -82,6 +84,7 @@ private:
     VSUMGLTRDTL totals_;
     KXXRPeriod ratePeriod_;
     bool hasLines_ = false;
+    bool ratePeriodTakenWithLines_ = false;
     bool isLoginPeriodClosed_ = false;
     bool isUserOfBatch_ = false;
 

@@ -75,7 +75,7 @@ void JournalForm::prime()
     record().PeriodID = login().CurrentPeriod;
     if (db().find<GLBatchUsers>(login().defaults.DefaultBatchID, login().CurrentLogin))
         record().BatchID = login().defaults.DefaultBatchID;
-    usesTemplate_ = hasLines_ = false;
+    usesTemplate_ = hasLines_ = ratePeriodTakenWithLines_ = false;
     templateId_.clear();
     templateAmount_ = 0;
 
@@ -129,8 +129,17 @@ void JournalForm::highlightMisallocatedLine()
     focus(lines_);
 }
 
-/// Somebody else may have approved or voided the journal meanwhile. The edits can then never be saved.
+/// OK stamps a changed journal and its lines with the login first, whatever its state, so the stamp stays
+/// also when a check below, a field or the books refuse OK. A failing stamp is told, and OK goes on.
 void JournalForm::check()
+{
+    if (!isNew())
+        ui::guarded([this] { stampChangedJournal(db(), key(), login().CurrentLogin); });
+    checkStillEditable();
+}
+
+/// Somebody else may have approved or voided the journal meanwhile. The edits can then never be saved.
+void JournalForm::checkStillEditable()
 {
     readState();
     if (isNew() || isEditable() || record() == stored() ||
@@ -150,6 +159,7 @@ void JournalForm::store()
 
 void JournalForm::save()
 {
+    // The login's period is closed: the journal takes nothing but the stamps, which check() has written.
     if (isLoginPeriodClosed_ && !isNew())
         return;
     const auto what = isNew() ? Completing::NewJournal : Completing::ChangedJournal;

@@ -44,16 +44,12 @@ List<ListedLine>& addLineList(ui::Window& window, const Login& login, std::funct
         list.column("Line Description", &ListedLine::Description);
 
     const Picture picture = amountPicture(window.db());
-    // In the line's own currency and in its statistics each side has the currency's symbol before it, where
-    // it has an amount.
+    // In the line's own currency and in its statistics each side has the currency's symbol before it, on
+    // every row, whether or not that side has an amount.
     const auto addPair = [&](const QString& group, Amount debit, Amount credit, bool withSymbols = false) {
         for (const auto& [side, amount] : {std::pair{"Debit", debit}, {"Credit", credit}}) {
-            if (withSymbols) {
-                const auto symbol = [amount](const ListedLine& line) {
-                    return (line.*amount).isZero() ? QString() : line.LocalSymbol;
-                };
-                list.column("", symbol, "@s5").under(group);
-            }
+            if (withSymbols)
+                list.column("", &ListedLine::LocalSymbol, "@s5").under(group);
             list.column(side, amount, picture).under(group).blankWhenZero();
         }
     };

@@ -142,8 +142,23 @@ private:
     {
         if (options_.general)
             refuseIfApproved("Cannot change account code from approved transaction.");
-        if (!namesValidAccount())
-            refuseAccount();
+        if (namesValidAccount())
+            return;
+        // The budget and system form empties an account of an entity outside the login's range, but lets
+        // the focus go on where the user sent it.
+        if (!options_.general && isOutsideEntityRange()) {
+            emptyAccount();
+            return;
+        }
+        refuseAccount();
+    }
+
+    /// An account that the journal could take but for its entity.
+    bool isOutsideEntityRange() const
+    {
+        const GLCOA* account = code_.account();
+        return account && !account->Blocked && account->SystemAcc_ == SystemAccount::None &&
+               !(login().Entity1 <= account->EntityID && account->EntityID <= login().Entity2);
     }
 
     bool namesValidAccount() const
@@ -154,16 +169,24 @@ private:
                mayEnterAccount(*account, isOpening, journal_.EntityID, login().Entity1, login().Entity2);
     }
 
-    /// Empties the code, which is marked as the cause.
-    [[noreturn]] void refuseAccount()
+    void emptyAccount()
     {
         record().Code.clear();
         record().COAID = 0;
+    }
+
+    /// Empties the code, which is marked as the cause.
+    [[noreturn]] void refuseAccount()
+    {
+        emptyAccount();
         refuse(record().Code);
     }
 
     void takeAccount()
     {
+        // checkAccount() may have emptied it.
+        if (record().Code.isEmpty())
+            return;
         const GLCOA account = *code_.account();
         if (record().COAID == 0)
             record().DC = usualSide(account);

@@ -53,7 +53,7 @@ TEST_F(JournalForm, ACancelledOrForbiddenJournalLeavesNothing)
     EXPECT_EQ(company.snapshot(), before);
 }
 
-TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
+TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesAllButTheStamps)
 {
     const auto failToWrite = [this](const QString& table) {
         user.open([table](Context& context) {
@@ -80,6 +80,13 @@ TEST_F(JournalForm, AFailureOfTheLastStepIsNamedAndUndoesEverything)
     failToWrite("KXDeleteLog");
     user.open(TJOURNALHDR).press("Delete").answer("Yes");
     user.expectMessage("KX_EditDeleteLog : The disk is full.", "");
+    // OK stamps a changed journal before anything else, and the stamps stay.
+    EXPECT_EQ(company.reread(budget).CHANGED_BY, "SUPER");
+    for (const GLTRHdr& journal : {general, budget}) {
+        for (const GLTRDtl& line : company.lines(journal))
+            EXPECT_EQ(line.Changed_by, "SUPER");
+        unstamp(journal);
+    }
     EXPECT_EQ(company.snapshot(), before);
 }
 
@@ -193,9 +200,9 @@ TEST_F(JournalForm, EachSideInTheLinesOwnCurrencyAndInStatisticsHasTheSymbolBefo
     EXPECT_THAT(user.headers("Lines"),
                 ElementsAre("No", "Account Code", "Account Description", "", "Debit", "", "Credit", "Debit",
                             "Credit", "Debit", "Credit", "", "Debit", "", "Credit"));
-    // A side without an amount shows no symbol either.
-    EXPECT_THAT(user.rows("Lines"), ElementsAre("1|01.5000|Rent|Rp|500.00|||500.00||0.05||Rp|3.00||",
-                                                "2|01.1110|Bank USD|||$|0.05||500.00||0.05||||"));
+    // A side without an amount shows the symbol too.
+    EXPECT_THAT(user.rows("Lines"), ElementsAre("1|01.5000|Rent|Rp|500.00|Rp||500.00||0.05||Rp|3.00|Rp|",
+                                                "2|01.1110|Bank USD|$||$|0.05||500.00||0.05|$||$|"));
 }
 
 TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
@@ -216,7 +223,9 @@ TEST_F(JournalForm, AnotherRatePeriodLocksTheLinesAndConvertsThemOnOk)
     EXPECT_EQ(company.lines(journal).at(0).Amount1, 1'200'000);
 }
 
-// A standard rate typed alone is stored before a line is edited, so the lines need not wait for it.
+// A standard rate typed alone is stored before a line is edited, so the lines need not wait for it. A rate
+// period taken while there are lines holds them until the window is opened again, also when it is the one
+// they were converted in.
 TEST_F(JournalForm, OnlyAnotherRatePeriodKeepsTheLinesWaiting)
 {
     db().insert(KXXRType{"TAX", "Tax office"});
@@ -229,10 +238,12 @@ TEST_F(JournalForm, OnlyAnotherRatePeriodKeepsTheLinesWaiting)
         EXPECT_TRUE(user.canUse("Change")) << type;
         user.type("Rate ID:", "99").expectMessage("Changes will be refreshed after window is reopened", "");
         EXPECT_FALSE(user.canUse("Change")) << type;
-        user.type("Rate ID:", "3");
-        EXPECT_TRUE(user.canUse("Change")) << type;
+        user.type("Rate ID:", "3").expectMessage("Changes will be refreshed after window is reopened", "");
+        EXPECT_FALSE(user.canUse("Change")) << type;
         user.type("Standard Rate:", "8000").press("OK");
         EXPECT_EQ(company.lines(journal).at(0).Amount2, Decimal::of("125")) << type;
+        EXPECT_TRUE(call(form, Request::Change, journal).canUse("Change")) << type;
+        user.press("Cancel");
     }
 }
 
@@ -252,8 +263,9 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
 {
     EXPECT_FALSE(call(FJOURNALHDR, Request::Change, company.journal(rent)).canUse("Entity ID:"));
     user.press("Cancel").changeLogin([](Login& login) { login.EnterEntity = true; });
-    // No kind of journal offers a list of entities, not by F2 and not for an unknown entity, which is put
-    // back and keeps the focus, also when OK is pressed at once.
+    // No kind of journal offers a list of entities, not by F2 and not for an unknown entity, which is
+    // refused and keeps the focus, also when OK is pressed at once. It stays typed, so that OK goes on
+    // refusing it and never saves the entity that stood there before.
     const std::pair<void (*)(), const char*> forms[] = {
         {FJOURNALHDR, "GJ"}, {FBUDGETJOURNALHDR, "BJ"}, {FSYSTEMJOURNALHDR, "SJ"}};
     for (const auto& [form, type] : forms) {
@@ -262,10 +274,14 @@ TEST_F(JournalForm, TheEntityIsTypedOnlyWhereThatIsAllowedAndMustExist)
         EXPECT_ANY_THROW(user.lookUp("Entity ID:")) << type;
         user.focus("Entity ID:").key("F2");
         EXPECT_EQ(user.title(), title) << type;
-        user.key("Ctrl+A").keys("77").press("OK");
-        EXPECT_EQ(user.title(), title) << type;
-        EXPECT_EQ(user.value("Entity ID:"), "01") << type;
-        EXPECT_EQ(user.focused(), "Entity ID:") << type;
+        user.key("Ctrl+A").keys("77");
+        for (int ok = 1; ok <= 2; ++ok) {
+            user.press("OK");
+            EXPECT_EQ(user.title(), title) << type << ok;
+            EXPECT_EQ(user.value("Entity ID:"), "77") << type << ok;
+            EXPECT_EQ(user.focused(), "Entity ID:") << type << ok;
+        }
+        EXPECT_EQ(company.reread(journal).EntityID, "01") << type;
         user.type("Entity ID:", "02").press("OK");
         EXPECT_EQ(user.title(), "") << type;
         EXPECT_EQ(company.reread(journal).EntityID, "02") << type;
@@ -318,12 +334,11 @@ TEST_F(JournalForm, AnApprovedOrVoidJournalStillTakesAnotherEntityButAPostedOrCl
         // The lines keep their accounts' entities, and so their amounts.
         EXPECT_EQ(figures(journal), lines) << journal.GLTRSys;
     }
-    // Those that keep their entity are stamped all the same, but for the one in a closed period.
+    // Those that keep their entity are stamped all the same, also the one in a closed period.
     for (const auto& [form, journal, changes] : cases) {
         if (!changes) {
             GLTRHdr expected = journal;
-            if (journal.PeriodID != 1)
-                expected.CHANGED_BY = "SUPER";
+            expected.CHANGED_BY = "SUPER";
             EXPECT_EQ(company.reread(journal), expected) << journal.GLTRSys;
         }
     }
@@ -363,6 +378,10 @@ TEST_F(JournalForm, IncompleteSplitsHoldOnlyAFormThatCanMendThem)
     user.press("Cancel");
     call(FJOURNALHDR, Request::Change, journal).press("OK").expectMessage(refusal);
     EXPECT_THAT(user.highlighted("Lines").toStdString(), HasSubstr("01.5100"));
+    // The stamps come before the checks, and stay when OK is refused.
+    EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER");
+    for (const GLTRDtl& line : company.lines(journal))
+        EXPECT_EQ(line.Changed_by, "SUPER");
     user.press("Cancel").expectMessage(refusal);
     voidJournal(db(), journal, "ANI").orThrow();
     user.press("Cancel");
@@ -443,12 +462,13 @@ TEST_F(JournalForm, TheLineCommandsWorkOnTheHighlightedLineAndAViewOnlyShowsIt)
 }
 
 // OK on a journal that is opened to be changed stamps it and its lines with the login, also when nothing
-// could be changed, but writes nothing into a closed period.
+// could be changed, and also in a closed period, which takes nothing else.
 TEST_F(JournalForm, OkOnAReadOnlyJournalWritesNothingButTheStamps)
 {
     const GLTRHdr voided = company.journal(rent);
     voidJournal(db(), voided, "ANI").orThrow();
     const GLTRHdr closed = company.journal(rent, {.period = 1});
+    const GLTRHdr closedSystem = company.journal(rent, {.period = 1, .type = "SJ"});
     company.setPeriodStatus(1, 1);
     const struct {
         void (*form)();
@@ -459,23 +479,28 @@ TEST_F(JournalForm, OkOnAReadOnlyJournalWritesNothingButTheStamps)
         {FJOURNALHDR, closed},
         {FBUDGETJOURNALHDR, company.approved(rent, {.type = "BJ"})},
         {FSYSTEMJOURNALHDR, company.approved(rent, {.type = "SJ"})},
+        {FSYSTEMJOURNALHDR, closedSystem},
     };
-    for (const auto& [form, journal] : cases) {
-        const bool stamps = journal.PeriodID != 1;
-        const QString before = company.snapshot();
-        call(form, Request::Change, journal);
-        if (form == FJOURNALHDR) {
-            EXPECT_THAT(usable(editing), IsEmpty());
-            EXPECT_TRUE(user.canUse("Change"));
+    // The closed period once as the journal's alone, and once as the login's too.
+    for (const int loginPeriod : {3, 1}) {
+        user.changeLogin([loginPeriod](Login& login) { login.CurrentPeriod = loginPeriod; });
+        for (const auto& [form, journal] : cases) {
+            if (journal.PeriodID != loginPeriod && loginPeriod == 1)
+                continue;
+            const QString before = company.snapshot();
+            call(form, Request::Change, journal);
+            if (form == FJOURNALHDR) {
+                EXPECT_THAT(usable(editing), IsEmpty());
+                EXPECT_TRUE(user.canUse("Change"));
+            }
+            user.press("OK");
+            EXPECT_EQ(user.title(), "") << journal.GLTRSys;
+            EXPECT_EQ(company.reread(journal).CHANGED_BY, "SUPER") << journal.GLTRSys << " " << loginPeriod;
+            for (const GLTRDtl& line : company.lines(journal))
+                EXPECT_EQ(line.Changed_by, "SUPER") << journal.GLTRSys << " " << loginPeriod;
+            unstamp(journal);
+            EXPECT_EQ(company.snapshot(), before) << journal.GLTRSys;
         }
-        user.press("OK");
-        EXPECT_EQ(user.title(), "") << journal.GLTRSys;
-        EXPECT_EQ(company.reread(journal).CHANGED_BY, stamps ? "SUPER" : journal.CHANGED_BY)
-            << journal.GLTRSys;
-        for (const GLTRDtl& line : company.lines(journal))
-            EXPECT_EQ(line.Changed_by, stamps ? "SUPER" : "CLERK") << journal.GLTRSys;
-        unstamp(journal);
-        EXPECT_EQ(company.snapshot(), before) << journal.GLTRSys;
     }
     company.setPeriodStatus(1, 0);
 }
