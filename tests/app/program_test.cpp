@@ -30,7 +30,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/syscall.h>
@@ -387,15 +386,19 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     };
     const QTemporaryDir folder;
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
-    // The first goes to the user's documents, or home, wherever the program was started.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The first goes to the user's documents, wherever the program was started; home only where there
+    // are no documents.
+    const QString documents = QDir::home().filePath("Documents");
+    ASSERT_TRUE(QDir::home().mkpath("Documents"));
     const QString working = QDir::currentPath();
     const QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     const QString first = proposal();
     QDir::setCurrent(working);
+    QDir(documents).removeRecursively();
     EXPECT_EQ(QFileInfo(first).fileName(), "BS Balance Sheet March 2017.pdf");
-    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
+    EXPECT_EQ(QFileInfo(first).absolutePath(), documents);
+    EXPECT_EQ(QFileInfo(proposal()).absolutePath(), QDir::homePath());
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("IS Income Statement March 2017.pdf"));
