@@ -19,6 +19,7 @@
 #include "suite/users.h"
 #include "support/matchers.h"
 #include "support/scratch_database.h"
+#include "ui/message.h"
 #include "ui/translator.h"
 #include "vanto/frame/exports.h"
 
@@ -114,10 +115,28 @@ TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
     reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
     // As when the server has stopped under an open window and the connection cannot be made again.
     reasons << support::errorOf([] { db::Database({"postgresql://ani@127.0.0.1:1/books"}); });
-    ui::addTranslations(translationBlock());
-    for (const QString& reason : reasons)
-        EXPECT_NE(ui::translated(reason), reason);
-    ui::clearTranslations();
+    // What the books refuse to store.
+    const support::ScratchDatabase books(db::Engine::SQLite, books::schema());
+    reasons << support::errorOf([&] { books->insert(books::KXCurrency{"RUPIAH", "Rupiah", "", "Rp"}); });
+    reasons << support::errorOf([&] {
+        books->insert(books::KXXRPeriod{7, QDate(2017, 1, 1), QDate(10000, 1, 1)});
+    });
+    // Each as its box shows it in the Indonesian windows.
+    driver::step([] {
+        ui::addTranslations(translationBlock());
+        vanto::VANTOTRANSLATOR();
+    });
+    driver::User user;
+    for (const QString& reason : reasons) {
+        SCOPED_TRACE(reason.toStdString());
+        user.open([&] { ui::tell({reason, "File Error", ui::Icon::Stop}); });
+        const QString shown =
+            driver::onWindowThread([] { return driver::front()->property("text").toString(); });
+        EXPECT_NE(shown, reason);
+        EXPECT_FALSE(shown.contains(QRegularExpression("\\b(cannot|the|is|at most|year)\\b")));
+        user.answer("OK", QString(shown).replace('\n', '|'));
+    }
+    driver::step([] { ui::clearTranslations(); });
 }
 
 // The database's refusals name a row by its table's words, and the tables that still use it.
