@@ -123,8 +123,7 @@ std::optional<int> storedVersion(Database& database, int newest)
 void migrate(Database& database, const Schema& schema, int newest)
 {
     // Another workstation may be doing the same, so the version is read again under a lock.
-    if (database.engine() == Engine::PostgreSQL)
-        database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
+    holdTablesLock(database);
     const auto version = storedVersion(database, newest);
     if (!version)
         runScript(database, ownTables);
@@ -252,7 +251,7 @@ void BlankPlace::restore(const std::function<bool(Database&)>& isInUse) const
     if (location_.engine() == Engine::PostgreSQL) {
         Database database(location_);
         database.transact([&] {
-            database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
+            holdTablesLock(database);
             const auto namesOf = [&](const char* kind) {
                 const auto names = database.values<QString>(Sql(
                     "SELECT quote_ident(relname) FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace "
@@ -287,6 +286,12 @@ void BlankPlace::restore(const std::function<bool(Database&)>& isInUse) const
     }
     if (files_.contains(path))
         QFile::resize(path, 0);
+}
+
+void holdTablesLock(Database& database)
+{
+    if (database.engine() == Engine::PostgreSQL)
+        database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
 }
 
 std::unique_ptr<Database> openInMemory(const Schema& schema)

@@ -50,6 +50,11 @@ private:
     QStringList files_;
 };
 
+/// Holds, until the transaction ends, the lock under which the books' tables are made, changed and taken
+/// away on a server, so that a failed first start's clean-up waits for the whole of another one's write.
+/// Nothing on SQLite, where every writing transaction holds the whole file already.
+void holdTablesLock(Database& database);
+
 /// Books in memory alone, with the schema and nothing else, for the windows that come before any books.
 std::unique_ptr<Database> openInMemory(const Schema& schema);
 

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/sample/sample_company.h"
 #include "app/translation_block.h"
 #include "books/company/new_company.h"
 #include "books/records/company.h"
@@ -554,31 +555,37 @@ TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwh
     books::open(place.location())->insert(books::KXCurrency{"IDR", "Rupiah"});
     user.press("OK").expectMessage("already exists");
 
-    // A second workstation writes its own first start, and commits only once the first one's clean-up
-    // has had to wait for it.
+    // A second workstation writes its own first start, the sample company, and finishes its transaction
+    // only once the first one's clean-up has had to wait for it.
     std::promise<void> written;
     bool isWritten = false;
+    QString secondFailure;
     std::thread second([&, location = place.location()] {
         try {
             const auto books = books::open(location);
             db::Database watcher(location);
             books->transact([&] {
-                suite::addUser(*books, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel},
-                               "tulips");
-                books::createCompany(*books, {.name = "PT Lain",
-                                              .firstCurrency = "EUR",
-                                              .secondCurrency = "USD",
-                                              .rate = 1.1,
-                                              .firstMonth = QDate(2017, 3, 1),
-                                              .supervisor = "ANI"});
+                // Its own company has no room for the currency either, until it takes it away.
+                books->removeAll<books::KXCurrency>({});
+                app::createSampleCompany(
+                    *books, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel}, "tulips");
                 written.set_value();
                 isWritten = true;
                 const db::Sql isWaiting("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
                                         "(SELECT oid FROM pg_database WHERE datname = current_database())");
                 for (int tries = 0; tries < 2000 && watcher.value<int>(isWaiting) == 0; ++tries)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                // Any table may still be needed by the end of a first start, so none may be held by the
+                // clean-up meanwhile; the server would take a while to cancel one of the two.
+                books->execute("SET LOCAL lock_timeout = '500ms'");
+                for (
+                    const QString& table : books->values<QString>(
+                        "SELECT quote_ident(relname) FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace "
+                        "WHERE nspname = 'dba' AND relkind = 'r'"))
+                    books->value<int>(db::Sql("SELECT count(*) FROM " + table));
             });
-        } catch (const core::Error&) {
+        } catch (const core::Error& error) {
+            secondFailure = error.message() + ' ' + error.detail();
             if (!isWritten)
                 written.set_exception(std::current_exception());
         }
@@ -588,9 +595,10 @@ TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwh
     second.join();
     EXPECT_FALSE(workplace);
 
+    EXPECT_EQ(secondFailure, "");
     const auto books = books::open(place.location());
     EXPECT_TRUE(books->find<suite::KXUser>("ANI"));
-    EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "EUR");
+    EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "IDR");
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
