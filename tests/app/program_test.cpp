@@ -531,8 +531,9 @@ TEST_P(Program, AFirstStartThatCannotBeWrittenLeavesThePlaceAsItWas)
         EXPECT_EQ(user.title(), "Welcome to Tarne");
         user.press("Cancel");
         EXPECT_FALSE(workplace);
+        // The file stays, emptied, since another program may have opened it meanwhile.
         EXPECT_TRUE(db::isBlank(place.location()));
-        EXPECT_EQ(QFile::exists(path), fileIsThere);
+        EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(QFileInfo(path).size(), 0);
         EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
     }
@@ -599,6 +600,37 @@ TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwh
     const auto books = books::open(place.location());
     EXPECT_TRUE(books->find<suite::KXUser>("ANI"));
     EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "IDR");
+}
+
+TEST_P(Program, AFailedFirstStartLosesNoBooksOfAnotherProgramOnTheSameFile)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "two programs on one computer share a file";
+    // While the window asks, the books are made by another program, with a currency that this company
+    // cannot add. That program has the file open, and has not yet written its supervisor.
+    fillFirstStart();
+    auto other = books::open(place.location());
+    other->insert(books::KXCurrency{"IDR", "Rupiah"});
+    user.press("OK").expectMessage("already exists");
+    user.press("Cancel");
+    EXPECT_FALSE(workplace);
+
+    // Its supervisor is then either written into the file at the place, or refused.
+    const QString refusal = support::errorOf([&] {
+        suite::addUser(*other, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel}, "tulips");
+    });
+    ASSERT_TRUE(QFile::exists(place.location().address));
+    const bool isThere =
+        db::Database(place.location())
+                .value<int>("SELECT count(*) FROM sqlite_schema WHERE name = 'KXUser'") > 0 &&
+        books::open(place.location())->find<suite::KXUser>("ANI").has_value();
+    EXPECT_EQ(isThere, refusal == "(no error)") << qPrintable(refusal);
+
+    // Once that program has given up, the place is taken for a first start again.
+    other.reset();
+    start();
+    EXPECT_EQ(user.title(), "Welcome to Tarne");
+    user.press("Cancel");
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)
