@@ -3,6 +3,7 @@
 #include "app/sample/sample_company.h"
 #include "books/company/new_company.h"
 #include "core/clock.h"
+#include "db/migration.h"
 #include "suite/masters/new_password.h"
 #include "suite/module_defaults.h"
 #include "suite/settings.h"
@@ -110,7 +111,13 @@ private:
         refusing([this] { books::checkCompany(company_); });
         rehearse([this](db::Database& db) { fillOwn(db); });
         db::Database& books = books_();
-        books.transact([&] { fillOwn(books); });
+        books.transact([&] {
+            // Another workstation's failed first start may be taking the books' tables away again; it waits
+            // for this whole write, and then finds the supervisor, rather than each holding a table the
+            // other needs.
+            db::holdTablesLock(books);
+            fillOwn(books);
+        });
     }
 
     void fillOwn(db::Database& books)

@@ -123,8 +123,7 @@ std::optional<int> storedVersion(Database& database, int newest)
 void migrate(Database& database, const Schema& schema, int newest)
 {
     // Another workstation may be doing the same, so the version is read again under a lock.
-    if (database.engine() == Engine::PostgreSQL)
-        database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
+    holdTablesLock(database);
     const auto version = storedVersion(database, newest);
     if (!version)
         runScript(database, ownTables);
@@ -252,7 +251,7 @@ void BlankPlace::restore(const std::function<bool(Database&)>& isInUse) const
     if (location_.engine() == Engine::PostgreSQL) {
         Database database(location_);
         database.transact([&] {
-            database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
+            holdTablesLock(database);
             const auto namesOf = [&](const char* kind) {
                 const auto names = database.values<QString>(Sql(
                     "SELECT quote_ident(relname) FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace "
@@ -276,17 +275,51 @@ void BlankPlace::restore(const std::function<bool(Database&)>& isInUse) const
         return;
     }
     const QString& path = location_.address;
-    if (isInUse && QFileInfo(path).size() > 0) {
-        Database database(location_);
-        if (database.transact([&] { return isInUse(database); }))
+    if (QFileInfo(path).size() == 0 && !QFile::exists(path + "-wal"))
+        return;
+    // Another program on this computer may have opened the same file for its own first start. A writing
+    // transaction holds the whole file, so its supervisor is either there when asked for, or comes after
+    // the tables have gone and is refused. The file itself stays: one that another program holds open and
+    // that went would take that program's books with it.
+    Database database(location_);
+    // The tables go in any order, so that none may be kept by another's references to it.
+    database.execute("PRAGMA foreign_keys = OFF");
+    const bool kept = database.transact([&] {
+        if (isInUse && isInUse(database))
+            return true;
+        const auto objects = database.values<QString>(
+            "SELECT type || ' \"' || replace(name, '\"', '\"\"') || '\"' FROM sqlite_schema "
+            "WHERE type IN ('view', 'table') AND name NOT LIKE 'sqlite_%' ORDER BY type = 'table'");
+        for (const QString& object : objects)
+            database.execute("DROP " + object);
+        return false;
+    });
+    if (kept)
+        return;
+    // Emptied to nothing only while no one else has it open: the log cannot be given up while another
+    // connection reads through it, and the lock kept from then on shuts newcomers out until it is done.
+    try {
+        if (database.value<QString>("PRAGMA journal_mode = DELETE").compare("delete", Qt::CaseInsensitive) !=
+            0)
             return;
+        database.execute("PRAGMA locking_mode = EXCLUSIVE");
+        database.transact([&] { database.execute("PRAGMA user_version = 0"); });
+    } catch (const Error& error) {
+        if (error.kind() == Error::Kind::Busy)
+            return;
+        throw;
     }
-    for (const QString& file : {path, path + "-wal", path + "-shm"}) {
+    QFile::resize(path, 0);
+    for (const QString& file : {path + "-wal", path + "-shm", path + "-journal"}) {
         if (!files_.contains(file))
             QFile::remove(file);
     }
-    if (files_.contains(path))
-        QFile::resize(path, 0);
+}
+
+void holdTablesLock(Database& database)
+{
+    if (database.engine() == Engine::PostgreSQL)
+        database.execute("SELECT pg_advisory_xact_lock(hashtext('TarneVersion'))");
 }
 
 std::unique_ptr<Database> openInMemory(const Schema& schema)

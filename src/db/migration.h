@@ -39,16 +39,21 @@ class BlankPlace {
 public:
     explicit BlankPlace(Location location);
 
-    /// Takes away every table and view of the books made since, which must be closed by now. A file that was
-    /// there empty stays, emptied again; one that was not goes, and so do side files that were not there.
-    /// Nothing is taken away when `isInUse` finds that someone has begun to keep the books meanwhile; on a
-    /// server it asks under the same locks that the taking away holds.
+    /// Takes away every table and view of the books made since, which must be closed here by now, and
+    /// nothing when `isInUse` finds that someone has begun to keep the books meanwhile: it is asked under
+    /// the same locks that the taking away holds. A file stays, emptied again while no other program has it
+    /// open (else only of its tables), and so do side files that were there before; those made since go.
     void restore(const std::function<bool(Database&)>& isInUse = {}) const;
 
 private:
     Location location_;
     QStringList files_;
 };
+
+/// Holds, until the transaction ends, the lock under which the books' tables are made, changed and taken
+/// away on a server, so that a failed first start's clean-up waits for the whole of another one's write.
+/// Nothing on SQLite, where every writing transaction holds the whole file already.
+void holdTablesLock(Database& database);
 
 /// Books in memory alone, with the schema and nothing else, for the windows that come before any books.
 std::unique_ptr<Database> openInMemory(const Schema& schema);

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/program.h"
+#include "app/sample/sample_company.h"
 #include "app/translation_block.h"
 #include "books/company/new_company.h"
 #include "books/records/company.h"
@@ -19,6 +20,7 @@
 #include "suite/users.h"
 #include "support/matchers.h"
 #include "support/scratch_database.h"
+#include "ui/message.h"
 #include "ui/translator.h"
 #include "vanto/frame/exports.h"
 
@@ -30,7 +32,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/syscall.h>
@@ -115,10 +116,28 @@ TEST(Opening, WhatTheBooksLackIsToldInIndonesianToo)
     reasons << support::errorOf([] { db::isBlank({"/no/such/folder/pt.tarne"}); });
     // As when the server has stopped under an open window and the connection cannot be made again.
     reasons << support::errorOf([] { db::Database({"postgresql://ani@127.0.0.1:1/books"}); });
-    ui::addTranslations(translationBlock());
-    for (const QString& reason : reasons)
-        EXPECT_NE(ui::translated(reason), reason);
-    ui::clearTranslations();
+    // What the books refuse to store.
+    const support::ScratchDatabase books(db::Engine::SQLite, books::schema());
+    reasons << support::errorOf([&] { books->insert(books::KXCurrency{"RUPIAH", "Rupiah", "", "Rp"}); });
+    reasons << support::errorOf([&] {
+        books->insert(books::KXXRPeriod{7, QDate(2017, 1, 1), QDate(10000, 1, 1)});
+    });
+    // Each as its box shows it in the Indonesian windows.
+    driver::step([] {
+        ui::addTranslations(translationBlock());
+        vanto::VANTOTRANSLATOR();
+    });
+    driver::User user;
+    for (const QString& reason : reasons) {
+        SCOPED_TRACE(reason.toStdString());
+        user.open([&] { ui::tell({reason, "File Error", ui::Icon::Stop}); });
+        const QString shown =
+            driver::onWindowThread([] { return driver::front()->property("text").toString(); });
+        EXPECT_NE(shown, reason);
+        EXPECT_FALSE(shown.contains(QRegularExpression("\\b(cannot|the|is|at most|year)\\b")));
+        user.answer("OK", QString(shown).replace('\n', '|'));
+    }
+    driver::step([] { ui::clearTranslations(); });
 }
 
 // The database's refusals name a row by its table's words, and the tables that still use it.
@@ -387,15 +406,19 @@ TEST_P(Program, APdfIsNamedForItsReportAndPeriodAndGoesWhereTheLastWent)
     };
     const QTemporaryDir folder;
     menu("Financial Report Formatter").highlight("Balance Sheet").press("Print").answer("No");
-    // The first goes to the user's documents, or home, wherever the program was started.
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The first goes to the user's documents, wherever the program was started; home only where there
+    // are no documents.
+    const QString documents = QDir::home().filePath("Documents");
+    ASSERT_TRUE(QDir::home().mkpath("Documents"));
     const QString working = QDir::currentPath();
     const QTemporaryDir elsewhere;
     QDir::setCurrent(elsewhere.path());
     const QString first = proposal();
     QDir::setCurrent(working);
+    QDir(documents).removeRecursively();
     EXPECT_EQ(QFileInfo(first).fileName(), "BS Balance Sheet March 2017.pdf");
-    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
+    EXPECT_EQ(QFileInfo(first).absolutePath(), documents);
+    EXPECT_EQ(QFileInfo(proposal()).absolutePath(), QDir::homePath());
     user.savePdf(folder.filePath("sheet.pdf")).press("Close");
     user.highlight("Income Statement").press("Print").answer("No");
     EXPECT_EQ(proposal(), folder.filePath("IS Income Statement March 2017.pdf"));
@@ -508,8 +531,9 @@ TEST_P(Program, AFirstStartThatCannotBeWrittenLeavesThePlaceAsItWas)
         EXPECT_EQ(user.title(), "Welcome to Tarne");
         user.press("Cancel");
         EXPECT_FALSE(workplace);
+        // The file stays, emptied, since another program may have opened it meanwhile.
         EXPECT_TRUE(db::isBlank(place.location()));
-        EXPECT_EQ(QFile::exists(path), fileIsThere);
+        EXPECT_TRUE(QFile::exists(path));
         EXPECT_EQ(QFileInfo(path).size(), 0);
         EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
     }
@@ -532,31 +556,37 @@ TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwh
     books::open(place.location())->insert(books::KXCurrency{"IDR", "Rupiah"});
     user.press("OK").expectMessage("already exists");
 
-    // A second workstation writes its own first start, and commits only once the first one's clean-up
-    // has had to wait for it.
+    // A second workstation writes its own first start, the sample company, and finishes its transaction
+    // only once the first one's clean-up has had to wait for it.
     std::promise<void> written;
     bool isWritten = false;
+    QString secondFailure;
     std::thread second([&, location = place.location()] {
         try {
             const auto books = books::open(location);
             db::Database watcher(location);
             books->transact([&] {
-                suite::addUser(*books, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel},
-                               "tulips");
-                books::createCompany(*books, {.name = "PT Lain",
-                                              .firstCurrency = "EUR",
-                                              .secondCurrency = "USD",
-                                              .rate = 1.1,
-                                              .firstMonth = QDate(2017, 3, 1),
-                                              .supervisor = "ANI"});
+                // Its own company has no room for the currency either, until it takes it away.
+                books->removeAll<books::KXCurrency>({});
+                app::createSampleCompany(
+                    *books, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel}, "tulips");
                 written.set_value();
                 isWritten = true;
                 const db::Sql isWaiting("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
                                         "(SELECT oid FROM pg_database WHERE datname = current_database())");
                 for (int tries = 0; tries < 2000 && watcher.value<int>(isWaiting) == 0; ++tries)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                // Any table may still be needed by the end of a first start, so none may be held by the
+                // clean-up meanwhile; the server would take a while to cancel one of the two.
+                books->execute("SET LOCAL lock_timeout = '500ms'");
+                for (
+                    const QString& table : books->values<QString>(
+                        "SELECT quote_ident(relname) FROM pg_class JOIN pg_namespace n ON n.oid = relnamespace "
+                        "WHERE nspname = 'dba' AND relkind = 'r'"))
+                    books->value<int>(db::Sql("SELECT count(*) FROM " + table));
             });
-        } catch (const core::Error&) {
+        } catch (const core::Error& error) {
+            secondFailure = error.message() + ' ' + error.detail();
             if (!isWritten)
                 written.set_exception(std::current_exception());
         }
@@ -566,9 +596,41 @@ TEST_P(Program, AFailedFirstStartKeepsTheBooksThatASecondWorkstationWritesMeanwh
     second.join();
     EXPECT_FALSE(workplace);
 
+    EXPECT_EQ(secondFailure, "");
     const auto books = books::open(place.location());
     EXPECT_TRUE(books->find<suite::KXUser>("ANI"));
-    EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "EUR");
+    EXPECT_EQ(books->get<books::KXSetup>(1).Currency1, "IDR");
+}
+
+TEST_P(Program, AFailedFirstStartLosesNoBooksOfAnotherProgramOnTheSameFile)
+{
+    if (engine() != db::Engine::SQLite)
+        GTEST_SKIP() << "two programs on one computer share a file";
+    // While the window asks, the books are made by another program, with a currency that this company
+    // cannot add. That program has the file open, and has not yet written its supervisor.
+    fillFirstStart();
+    auto other = books::open(place.location());
+    other->insert(books::KXCurrency{"IDR", "Rupiah"});
+    user.press("OK").expectMessage("already exists");
+    user.press("Cancel");
+    EXPECT_FALSE(workplace);
+
+    // Its supervisor is then either written into the file at the place, or refused.
+    const QString refusal = support::errorOf([&] {
+        suite::addUser(*other, {.LoginID = "ANI", .SecurityLevel = suite::KXUser::supervisorLevel}, "tulips");
+    });
+    ASSERT_TRUE(QFile::exists(place.location().address));
+    const bool isThere =
+        db::Database(place.location())
+                .value<int>("SELECT count(*) FROM sqlite_schema WHERE name = 'KXUser'") > 0 &&
+        books::open(place.location())->find<suite::KXUser>("ANI").has_value();
+    EXPECT_EQ(isThere, refusal == "(no error)") << qPrintable(refusal);
+
+    // Once that program has given up, the place is taken for a first start again.
+    other.reset();
+    start();
+    EXPECT_EQ(user.title(), "Welcome to Tarne");
+    user.press("Cancel");
 }
 
 TEST_P(Program, ACancelledFirstStartLeavesThePlaceAsItWas)

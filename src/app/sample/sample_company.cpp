@@ -3,6 +3,7 @@
 #include "app/sample/sample.h"
 #include "books/company/new_company.h"
 #include "core/clock.h"
+#include "db/migration.h"
 #include "suite/guarded_windows.h"
 #include "suite/module_defaults.h"
 #include "suite/rights.h"
@@ -85,6 +86,8 @@ void prepareDesks(const sample::Sample& books)
 QString createSampleCompany(db::Database& db, const books::KXUser& supervisor, const QString& password)
 {
     return db.transact([&] {
+        // As any first start's write: a failed first start elsewhere must not take tables away under it.
+        db::holdTablesLock(db);
         const QDate today = core::today();
         const sample::Sample books{db, suite::addUser(db, supervisor, password).LoginID, 12 + today.month()};
         books::createCompany(db, {.name = "PT Nusa Niaga",

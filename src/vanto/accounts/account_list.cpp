@@ -72,8 +72,9 @@ private:
     {
         const auto layout = findSegmentation(db());
         Fields fields;
-        // A segment without a name is out of use, and its line shows only while the account holds a value
-        // with a description there, with an empty prompt.
+        // A segment without a name is out of use: ten lines of empty boxes beside an account of two or
+        // three segments only puzzle the reader. Its line shows, with an empty prompt, only while the
+        // account still holds a value with a description there, so that nothing stored is hidden.
         for (int i = 0; i < maxSegments; ++i) {
             const QString prompt = segmentPrompt(layout, i + 1);
             QString& description = segments_.*segmentDescriptions[i];

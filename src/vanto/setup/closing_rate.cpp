@@ -40,7 +40,8 @@ private:
             rateId_ = period_.ClosingRateID;
         rates_ = db().find<KXXRPeriod>(rateId_).value_or(KXXRPeriod{});
         const auto standard = db().find<KXXRate>(rateId_, login().Ccy1, login().Ccy2);
-        // Grouped as the rates of the lookup are, but with every decimal that the rate has.
+        // Shown grouped, as every other rate on screen is, so that a rate of thousands reads as one; but with
+        // every decimal that the rate has, since it is only shown here and nothing of it may be hidden.
         standardRate_ = standard ? Picture("@n-20.2").formatForTyping(Value(standard->Rate)) : QString();
     }
 

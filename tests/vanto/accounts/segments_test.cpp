@@ -83,4 +83,16 @@ TEST_F(Segments, WithoutASegmentationTheAccountWindowsShowAllTenAndSaySoOnce)
     EXPECT_TRUE(user.highlighted().startsWith("A.B|"));
 }
 
+TEST_F(Segments, ALoginThatMayOnlyLookAtTheLayoutCannotChangeIt)
+{
+    const GLTableNames before = db().get<GLTableNames>(1);
+    const QString format = db().get<KXSetup>(1).COAFORMAT;
+    grant("CLERK", "fGLTableNames", "Access|OK", {{"Access"}});
+    signOn("CLERK").open(FGLTABLENAMES).type("Segment 02:", "HACKED").type("Length:#2", "6");
+    EXPECT_FALSE(user.canUse("OK"));
+    user.key("Return");
+    EXPECT_EQ(db().get<GLTableNames>(1), before);
+    EXPECT_EQ(db().get<KXSetup>(1).COAFORMAT, format);
+}
+
 } // namespace
