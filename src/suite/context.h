@@ -22,6 +22,9 @@ public:
     QString savedLayout(const QString& windowName, const QString& listId) override;
     void saveLayout(const QString& windowName, const QString& listId, const QString& layout) override;
 
+    /// Where the last PDF went while the program runs; empty until one is saved.
+    QString pdfFolder;
+
 private:
     db::Database& database_;
     Login login_;

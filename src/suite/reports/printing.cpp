@@ -17,9 +17,6 @@ namespace {
 
 const ui::FailureStyle reportFailure{{}, "Report", ui::Icon::Stop};
 
-/// Where the last PDF went, while the program runs.
-QString pdfFolder;
-
 /// Where a PDF goes first: the user's documents, or the home folder where there are none. Never the
 /// program's working folder, which may be anything.
 QString firstPdfFolder()
@@ -97,7 +94,8 @@ private:
 
     void save()
     {
-        const QDir folder(!pdfFolder.isEmpty() && QDir(pdfFolder).exists() ? pdfFolder : firstPdfFolder());
+        const QString& last = context().pdfFolder;
+        const QDir folder(!last.isEmpty() && QDir(last).exists() ? last : firstPdfFolder());
         QFileDialog dialog(ui::frontWidget(), ui::translated("Save as PDF"), folder.absolutePath(),
                            "PDF (*.pdf)");
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -107,7 +105,7 @@ private:
             return;
         const QString path = dialog.selectedFiles().value(0);
         deliver([&](const ReportProgress& progress) { savePdf(pages_, path, progress); });
-        pdfFolder = QFileInfo(path).absolutePath();
+        context().pdfFolder = QFileInfo(path).absolutePath();
     }
 
     void deliver(const std::function<void(const ReportProgress&)>& output)
