@@ -126,9 +126,10 @@ void postByBareSql(db::Database& db)
 
 /// The rows that posting writes, worked out beforehand, written alone in one durable transaction: what
 /// posting's writes cost without its reads.
-double secondsToWriteAlone(db::Database& db)
+double secondsToWriteAlone(db::Database& db, bool steps = false)
 {
     db.transact([&] { workOutPostedRows(db); });
+    const StepTimer timer(db, steps);
     return secondsOf([&] { db.transact([&] { writePostedRows(db); }); });
 }
 
@@ -237,7 +238,7 @@ void measurePosting(const Run& run)
         }
         {
             const GeneratedBooks copy(books);
-            least(turn, writes, secondsToWriteAlone(copy.db()));
+            least(turn, writes, secondsToWriteAlone(copy.db(), run.steps && last));
             if (turn == 0)
                 require(postedRows(copy.db()) == floorRows,
                         "The writes alone left other rows than the floor.");
