@@ -183,8 +183,9 @@ std::array<double, 2> secondsToPostOne(const std::array<const GeneratedBooks*, 2
 }
 
 /// Each side of the posting figures has this many turns, and the least time of each counts: a turn slowed by
-/// whatever else the machine was doing then does not count.
-constexpr int turns = 3;
+/// whatever else the machine was doing then does not count. With three, the ratios of the least times moved
+/// by a few hundredths from one run to the next.
+constexpr int turns = 5;
 
 /// The least time of the turns to post the books, all but the last on a copy of them.
 double leastSecondsToPost(GeneratedBooks& books)
