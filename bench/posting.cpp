@@ -222,8 +222,6 @@ void measurePosting(const Run& run)
     double floor = 0;
     double writes = 0;
     double post = 0;
-    // The posting of the books themselves, which are closed below.
-    double lastPost = 0;
     double peak = 0;
     QByteArray floorRows;
     const auto least = [](int turn, double& least, double seconds) {
@@ -252,7 +250,6 @@ void measurePosting(const Run& run)
             peak =
                 std::max(peak, peakMegabytesOf([&] { seconds = secondsToPost(posted, run.steps && last); }));
             least(turn, post, seconds);
-            lastPost = seconds;
             require(postedRows(posted.db()) == floorRows, "Posting left other rows than the floor.");
         }
         read = std::min(read, readOnce());
@@ -262,7 +259,12 @@ void measurePosting(const Run& run)
     const GeneratedBooks small(run.engine, run.scaled(10'000));
     secondsToPost(small);
     const auto [oneInSmall, oneInLarge] = secondsToPostOne({&small, &books});
-    const double close = secondsOf([&] { checkAndClose(books.db(), period); });
+    // A close changes the books for good, so each turn closes a copy of the posted books of its own.
+    double close = 0;
+    for (int turn = 0; turn < turns; ++turn) {
+        const GeneratedBooks copy(books);
+        least(turn, close, secondsOf([&] { checkAndClose(copy.db(), period); }));
+    }
 
     run.report("post_seconds", post);
     run.report("post_floor_seconds", floor);
@@ -279,7 +281,7 @@ void measurePosting(const Run& run)
     run.report("post_one_small_seconds", oneInSmall);
     run.report("post_one_growth", oneInLarge / oneInSmall);
     run.report("close_seconds", close);
-    run.report("close_vs_post", close / lastPost);
+    run.report("close_vs_post", close / post);
     run.report("post_peak_mb", peak);
 }
 

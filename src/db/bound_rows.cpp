@@ -62,7 +62,8 @@ Sql BoundRows::query() const
     const QString text = QString::fromStdString(text_ + "]]");
     QStringList columns;
     // A connection to a file reads the rows by a function of its own, which gives each value with the type
-    // that its JSON gives it: the casts that json_each would need cost more than the rest of the read.
+    // that its JSON gives it: through json_each and a cast of each column, the balances by cost center took
+    // twice as long to write.
     if (engine_ == Engine::SQLite && types_.size() <= std::size_t(sqliteBoundColumns)) {
         for (std::size_t column = 0; column < types_.size(); ++column)
             columns << QString("c%1").arg(column);
