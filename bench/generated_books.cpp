@@ -144,11 +144,15 @@ void addChart(db::Database& db)
 
 // Journals. Multiplying by a prime scatters them over accounts, amounts and cost centers.
 
-void addHeaders(db::Database& db, int journals, int periods)
+void addHeaders(db::Database& db, int journals, int periods, int onlyPeriod)
 {
     db.nextIds("GLTRHdr", journals);
     for (int period = 1, first = 1; period <= periods; ++period) {
         const int last = static_cast<int>(qint64(journals) * period / periods);
+        if (onlyPeriod != 0 && period != onlyPeriod) {
+            first = last + 1;
+            continue;
+        }
         const QDate start = db.get<KXPeriod>(period).StartDate;
         for (int day = 0, from = first; day < 28; ++day) {
             const int to = first - 1 + (last - first + 1) * (day + 1) / 28;
@@ -200,7 +204,7 @@ void addLines(db::Database& db)
 
 } // namespace
 
-GeneratedBooks::GeneratedBooks(db::Engine engine, int lines, int periods)
+GeneratedBooks::GeneratedBooks(db::Engine engine, int lines, int periods, int onlyPeriod)
     : location_(newLocation(engine)), journals_(lines / linesPerJournal), db_(books::open(location_))
 {
     const bool onServer = engine == db::Engine::PostgreSQL;
@@ -211,7 +215,7 @@ GeneratedBooks::GeneratedBooks(db::Engine engine, int lines, int periods)
         // Checking each reference row by row would take the server longer than all the measurements.
         if (onServer)
             db_->execute("SET LOCAL session_replication_role = replica");
-        addHeaders(*db_, journals_, periods);
+        addHeaders(*db_, journals_, periods, onlyPeriod);
         addLines(*db_);
     });
     settle();
@@ -245,16 +249,6 @@ void GeneratedBooks::settle() const
     if (location_.engine() == db::Engine::PostgreSQL) {
         db_->execute("VACUUM ANALYZE");
         db_->execute("CHECKPOINT");
-    }
-}
-
-void GeneratedBooks::compact() const
-{
-    if (location_.engine() == db::Engine::PostgreSQL) {
-        db_->execute("VACUUM FULL ANALYZE");
-        db_->execute("CHECKPOINT");
-    } else {
-        db_->execute("VACUUM");
     }
 }
 

@@ -18,8 +18,10 @@ public:
     static inline const QString login = "SUPER";
     static constexpr int linesPerJournal = 4;
 
-    /// The journals are spread evenly over the first `periods` periods.
-    GeneratedBooks(db::Engine engine, int lines, int periods = 1);
+    /// The journals are spread evenly over the first `periods` periods. Books of `onlyPeriod` alone hold the
+    /// journals of that period and no others, with the same ids and lines as the books of all the periods:
+    /// books that only ever had that period.
+    GeneratedBooks(db::Engine engine, int lines, int periods = 1, int onlyPeriod = 0);
     /// Another database with the same rows. It closes the original's connection and opens a new one.
     explicit GeneratedBooks(GeneratedBooks& original);
     ~GeneratedBooks();
@@ -28,11 +30,9 @@ public:
     const db::Location& location() const { return location_; }
     /// Lets the server tidy up and count the rows anew, as in use it does by itself after many have changed.
     void settle() const;
-    /// Rewrites the tables to hold what they hold now and no more, as books that never held more would be
-    /// held, and lets the server count the rows anew.
-    void compact() const;
     /// Gives up the connection and the memory that it holds. There is no db() afterwards.
     void disconnect() { db_.reset(); }
+    /// The journals of every period, whether these books hold them all or one period's.
     int journals() const { return journals_; }
     /// All the journals of the period.
     books::PostingRange range(int period) const;

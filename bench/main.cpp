@@ -32,7 +32,9 @@ int runBenchmark()
     arguments.addHelpOption();
     arguments.addOption({"scale", "Size of the books, as a fraction of the full size.", "fraction", "1"});
     arguments.addOption({"engine", "Only sqlite, or only postgresql.", "name"});
-    arguments.addOption({"steps", "Print to the error output where the time of the main posting goes."});
+    arguments.addOption(
+        {"steps",
+         "Print to the error output where the time of the main posting, and of its writes alone, goes."});
     arguments.addPositionalArgument("family", "Only these families of figures, such as posting.",
                                     "[family...]");
     arguments.process(QCoreApplication::arguments());

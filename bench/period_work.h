@@ -3,6 +3,9 @@
 #include "db/database.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -18,12 +21,100 @@ struct Movements {
     }
 };
 
+/// Movements by a key of small numbers packed into 64 bits, in one array probed from the key's hash onwards,
+/// as posting keeps its sums while it reads: a row finds its sum with one read of memory.
+template <std::size_t measures>
+class ProbedSums {
+public:
+    Movements<measures>& operator[](std::uint64_t key)
+    {
+        if (2 * (size_ + 1) > slots_.size())
+            grow();
+        const std::size_t last = slots_.size() - 1;
+        std::size_t at = std::size_t((key * 0x9e3779b97f4a7c15ULL) >> 20) & last;
+        while (slots_[at].used && slots_[at].key != key)
+            at = (at + 1) & last;
+        Slot& slot = slots_[at];
+        if (!slot.used) {
+            slot = {key, true, {}};
+            ++size_;
+        }
+        return slot.sums;
+    }
+
+    std::size_t size() const { return size_; }
+
+    template <class Visit>
+    void forEach(const Visit& visit) const
+    {
+        for (const Slot& slot : slots_) {
+            if (slot.used)
+                visit(slot.key, slot.sums);
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key = 0;
+        bool used = false;
+        Movements<measures> sums{};
+    };
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<std::size_t>(1024, 2 * slots_.size()));
+        std::swap(old, slots_);
+        size_ = 0;
+        for (const Slot& slot : old) {
+            if (slot.used)
+                (*this)[slot.key] = slot.sums;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
+/// The sums that posting makes of the lines and splits it reads: by period, account, currency and side, and
+/// by period, account, cost center and side. The few texts that recur on every row, currencies and cost
+/// centers, are known by small numbers.
+class LineSums {
+public:
+    void addLine(int account, int period, std::string_view currency, bool debit,
+                 const std::array<db::Decimal, 4>& amounts);
+    /// A split, with its line's account, period and side.
+    void addSplit(int account, int period, bool debit, int group, std::string_view costCenter,
+                  const std::array<db::Decimal, 3>& amounts);
+
+    int lines() const { return lines_; }
+    /// The sums by period and account alone, as the balances by account take them.
+    std::size_t accounts() const;
+    std::size_t costCenters() const { return byCostCenter_.size(); }
+
+private:
+    /// The small number of a recurring text. There are few, and most rows repeat the one before.
+    class Names {
+    public:
+        std::uint64_t of(std::string_view text);
+
+    private:
+        std::vector<std::string> names_;
+        std::size_t last_ = 0;
+    };
+
+    int lines_ = 0;
+    Names currencies_;
+    Names costCenters_;
+    ProbedSums<4> byCurrency_;
+    ProbedSums<3> byCostCenter_;
+};
+
 /// Every call that closing a period makes, in its order, on books whose journals of the period are all
 /// posted and whose closing rate calls for forex.
 void checkAndClose(db::Database& db, int period);
 
-/// Reads every line and every split once, a page at a time, and sums them in memory as posting sums them
-/// into the balances. Returns the number of lines.
+/// Reads every line and every split once, the journals of a site a page at a time as posting reads them, and
+/// sums them in memory as posting sums them into the balances. Returns the number of lines.
 int readAndSumLines(db::Database& db);
 
 /// Writes the lines in the first working currency to a journal for the ledger command, one transaction for

@@ -9,7 +9,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <map>
 
 // What the database layer costs: the read of the lines and splits that posting is measured against, through
 // db, against the same rows and columns read as a user of each engine's own C library would read them, into
@@ -22,12 +21,13 @@ using db::Decimal;
 
 const char* const linesQuery =
     "SELECT SiteID, GLTRSys, GLDetSys, COAID, PeriodID, DC, Amount, Amount1, Amount2, "
-    "STAT FROM GLTRDtl ORDER BY SiteID, GLTRSys, GLDetSys";
+    "STAT, CurrencyID FROM GLTRDtl ORDER BY SiteID, GLTRSys, GLDetSys";
 const char* const splitsQuery =
     "SELECT SiteID, GLTRSys, GLDetSys, CC_No, CC_ID, Amount, Amount1, Amount2 FROM "
     "GLTRCCDtl ORDER BY SiteID, GLTRSys, GLDetSys, CC_No, CC_ID";
 
-/// The sums that the read through db makes, made from rows that each engine's side reads its own way.
+/// Feeds the sums that the read through db makes from rows that each engine's side reads its own way, which
+/// come in the order of the lines' key. A split belongs to the line read last.
 class Sums {
 public:
     struct Line {
@@ -36,6 +36,7 @@ public:
         std::int64_t line;
         int account;
         int period;
+        std::string_view currency;
         bool debit;
         std::array<Decimal, 4> amounts;
     };
@@ -50,11 +51,10 @@ public:
 
     void addLine(const Line& line)
     {
-        ++lines_;
         line_ = line;
         site_.assign(line.site);
         line_.site = site_;
-        byAccount_[{line.account, line.period}].add(line.debit, line.amounts);
+        sums_.addLine(line.account, line.period, line.currency, line.debit, line.amounts);
     }
 
     /// Whether the split belongs to the line read last; if so it is added.
@@ -62,21 +62,18 @@ public:
     {
         if (split.line != line_.line || split.journal != line_.journal || split.site != line_.site)
             return false;
-        const QString costCenter =
-            QString::fromUtf8(split.costCenter.data(), qsizetype(split.costCenter.size()));
-        byCostCenter_[{line_.account, line_.period, split.group, costCenter}].add(line_.debit, split.amounts);
+        sums_.addSplit(line_.account, line_.period, line_.debit, split.group, split.costCenter,
+                       split.amounts);
         return true;
     }
 
-    int lines() const { return lines_; }
-    bool isEmpty() const { return byAccount_.empty() || byCostCenter_.empty(); }
+    int lines() const { return sums_.lines(); }
+    bool isEmpty() const { return sums_.accounts() == 0 || sums_.costCenters() == 0; }
 
 private:
-    int lines_ = 0;
+    LineSums sums_;
     Line line_{};
     std::string site_;
-    std::map<std::pair<int, int>, Movements<4>> byAccount_;
-    std::map<std::tuple<int, int, int, QString>, Movements<3>> byCostCenter_;
 };
 
 std::int64_t integerOf(const char* text, std::size_t length)
@@ -120,6 +117,7 @@ int sumRows(Rows& lines, Rows& splits)
                       lines.integer(2),
                       int(lines.integer(3)),
                       int(lines.integer(4)),
+                      lines.text(10),
                       lines.text(5) == "D",
                       {lines.amount(6), lines.amount(7), lines.amount(8), lines.amount(9)}});
         while (split && sums.addSplit({splits.text(0),

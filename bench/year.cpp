@@ -8,7 +8,8 @@
 #include <algorithm>
 
 // Posting and closing the last month of books that hold twelve, the eleven before it posted, against the
-// same month in books that hold it alone. Month-end work should cost what the month holds.
+// same month in books made with it alone, as a company's that only ever had that month. Month-end work should
+// cost what the month holds.
 
 namespace bench {
 namespace {
@@ -18,30 +19,10 @@ using db::Sql;
 
 constexpr int months = 12;
 constexpr int month = months;
-constexpr int postingRounds = 9;
-constexpr int closingRounds = 5;
-
-/// Removes the journals of the months before, so that the month is all that is left, held as if it had always
-/// been alone.
-void keepOnlyTheMonth(const GeneratedBooks& books)
-{
-    db::Database& db = books.db();
-    db.transact([&] {
-        // Nothing refers to these journals, and checking that row by row would take the server long.
-        if (db.engine() == db::Engine::PostgreSQL)
-            db.execute("SET LOCAL session_replication_role = replica");
-        const Sql earlier("(SiteID, GLTRSys) IN (SELECT SiteID, GLTRSys FROM GLTRHdr WHERE PeriodID < ?)",
-                          month);
-        db.execute(Sql("DELETE FROM GLTRCCDtl WHERE ?", earlier));
-        db.execute(Sql("DELETE FROM GLTRDtl WHERE ?", earlier));
-        db.execute(Sql("DELETE FROM GLTrHdrApproval WHERE (SiteID, GLTRsys) IN "
-                       "(SELECT SiteID, GLTRSys FROM GLTRHdr WHERE PeriodID < ?)",
-                       month));
-        db.execute(Sql("DELETE FROM GLTRHdr WHERE PeriodID < ?", month));
-    });
-    // Deleting leaves the tables the year's size; a company that only ever had the month holds it compactly.
-    books.compact();
-}
+// A month posts in about a second, and with nine postings and five closes of each book the least of each
+// still moved by a tenth from one run to the next.
+constexpr int postingRounds = 15;
+constexpr int closingRounds = 9;
 
 void postEarlierMonths(const GeneratedBooks& books)
 {
@@ -96,8 +77,7 @@ std::array<Month, 2> measureMonth(std::array<GeneratedBooks*, 2> both)
 void measureMonths(const Run& run)
 {
     GeneratedBooks year(run.engine, run.scaled(1'200'000), months);
-    GeneratedBooks alone(year);
-    keepOnlyTheMonth(alone);
+    GeneratedBooks alone(run.engine, run.scaled(1'200'000), months, month);
     postEarlierMonths(year);
 
     const auto [inYear, byItself] = measureMonth({&year, &alone});

@@ -1,5 +1,7 @@
 #include "db/bound_rows.h"
 
+#include "db/sqlite.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -57,7 +59,16 @@ BoundRows& BoundRows::operator<<(const QString& text)
 
 Sql BoundRows::query() const
 {
+    const QString text = QString::fromStdString(text_ + "]]");
     QStringList columns;
+    // A connection to a file reads the rows by a function of its own, which gives each value with the type
+    // that its JSON gives it: through json_each and a cast of each column, the balances by cost center took
+    // twice as long to write.
+    if (engine_ == Engine::SQLite && types_.size() <= std::size_t(sqliteBoundColumns)) {
+        for (std::size_t column = 0; column < types_.size(); ++column)
+            columns << QString("c%1").arg(column);
+        return Sql("SELECT " + columns.join(", ") + " FROM " + sqliteBoundRows + "(?)", text);
+    }
     for (std::size_t column = 0; column < types_.size(); ++column)
         columns << QString("CAST(value ->> %1 AS %2)").arg(column).arg(types_[column]);
     // The server finds a column of plain json by reading its row from the start, and one of jsonb at once.
@@ -67,7 +78,7 @@ Sql BoundRows::query() const
     const QString rows = engine_ == Engine::SQLite ? "json_each(?)"
                          : types_.size() <= 2      ? "json_array_elements(CAST(? AS json))"
                                                    : "jsonb_array_elements(CAST(? AS jsonb))";
-    return Sql("SELECT " + columns.join(", ") + " FROM " + rows, QString::fromStdString(text_ + "]]"));
+    return Sql("SELECT " + columns.join(", ") + " FROM " + rows, text);
 }
 
 void BoundRows::separate(const char* type)

@@ -11,6 +11,9 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -406,6 +409,254 @@ private:
     std::shared_ptr<Statements> statements_;
 };
 
+// Bound rows
+
+/// Reads the rows of the JSON text that BoundRows writes, a row at a time, without the engine's general
+/// parse of JSON: json_each with a cast of each column read a balance row's text anew for every column.
+class BoundRowsText {
+public:
+    explicit BoundRowsText(std::string text) : text_(std::move(text)) {}
+
+    /// Moves to the next row; false at the end. A text in any other form fails.
+    bool next(bool& ok)
+    {
+        ok = true;
+        values_.clear();
+        if (at_ == 0) {
+            if (!take('['))
+                return ok = false;
+            skipSpace();
+            if (peek() == ']')
+                return false;
+        } else if (!take(',')) {
+            ok = take(']');
+            skipSpace();
+            ok = ok && at_ == text_.size();
+            return false;
+        }
+        if (!take('['))
+            return ok = false;
+        skipSpace();
+        if (peek() == ']') {
+            ++at_;
+            return true;
+        }
+        do {
+            if (!value())
+                return ok = false;
+        } while (take(','));
+        return ok = take(']');
+    }
+
+    /// Sets the statement's result to the value of the row's column; NULL past its last column.
+    void result(sqlite3_context* context, int column) const
+    {
+        if (column >= int(values_.size())) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const Value& value = values_[std::size_t(column)];
+        if (value.isText)
+            sqlite3_result_text(context, value.text.data(), int(value.text.size()), SQLITE_TRANSIENT);
+        else
+            sqlite3_result_int64(context, value.number);
+    }
+
+private:
+    struct Value {
+        bool isText = false;
+        sqlite3_int64 number = 0;
+        std::string text;
+    };
+
+    char peek() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+
+    void skipSpace()
+    {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\t'))
+            ++at_;
+    }
+
+    bool take(char expected)
+    {
+        skipSpace();
+        if (peek() != expected)
+            return false;
+        ++at_;
+        return true;
+    }
+
+    bool value()
+    {
+        skipSpace();
+        Value& value = values_.emplace_back();
+        if (peek() != '"') {
+            const char* first = text_.data() + at_;
+            const auto [end, failure] = std::from_chars(first, text_.data() + text_.size(), value.number);
+            at_ += std::size_t(end - first);
+            return failure == std::errc();
+        }
+        value.isText = true;
+        for (++at_; at_ < text_.size(); ++at_) {
+            const char c = text_[at_];
+            if (c == '"') {
+                ++at_;
+                return true;
+            }
+            if (c != '\\') {
+                value.text += c;
+                continue;
+            }
+            if (++at_ == text_.size())
+                return false;
+            switch (text_[at_]) {
+            case '"':
+            case '\\':
+            case '/': value.text += text_[at_]; break;
+            case 'n': value.text += '\n'; break;
+            case 't': value.text += '\t'; break;
+            case 'r': value.text += '\r'; break;
+            case 'b': value.text += '\b'; break;
+            case 'f': value.text += '\f'; break;
+            case 'u': {
+                // BoundRows escapes only the control characters, which are below 0x80.
+                unsigned code = 0;
+                const char* first = text_.data() + at_ + 1;
+                if (text_.size() - at_ < 5 || std::from_chars(first, first + 4, code, 16).ptr != first + 4 ||
+                    code >= 0x80)
+                    return false;
+                value.text += char(code);
+                at_ += 4;
+                break;
+            }
+            default: return false;
+            }
+        }
+        return false;
+    }
+
+    std::string text_;
+    std::size_t at_ = 0;
+    std::vector<Value> values_;
+};
+
+struct BoundRowsCursor : sqlite3_vtab_cursor {
+    std::optional<BoundRowsText> rows;
+    bool onRow = false;
+    sqlite3_int64 row = 0;
+};
+
+/// The hidden column that takes the text.
+constexpr int boundRowsArgument = sqliteBoundColumns;
+
+int connectBoundRows(sqlite3* handle, void*, int, const char* const*, sqlite3_vtab** table, char**)
+{
+    QStringList columns;
+    for (int column = 0; column < sqliteBoundColumns; ++column)
+        columns << QString("c%1").arg(column);
+    const QByteArray schema = QString("CREATE TABLE x(%1, rows HIDDEN)").arg(columns.join(", ")).toUtf8();
+    if (const int result = sqlite3_declare_vtab(handle, schema.constData()); result != SQLITE_OK)
+        return result;
+    *table = new sqlite3_vtab{};
+    return SQLITE_OK;
+}
+
+int disconnectBoundRows(sqlite3_vtab* table)
+{
+    delete table;
+    return SQLITE_OK;
+}
+
+/// The rows must be given; they are read once, in their order.
+int bestBoundRowsIndex(sqlite3_vtab*, sqlite3_index_info* index)
+{
+    for (int i = 0; i < index->nConstraint; ++i) {
+        const auto& constraint = index->aConstraint[i];
+        if (constraint.iColumn == boundRowsArgument && constraint.op == SQLITE_INDEX_CONSTRAINT_EQ) {
+            if (!constraint.usable)
+                return SQLITE_CONSTRAINT;
+            index->aConstraintUsage[i].argvIndex = 1;
+            index->aConstraintUsage[i].omit = 1;
+            index->estimatedCost = 1000;
+            index->estimatedRows = 1000;
+            return SQLITE_OK;
+        }
+    }
+    return SQLITE_CONSTRAINT;
+}
+
+int openBoundRows(sqlite3_vtab*, sqlite3_vtab_cursor** cursor)
+{
+    *cursor = new BoundRowsCursor{};
+    return SQLITE_OK;
+}
+
+int closeBoundRows(sqlite3_vtab_cursor* cursor)
+{
+    delete static_cast<BoundRowsCursor*>(cursor);
+    return SQLITE_OK;
+}
+
+int nextBoundRow(sqlite3_vtab_cursor* base)
+{
+    auto* cursor = static_cast<BoundRowsCursor*>(base);
+    bool ok = true;
+    cursor->onRow = cursor->rows->next(ok);
+    ++cursor->row;
+    if (ok)
+        return SQLITE_OK;
+    sqlite3_free(cursor->pVtab->zErrMsg);
+    cursor->pVtab->zErrMsg = sqlite3_mprintf("The bound rows are not in their form.");
+    return SQLITE_ERROR;
+}
+
+int filterBoundRows(sqlite3_vtab_cursor* base, int, const char*, int arguments, sqlite3_value** argument)
+{
+    auto* cursor = static_cast<BoundRowsCursor*>(base);
+    const char* text =
+        arguments == 1 ? reinterpret_cast<const char*>(sqlite3_value_text(argument[0])) : nullptr;
+    cursor->rows.emplace(text ? std::string(text, std::size_t(sqlite3_value_bytes(argument[0]))) : "[]");
+    cursor->row = -1;
+    return nextBoundRow(base);
+}
+
+int boundRowsAtEnd(sqlite3_vtab_cursor* cursor)
+{
+    return !static_cast<BoundRowsCursor*>(cursor)->onRow;
+}
+
+int boundRowsColumn(sqlite3_vtab_cursor* base, sqlite3_context* context, int column)
+{
+    const auto* cursor = static_cast<BoundRowsCursor*>(base);
+    if (column == boundRowsArgument)
+        sqlite3_result_null(context);
+    else
+        cursor->rows->result(context, column);
+    return SQLITE_OK;
+}
+
+int boundRowId(sqlite3_vtab_cursor* cursor, sqlite3_int64* id)
+{
+    *id = static_cast<BoundRowsCursor*>(cursor)->row;
+    return SQLITE_OK;
+}
+
+const sqlite3_module boundRowsModule = {
+    .iVersion = 0,
+    .xCreate = nullptr,
+    .xConnect = connectBoundRows,
+    .xBestIndex = bestBoundRowsIndex,
+    .xDisconnect = disconnectBoundRows,
+    .xDestroy = disconnectBoundRows,
+    .xOpen = openBoundRows,
+    .xClose = closeBoundRows,
+    .xFilter = filterBoundRows,
+    .xNext = nextBoundRow,
+    .xEof = boundRowsAtEnd,
+    .xColumn = boundRowsColumn,
+    .xRowid = boundRowId,
+};
+
 class SQLite : public Driver {
 public:
     QString qtName() const override { return "QSQLITE"; }
@@ -483,8 +734,13 @@ public:
     {
         const QVariant engine = handle.driver()->handle();
         if (qstrcmp(engine.typeName(), "sqlite3*") != 0)
-            return nullptr;
-        return std::make_unique<SqliteReads>(*static_cast<sqlite3* const*>(engine.constData()));
+            throw Error(Error::Kind::Unavailable, "The SQLite connection cannot be reached beneath Qt.");
+        sqlite3* connection = *static_cast<sqlite3* const*>(engine.constData());
+        if (const int result =
+                sqlite3_create_module_v2(connection, sqliteBoundRows, &boundRowsModule, nullptr, nullptr);
+            result != SQLITE_OK)
+            throw sqliteError(result, QString::fromUtf8(sqlite3_errmsg(connection)), handle.databaseName());
+        return std::make_unique<SqliteReads>(connection);
     }
 
     std::unique_ptr<Rows> rowsOf(const QSqlQuery&) const override { return nullptr; }

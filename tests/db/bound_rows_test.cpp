@@ -54,5 +54,41 @@ TEST_P(BoundRowsTest, RowsFeedAnInsertAndACondition)
               Decimal::of("6"));
 }
 
+// Rows of any width read back whole, and a file's connection refuses a text that is not in the rows' form
+// rather than read some rows of it.
+TEST_P(BoundRowsTest, WideRowsReadWholeAndBrokenTextFails)
+{
+    for (const int width : {1, 32, 33, 40}) {
+        db::BoundRows bound(database);
+        for (int row = 0; row < 3; ++row) {
+            bound.row();
+            for (int column = 0; column < width; ++column)
+                bound << (column % 2 == 0 ? QString::number(row * 100 + column) : QString("t%1").arg(column));
+        }
+        db::Cursor cursor = database.query(bound.query());
+        int rows = 0;
+        for (; cursor.next(); ++rows) {
+            EXPECT_EQ(cursor.get<QString>(0), QString::number(rows * 100)) << width;
+            EXPECT_EQ(cursor.get<QString>(width - 1), width % 2 == 1 ? QString::number(rows * 100 + width - 1)
+                                                                     : QString("t%1").arg(width - 1))
+                << width;
+        }
+        EXPECT_EQ(rows, 3) << width;
+    }
+
+    if (engine() != db::Engine::SQLite)
+        return;
+    for (const char* broken : {"[[1,2],[3", "[[1,\"open]]", "[[1]]]", "[[1x]]", "[[\"\\q\"]]", "[1]"}) {
+        EXPECT_THROW(
+            {
+                for (db::Cursor cursor = database.query(Sql("SELECT c0 FROM bound_rows(?)", QString(broken)));
+                     cursor.next();)
+                    ;
+            },
+            db::Error)
+            << broken;
+    }
+}
+
 } // namespace
 } // namespace shop
