@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/probed_table.h"
 #include "db/database.h"
 
 #include <array>
@@ -21,59 +22,17 @@ struct Movements {
     }
 };
 
-/// Movements by a key of small numbers packed into 64 bits, in one array probed from the key's hash onwards,
-/// as posting keeps its sums while it reads: a row finds its sum with one read of memory.
-template <std::size_t measures>
-class ProbedSums {
-public:
-    Movements<measures>& operator[](std::uint64_t key)
+/// A key of small numbers packed into 64 bits, spread over the table's slots.
+struct PackedHash {
+    std::size_t operator()(std::uint64_t key) const
     {
-        if (2 * (size_ + 1) > slots_.size())
-            grow();
-        const std::size_t last = slots_.size() - 1;
-        std::size_t at = std::size_t((key * 0x9e3779b97f4a7c15ULL) >> 20) & last;
-        while (slots_[at].used && slots_[at].key != key)
-            at = (at + 1) & last;
-        Slot& slot = slots_[at];
-        if (!slot.used) {
-            slot = {key, true, {}};
-            ++size_;
-        }
-        return slot.sums;
+        return std::size_t((key * 0x9e3779b97f4a7c15ULL) >> 20);
     }
-
-    std::size_t size() const { return size_; }
-
-    template <class Visit>
-    void forEach(const Visit& visit) const
-    {
-        for (const Slot& slot : slots_) {
-            if (slot.used)
-                visit(slot.key, slot.sums);
-        }
-    }
-
-private:
-    struct Slot {
-        std::uint64_t key = 0;
-        bool used = false;
-        Movements<measures> sums{};
-    };
-
-    void grow()
-    {
-        std::vector<Slot> old(std::max<std::size_t>(1024, 2 * slots_.size()));
-        std::swap(old, slots_);
-        size_ = 0;
-        for (const Slot& slot : old) {
-            if (slot.used)
-                (*this)[slot.key] = slot.sums;
-        }
-    }
-
-    std::vector<Slot> slots_;
-    std::size_t size_ = 0;
 };
+
+/// Movements by such a key, in the table that posting keeps its sums in while it reads.
+template <std::size_t measures>
+using ProbedSums = core::ProbedTable<std::uint64_t, Movements<measures>, PackedHash>;
 
 /// The sums that posting makes of the lines and splits it reads: by period, account, currency and side, and
 /// by period, account, cost center and side. The few texts that recur on every row, currencies and cost
