@@ -102,8 +102,9 @@ bool findOrphan(const QSqlDatabase& handle, const QString& table, Failure& failu
     const QStringList columns =
         firstColumn(ask(handle, R"(SELECT "from" FROM pragma_foreign_key_list(?) WHERE id = ? ORDER BY seq)",
                         {table, orphan.value(2)}));
+    // By _rowid_, since a table may have a column of its own called RowID, which then stands for rowid.
     const QString key =
-        QString(R"(SELECT "%1" FROM "%2" WHERE rowid = ?)").arg(columns.join(R"(" || ', ' || ")"), table);
+        QString(R"(SELECT "%1" FROM "%2" WHERE _rowid_ = ?)").arg(columns.join(R"(" || ', ' || ")"), table);
     failure.table = orphan.value(1).toString();
     failure.key = firstColumn(ask(handle, key, {orphan.value(0)})).value(0);
     failure.usedBy = table;

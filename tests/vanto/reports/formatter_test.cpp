@@ -305,7 +305,7 @@ TEST_F(Formatter, ARowsTypeDecidesItsFieldsAndItsRangesFollowItsId)
     };
     user.highlight("10").press("Change").type("Row ID:", "15");
     EXPECT_EQ(usable(), "Amount Type: Sign : Account");
-    addRange().expectMessage("does not exist.");
+    addRange().expectMessage("Report row S, 15 does not exist.");
     user.press("Cancel").choose("Row Type:", "Row Totals");
     EXPECT_EQ(usable(), "Sign : Row Total");
     user.press("OK");
