@@ -360,7 +360,7 @@ void Window::showFailure(const core::Error& error)
     const QString text = isLost ? QString("The database cannot be reached.") : error.message();
     QStringList details;
     if (error.message() != text)
-        details << error.message();
+        details << translated(error.message());
     if (!error.detail().isEmpty())
         details << error.detail();
     if (dialog_)
