@@ -5,6 +5,8 @@
 #include "vanto/inquiry/journal_view.h"
 #include "vanto/periods/exports.h"
 
+#include <QSet>
+
 namespace {
 
 using namespace vanto;
@@ -52,6 +54,31 @@ TEST_P(InquiryLooks, WhatTheButtonsOpenIsNeitherCutOffNorCovered)
     user.press("Exit").press("Exit");
 
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// The Post button turns to Unpost on a posted journal; what stands beside it stays where it was as the
+// highlight passes between posted and unposted journals.
+TEST_P(InquiryLooks, ThePostButtonMovesNothingAsItTurns)
+{
+    const auto [journal, account] = splitJournal();
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"TJOURNALSUMMARY", [] { TJOURNALSUMMARY(); }},
+        {"TSUBLEDGER", [account, period = journal.PeriodID] { TSUBLEDGER(account, period); }},
+    };
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        user.open(open);
+        const QStringList buttons = driver::placesOfTheButtons();
+        const int rows = int(user.rows().size());
+        QSet<bool> captions;
+        for (int row = 0; row < rows; ++row) {
+            captions.insert(user.canSee("Unpost"));
+            EXPECT_EQ(driver::placesOfTheButtons(), buttons) << "at row " << row;
+            user.key("Down");
+        }
+        EXPECT_EQ(captions.size(), 2) << "The window shows no posted and unposted journal both.";
+        user.press("Exit");
+    }
 }
 
 } // namespace
