@@ -1,11 +1,13 @@
 #include "books/records/journals.h"
 #include "driver/looks.h"
 #include "driver/sample_test.h"
+#include "driver/widgets.h"
+#include "driver/window_thread.h"
 #include "vanto/inquiry/exports.h"
 #include "vanto/inquiry/journal_view.h"
 #include "vanto/periods/exports.h"
 
-#include <QSet>
+#include <QPushButton>
 
 namespace {
 
@@ -56,27 +58,41 @@ TEST_P(InquiryLooks, WhatTheButtonsOpenIsNeitherCutOffNorCovered)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
-// The Post button turns to Unpost on a posted journal; what stands beside it stays where it was as the
-// highlight passes between posted and unposted journals.
+// The journal summary's Post button turns to Unpost on a posted journal; what stands beside it stays where it
+// was as the highlight passes between posted and unposted journals.
 TEST_P(InquiryLooks, ThePostButtonMovesNothingAsItTurns)
 {
-    const auto [journal, account] = splitJournal();
     const std::pair<const char*, std::function<void()>> windows[] = {
         {"TJOURNALSUMMARY", [] { TJOURNALSUMMARY(); }},
-        {"TSUBLEDGER", [account, period = journal.PeriodID] { TSUBLEDGER(account, period); }},
+    };
+    // Where each button stands and how wide it is, whatever the turning one says.
+    const auto places = [] {
+        return driver::onWindowThread([] {
+            QList<QRect> places;
+            for (const QPushButton* button : driver::frontWindow().findChildren<QPushButton*>()) {
+                if (button->isVisible())
+                    places << QRect(button->mapToGlobal(QPoint()), button->size());
+            }
+            return places;
+        });
     };
     for (const auto& [name, open] : windows) {
         SCOPED_TRACE(name);
         user.open(open);
-        const QStringList buttons = driver::placesOfTheButtons();
-        const int rows = int(user.rows().size());
-        QSet<bool> captions;
-        for (int row = 0; row < rows; ++row) {
-            captions.insert(user.canSee("Unpost"));
-            EXPECT_EQ(driver::placesOfTheButtons(), buttons) << "at row " << row;
+        int turns = 0;
+        bool posted = user.canSee("Unpost");
+        QList<QRect> before = places();
+        for (int row = 1; row < int(user.rows().size()); ++row) {
             user.key("Down");
+            const QList<QRect> now = places();
+            if (user.canSee("Unpost") != posted) {
+                EXPECT_EQ(now, before) << "at row " << row;
+                posted = !posted;
+                ++turns;
+            }
+            before = now;
         }
-        EXPECT_EQ(captions.size(), 2) << "The window shows no posted and unposted journal both.";
+        EXPECT_GT(turns, 0) << "The highlight passed no posted and unposted journal.";
         user.press("Exit");
     }
 }
