@@ -5,6 +5,7 @@
 #include "ui/widgets/metrics.h"
 #include "ui/window.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,15 @@ void Label::keepUsualRoomIfEmpty()
 Control::Growth Label::growth() const
 {
     return {kind_ == Kind::Paragraph || (kind_ == Kind::Display && isLongText(picture_)), false};
+}
+
+QWidget* Separator::createWidget(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setProperty("role", "rule");
+    line->setFixedHeight(1);
+    line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return line;
 }
 
 Pane::Pane(Window& window, Kind kind, Text title, Item content)

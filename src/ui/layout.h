@@ -85,6 +85,16 @@ private:
     int lines_ = 1;
 };
 
+/// A thin line that parts what stands above it from what stands below. In a Grid it stands as a row of its
+/// own, not in a Row, and runs across every column in the gap above the next row, taking no height.
+class Separator : public Declared<Separator> {
+public:
+    explicit Separator(Window& window) : Declared(window) {}
+
+private:
+    QWidget* createWidget(QWidget* parent) override;
+};
+
 /// A part of a window that is shown, hidden, enabled and disabled as one: plain, framed, or a tab.
 class Pane : public Declared<Pane> {
 public:

@@ -84,6 +84,8 @@ public:
     Label& paragraph(Text text);
     /// Data as plain text, such as the description beside a code. It is not translated.
     Label& note(Text text);
+    /// A thin line between parts of the body (see Separator).
+    Separator& rule();
     /// A value in a box like a locked entry's: `display([this] { return total_; }, "@n-25.2")`.
     template <std::invocable F>
     Label& display(F value, std::optional<Picture> picture = {})

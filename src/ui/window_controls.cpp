@@ -104,6 +104,11 @@ Label& Window::note(Text text)
     return add(textLabel(*this, Label::Kind::Note, std::move(text)));
 }
 
+Separator& Window::rule()
+{
+    return add(std::make_unique<Separator>(*this));
+}
+
 Label& Window::display(Variable variable, std::optional<Picture> picture)
 {
     const Picture usual = Picture::of(variable.type, widthOf(variable.address));

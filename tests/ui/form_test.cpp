@@ -6,7 +6,9 @@
 #include "ui/translator.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTabBar>
@@ -529,6 +531,55 @@ TEST_P(Forms, KeepWhatStandsBesideATurningButtonInPlace)
     EXPECT_EQ(place(), before);
     user.press("Unpost All Lines");
     EXPECT_EQ(place(), before);
+    user.press("Exit");
+}
+
+// A separator in a grid is a line of one pixel in the frame's colour, across every column, in the gap between
+// the rows above and below it.
+TEST_P(Forms, DrawASeparatorAcrossEveryColumnOfItsGrid)
+{
+    user.open([this] {
+        QString first, second, under, last;
+        Window window(*host, "Parted", "Parted");
+        window.setBody(Grid{Row{window.label("Above:"), window.entry(first).width(8), window.entry(second)},
+                            window.rule(), Row{window.label("Below:"), window.entry(under).width(4)},
+                            Row{window.label("Last:"), window.entry(last).width(4)}});
+        window.setButtons(Row{}, Row{window.closeButton()});
+        window.run();
+    });
+    const auto [rule, colour] = onWindowThread([] {
+        QFrame* line = nullptr;
+        for (QFrame* frame : frontWindow().findChildren<QFrame*>())
+            line = frame->property("role") == "rule" ? frame : line;
+        if (!line)
+            return std::pair(QRect(), QColor());
+        return std::pair(QRect(line->mapToGlobal(QPoint()), line->size()),
+                         line->grab().toImage().pixelColor(line->width() / 2, 0));
+    });
+    const auto placeOfLabel = [](const QString& text) {
+        return onWindowThread([&] {
+            for (const QLabel* label : frontWindow().findChildren<QLabel*>()) {
+                if (label->text() == text)
+                    return QRect(label->mapToGlobal(QPoint()), label->size());
+            }
+            return QRect();
+        });
+    };
+    const QRect above = placeOfLabel("Above:");
+    const QRect below = placeOfLabel("Below:");
+    EXPECT_EQ(rule.height(), 1);
+    EXPECT_EQ(rule.left(), above.left());
+    EXPECT_GE(rule.right(), onWindowThread([] {
+                  int right = 0;
+                  for (const QLineEdit* edit : frontWindow().findChildren<QLineEdit*>())
+                      right = std::max(right, edit->mapToGlobal(QPoint(edit->width() - 1, 0)).x());
+                  return right;
+              }));
+    EXPECT_GT(rule.top(), above.bottom());
+    EXPECT_LT(rule.bottom(), below.top());
+    // It lies in the usual gap between two rows, and so costs the window no height.
+    EXPECT_EQ(below.top() - above.bottom(), placeOfLabel("Last:").top() - below.bottom());
+    EXPECT_EQ(colour, QColor("#d5dbe1"));
     user.press("Exit");
 }
 

@@ -32,6 +32,8 @@ struct SplitLine {
     QString currency;
     Allocation allocation;
     bool readOnly = false;
+    /// Why the line can only be viewed, where its document has a reason to tell the user.
+    QString whyReadOnly;
     /// Lets a line that can be edited be left with splits that do not add up.
     bool mayStayIncomplete = false;
 

@@ -50,6 +50,15 @@ Document approvalOf(const VoucherKey& voucher)
     return {vouchers, voucher.site, voucher.id};
 }
 
+QString whyOnlyShown(const VoucherState& state)
+{
+    return state.header.Approved   ? "The voucher is approved, so this can only be viewed."
+           : state.isUnderApproval ? "The voucher is being approved, so this can only be viewed."
+           : state.hasMovedCheck   ? "A check of the voucher has moved on, so this can only be viewed."
+           : state.isClosed()      ? "The voucher is locked, so this can only be viewed."
+                                   : "";
+}
+
 VoucherState voucherState(db::Database& db, const VoucherKey& voucher, db::Lock lock)
 {
     VoucherState state{db.reread(CATRHdr{voucher.site, voucher.id}, lock)};

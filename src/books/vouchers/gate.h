@@ -63,6 +63,9 @@ struct VoucherState {
 
 VoucherState voucherState(db::Database& db, const VoucherKey& voucher, db::Lock lock = db::Lock::None);
 
+/// Why what a closed voucher opens can only be viewed, in words for the user; empty while it is open.
+QString whyOnlyShown(const VoucherState& state);
+
 /// The gate: locks the header for the running transaction, and throws if the voucher is closed for editing.
 VoucherState lockEditableVoucher(db::Database& db, const VoucherKey& voucher);
 

@@ -191,6 +191,7 @@ SplitLine VoucherSplits::read() const
             .currency = line.CurrencyID,
             .allocation = vouchers::allocationOf(db(), {db(), state.header}, line),
             .readOnly = onlyShown_ || state.isClosed(),
+            .whyReadOnly = whyOnlyShown(state),
             // The voucher's own window holds the user to it.
             .mayStayIncomplete = true};
 }

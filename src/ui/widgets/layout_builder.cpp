@@ -120,6 +120,24 @@ private:
     PromptLabel* label_ = nullptr;
 };
 
+/// A line of one pixel across the cells it is given, drawn in the middle of the gap above them: it takes no
+/// height of its own.
+class InGapAbove : public QWidgetItem {
+public:
+    InGapAbove(QWidget* line, int gap) : QWidgetItem(line), gap_(gap) {}
+
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSize() const override { return {0, 0}; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    void setGeometry(const QRect& rect) override
+    {
+        widget()->setGeometry(rect.left(), rect.top() - (gap_ + 1) / 2, rect.width(), 1);
+    }
+
+private:
+    int gap_;
+};
+
 /// A caption in the first row ends where the amounts below it end.
 void alignHeadsWithAmounts(const QGridLayout& grid)
 {
@@ -260,7 +278,21 @@ LayoutBuilder::Built LayoutBuilder::grid(const Item& item)
     layout->setVerticalSpacing(spacing - 2);
     Growth growth;
     int row = 0;
+    QWidget* separator = nullptr;
     for (const Item& line : item.children) {
+        // A control that stands as a row of its own, as a separator does, runs across every column. A
+        // separator lies in the gap above the next row, so that it costs the window no height.
+        if (line.kind == Item::Kind::Control) {
+            QWidget* widget = create(*line.control);
+            if (dynamic_cast<Separator*>(line.control))
+                separator = widget;
+            else
+                layout->addWidget(widget, row++, 0, 1, -1);
+            continue;
+        }
+        if (separator)
+            layout->addItem(new InGapAbove(separator, layout->verticalSpacing()), row, 0, 1, -1);
+        separator = nullptr;
         int column = 0;
         for (const Item& cell : line.children) {
             const Built built = build(cell);
@@ -277,6 +309,8 @@ LayoutBuilder::Built LayoutBuilder::grid(const Item& item)
         }
         ++row;
     }
+    if (separator)
+        layout->addWidget(separator, row, 0, 1, -1);
     alignHeadsWithAmounts(*layout);
     layout->setAlignment((growth.across ? Qt::Alignment() : Qt::AlignLeft) |
                          (growth.down ? Qt::Alignment() : Qt::AlignTop));

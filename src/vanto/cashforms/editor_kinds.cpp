@@ -240,14 +240,8 @@ Item closedVoucherNote(ui::Window& form, db::Database& db, Request request, cons
 {
     if (request != Request::View || voucher.id == 0)
         return {};
-    const VoucherState state = voucherState(db, voucher);
-    const char* why = state.header.Approved   ? "The voucher is approved, so this can only be viewed."
-                      : state.isUnderApproval ? "The voucher is being approved, so this can only be viewed."
-                      : state.hasMovedCheck
-                          ? "A check of the voucher has moved on, so this can only be viewed."
-                      : state.isClosed() ? "The voucher is locked, so this can only be viewed."
-                                         : nullptr;
-    if (!why)
+    const QString why = whyOnlyShown(voucherState(db, voucher));
+    if (why.isEmpty())
         return {};
     return form.paragraph(why);
 }

@@ -31,11 +31,13 @@ public:
         Grid lines;
         for (int number = 1; number <= receivableLineCount; ++number)
             lines.add(lineRow(number));
+        lines.add(rule());
         lines.add(totalRow("Total AR Receipt:", totals_.receivables));
         lines.add(totalRow("Total of Payment Allocation:", totals_.allocated));
         lines.add(totalRow("Total Check Amount:", totals_.checks, checksButton()));
         for (int number = receivableLineCount + 1; number <= fixedLineCount; ++number)
             lines.add(lineRow(number));
+        lines.add(rule());
         lines.add(totalRow("Total Receipt:", totals_.received));
         setBody(Stack{tabs({generalTab(), approvalPane()}), lines});
         addCommands(costCenterButton());

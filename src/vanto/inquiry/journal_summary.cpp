@@ -65,6 +65,7 @@ private:
             return !journals_.isEmpty() && journals_.current()->*flag;
         };
         return action([holds] { return postCaption(holds(&GLTRHdr::Posted)); })
+            .roomFor({postCaption(false), postCaption(true)})
             .needs("Post", WhenMissing::Disable)
             .enabledWhen([this, holds] { return holds(&GLTRHdr::Approved) && !isClosed_; })
             .does([this] {

@@ -131,6 +131,7 @@ private:
     Action& postButton()
     {
         return action([this] { return postCaption(!lines_.isEmpty() && lines_.current()->posted); })
+            .roomFor({postCaption(false), postCaption(true)})
             .needs("Post", WhenMissing::Hide)
             .enabledWhen([this] { return !lines_.isEmpty() && lines_.current()->Approved && !isClosed_; })
             .does([this] {

@@ -26,6 +26,16 @@ TEST_F(ClosedVouchers, WhatChangeOnlyShowsSaysWhy)
     }
     user.press("Cancel");
 
+    // The split of a line, behind Cost Center, says the same.
+    const CATRHdr travel =
+        cash.voucher("CO", {{.list = "TRAVEL", .amount = "5", .splits = {{1, "OPS", "100"}}}});
+    approveByAll(db(), travel);
+    open(travel).highlight("TRAVEL", "Lines").press("Cost Center").press("Change");
+    EXPECT_EQ(user.title(), "Cost Center Detail");
+    EXPECT_THAT(user.texts(), Contains("The voucher is approved, so this can only be viewed."));
+    EXPECT_FALSE(user.canUse("Pct:"));
+    user.press("Cancel").press("Exit").press("Cancel");
+
     // A voucher that is only being viewed could be changed, and so there is no reason to give.
     const CATRHdr open = cash.voucher("RC", {{"SALES", "0"}});
     this->open(open, Request::View).press("Change");

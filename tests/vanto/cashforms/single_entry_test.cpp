@@ -1,5 +1,9 @@
 #include "books/vouchers/single_entry.h"
+#include "driver/widgets.h"
+#include "driver/window_thread.h"
 #include "vanto/cashforms/voucher_window_test.h"
+
+#include <QFrame>
 
 namespace {
 
@@ -33,6 +37,39 @@ TEST_F(SingleEntryReceipts, ALineButtonAsksToChangeItsLineAlsoInAView)
     // The form adds a line that is missing, also in a view.
     db().remove(cash.line(voucher, 4));
     EXPECT_EQ(open(voucher, Request::View).press("Line 4").title(), "New Voucher Line");
+}
+
+// A line parts the receivables from the checks and totals below them, and another parts the cash and the
+// rounding from what was received in all.
+TEST_F(SingleEntryReceipts, SeparatorsPartTheReceivablesAndTheTotalReceipt)
+{
+    open(receipt(), Request::View);
+    const auto [separators, places] = onWindowThread([] {
+        QList<QRect> lines;
+        for (const QFrame* frame : frontWindow().findChildren<QFrame*>()) {
+            if (frame->property("role") == "rule" && frame->isVisible())
+                lines << QRect(frame->mapToGlobal(QPoint()), frame->size());
+        }
+        std::ranges::sort(lines, {}, &QRect::top);
+        std::map<QString, QRect> places;
+        for (const char* name : {"Amount 7", "Total AR Receipt:", "Amount 10", "Total Receipt:", "Line 1"}) {
+            const QWidget& control = find(name);
+            places[name] = QRect(control.mapToGlobal(QPoint()), control.size());
+        }
+        return std::pair(lines, places);
+    });
+    ASSERT_EQ(separators.size(), 2);
+    const std::pair<const char*, const char*> between[] = {{"Amount 7", "Total AR Receipt:"},
+                                                           {"Amount 10", "Total Receipt:"}};
+    for (int index = 0; index < 2; ++index) {
+        const auto& [above, below] = between[index];
+        SCOPED_TRACE(above);
+        EXPECT_GT(separators[index].top(), places.at(above).bottom());
+        EXPECT_LT(separators[index].bottom(), places.at(below).top());
+        EXPECT_EQ(separators[index].height(), 1);
+        EXPECT_GE(separators[index].right(), places.at("Line 1").right());
+    }
+    user.press("Cancel");
 }
 
 } // namespace

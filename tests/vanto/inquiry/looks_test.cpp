@@ -1,9 +1,13 @@
 #include "books/records/journals.h"
 #include "driver/looks.h"
 #include "driver/sample_test.h"
+#include "driver/widgets.h"
+#include "driver/window_thread.h"
 #include "vanto/inquiry/exports.h"
 #include "vanto/inquiry/journal_view.h"
 #include "vanto/periods/exports.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -52,6 +56,45 @@ TEST_P(InquiryLooks, WhatTheButtonsOpenIsNeitherCutOffNorCovered)
     user.press("Exit").press("Exit");
 
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// The journal summary's Post button turns to Unpost on a posted journal; what stands beside it stays where it
+// was as the highlight passes between posted and unposted journals.
+TEST_P(InquiryLooks, ThePostButtonMovesNothingAsItTurns)
+{
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"TJOURNALSUMMARY", [] { TJOURNALSUMMARY(); }},
+    };
+    // Where each button stands and how wide it is, whatever the turning one says.
+    const auto places = [] {
+        return driver::onWindowThread([] {
+            QList<QRect> places;
+            for (const QPushButton* button : driver::frontWindow().findChildren<QPushButton*>()) {
+                if (button->isVisible())
+                    places << QRect(button->mapToGlobal(QPoint()), button->size());
+            }
+            return places;
+        });
+    };
+    for (const auto& [name, open] : windows) {
+        SCOPED_TRACE(name);
+        user.open(open);
+        int turns = 0;
+        bool posted = user.canSee("Unpost");
+        QList<QRect> before = places();
+        for (int row = 1; row < int(user.rows().size()); ++row) {
+            user.key("Down");
+            const QList<QRect> now = places();
+            if (user.canSee("Unpost") != posted) {
+                EXPECT_EQ(now, before) << "at row " << row;
+                posted = !posted;
+                ++turns;
+            }
+            before = now;
+        }
+        EXPECT_GT(turns, 0) << "The highlight passed no posted and unposted journal.";
+        user.press("Exit");
+    }
 }
 
 } // namespace

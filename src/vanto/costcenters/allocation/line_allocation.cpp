@@ -21,7 +21,8 @@ public:
         figures_.box().onAccept([this] { figures_.takeTheRest(); });
         Fields fields{{"CC No:", shownGroup()}, {"CC ID:", costCenter()}};
         figures_.addTo(fields);
-        setBody(pane(fields).enabledWhen([this] { return !line_.readOnly; }));
+        ui::Pane& shown = pane(fields).enabledWhen([this] { return !line_.readOnly; });
+        setBody(line_.whyReadOnly.isEmpty() ? Item{shown} : Stack{paragraph(line_.whyReadOnly), shown});
         okButton().enabledWhen([this] { return isViewing() || !line_.readOnly; });
     }
 
