@@ -167,6 +167,21 @@ TEST_P(Posting, EveryRuleRefusesOnEachPathAndIsReported)
         check(rule.refusal, true);
 }
 
+TEST(PostingRules, EachRuleOnTheHeaderJudgesAloneWithoutAPeriod)
+{
+    // A journal that breaks none of the rules on the header but has no period, which once held its date:
+    // asked one by one, no rule leans on another having been asked first, nor reads what the period left.
+    const Header header{.approved = true, .inBatch = true, .date = QDate(2017, 3, 15)};
+    std::optional<KXPeriod> gone = KXPeriod{.StartDate = QDate(2017, 3, 1), .EndDate = QDate(2017, 3, 31)};
+    gone.reset();
+    for (const HeaderRule& rule : headerRules()) {
+        SCOPED_TRACE(Outcome(rule.refusal).sentence().toStdString());
+        const bool aboutThePeriod =
+            rule.refusal == Refusal::PeriodClosed || rule.refusal == Refusal::DateOutsidePeriod;
+        EXPECT_EQ(rule.breaks(header, gone), aboutThePeriod);
+    }
+}
+
 TEST_P(Posting, APageTakenWholeButForOneJournalMarksTheOthersAlone)
 {
     // Three journals in a row, of which the middle one reaches an entity without the accounts to balance it:
