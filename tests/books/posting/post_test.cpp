@@ -88,6 +88,17 @@ TEST_P(Posting, EachRefusalChangesNothing)
     expectRefusalAfter("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?", Refusal::Unbalanced);
     expectRefusalAfter("DELETE FROM GLTRCCDtl WHERE ?", Refusal::SplitsIncomplete);
     expectRefusalAfter("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?", Refusal::DefaultCostCenter);
+    {
+        // The line without splits is numbered 0, by which the splits' own check names no line: the journal is
+        // refused all the same.
+        const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+        db.execute(db::Sql("DELETE FROM GLTRCCDtl WHERE ?", JournalKey(journal).rows()));
+        db.execute(
+            db::Sql("UPDATE GLTRDtl SET GLDetSys = 0 WHERE GLDetSys = 1 AND ?", JournalKey(journal).rows()));
+        expectRefusal(journal, Refusal::SplitsIncomplete);
+        EXPECT_FALSE(db.reread(journal).Posted);
+        db.remove(journal);
+    }
 
     // A period that lacks either of its dates holds no journal's date.
     const GLTRHdr inMarch = company.approved(rent);
