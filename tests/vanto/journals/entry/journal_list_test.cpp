@@ -1,10 +1,12 @@
 #include "books/journals/header.h"
+#include "books/posting/rules.h"
 #include "books/records/suite.h"
 #include "books/records/templates.h"
 #include "suite/module_defaults.h"
 #include "suite/open_windows.h"
 #include "suite/settings.h"
 #include "vanto/journals/entry/entry_fixture.h"
+#include "vanto/journals/entry/posting.h"
 
 #include <QFile>
 
@@ -151,6 +153,82 @@ TEST_F(JournalList, ARefusedPostingIsExplainedAndStampsNothing)
     user.press("Post").expectMessage("Cost Center total must be same with detail amount").press("Exit");
     user.open(TSYSTEMJOURNALHDR).press("Post").expectMessage("BatchID is empty.");
     EXPECT_EQ(company.snapshot(), before);
+}
+
+TEST_F(JournalList, ARefusedPostingIsToldTheRuleItBroke)
+{
+    db().execute("INSERT INTO GLCostCenter (CC_No, CC_ID) VALUES (1, '0') ON CONFLICT DO NOTHING");
+    db().remove(db().get<GLXEntity>("01", "03"));
+    const auto damaged = [&](const QString& damage) {
+        return [this, damage] {
+            const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+            db().execute(db::Sql(damage, JournalKey(journal).rows()));
+            return company.reread(journal);
+        };
+    };
+    const std::map<Refusal, std::function<GLTRHdr()>> journalBreaking{
+        {Refusal::Posted, [&] { return posted(rent); }},
+        {Refusal::Void, damaged("UPDATE GLTRHdr SET Void_ = 1 WHERE ?")},
+        {Refusal::NotApproved, [&] { return company.journal(rent); }},
+        {Refusal::Budget, [&] { return company.approved(rent, {.type = "BJ"}); }},
+        {Refusal::PeriodClosed,
+         [&] {
+             const GLTRHdr journal = company.approved(rent, {.period = 4});
+             company.setPeriodStatus(4, 1);
+             return journal;
+         }},
+        {Refusal::NoBatch, damaged("UPDATE GLTRHdr SET BatchID = NULL WHERE ?")},
+        {Refusal::DateOutsidePeriod, damaged("UPDATE GLTRHdr SET TRDate = '2017-04-01' WHERE ?")},
+        {Refusal::NoLines, damaged("DELETE FROM GLTRDtl WHERE ?")},
+        {Refusal::Unbalanced, damaged("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?")},
+        {Refusal::SplitsIncomplete, damaged("DELETE FROM GLTRCCDtl WHERE ?")},
+        {Refusal::DefaultCostCenter, damaged("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?")},
+        {Refusal::NoInterEntityAccounts,
+         [&] {
+             return company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
+         }},
+    };
+    // The journal windows' own words for the refusals they name; any other is told in its own.
+    const std::map<Refusal, std::pair<QString, QString>> told{
+        {Refusal::NoBatch, {"BatchID is empty. Cannot post this journal.", "Warning"}},
+        {Refusal::DateOutsidePeriod,
+         {"Period is not equal with transaction date. Cannot post this journal.", "Warning"}},
+        {Refusal::SplitsIncomplete, {"Cost Center total must be same with detail amount", "Warning"}},
+        {Refusal::DefaultCostCenter,
+         {"Cannot post transaction with default \"0\" cost center ID", "Warning"}},
+        {Refusal::NoInterEntityAccounts,
+         {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal"}},
+    };
+    const auto check = [&](Refusal refusal) {
+        SCOPED_TRACE(Outcome(refusal).sentence().toStdString());
+        const auto make = journalBreaking.find(refusal);
+        ASSERT_NE(make, journalBreaking.end()) << "no journal here breaks this rule";
+        const GLTRHdr journal = make->second();
+        const Outcome outcome = GL_PostJournal(db(), journal, "SUPER");
+        ASSERT_EQ(outcome.refusal, refusal);
+        user.open([&](suite::Context& context) {
+            postOrUnpost(context, journal, false, CostCenterFaults::Told, TransferSwitch::Read);
+        });
+        // A journal that is posted already is left so, and nothing is said.
+        if (refusal != Refusal::Posted) {
+            const auto words = told.find(refusal);
+            if (words != told.end())
+                user.expectMessage(words->second.first, words->second.second);
+            else
+                user.expectMessage(outcome.sentence(), "Warning");
+            EXPECT_FALSE(company.reread(journal).Posted);
+        }
+        if (refusal == Refusal::PeriodClosed)
+            company.setPeriodStatus(4, 0);
+        if (refusal == Refusal::Posted) {
+            ASSERT_TRUE(GL_UnPostJournal(db(), journal));
+        }
+        db().remove(company.reread(journal));
+    };
+    for (const HeaderRule& rule : headerRules())
+        check(rule.refusal);
+    for (const LineRule& rule : lineRules())
+        check(rule.refusal);
 }
 
 TEST_F(JournalList, AJournalAcrossEntitiesPostsOnceTheyHaveAccountsForEachOther)
