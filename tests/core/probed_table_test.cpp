@@ -54,20 +54,23 @@ TEST(ProbedTable, KeepsEachKeyApartAsItGrowsAndWhenEveryKeyCollides)
 
 TEST(ProbedTable, AReferenceHoldsWhileOnlyKeysThatAreThereAreLookedUp)
 {
+    // With 512 keys half of the 1,024 slots are used, so the first look-up after them grows the slots,
+    // though it adds no key.
+    constexpr int keys = 512;
     ProbedTable<int, int> table;
-    for (int key = 0; key < 400; ++key)
+    for (int key = 0; key < keys; ++key)
         table[key] = key;
-    int& held = table[17];
+    const int* held = table.find(17);
     for (int round = 0; round < 10; ++round) {
-        for (int key = 0; key < 400; ++key)
-            EXPECT_EQ(&table[key] == &held, key == 17);
+        for (int key = 0; key < keys; ++key)
+            EXPECT_EQ(&table[key] == held, key == 17);
     }
-    held = -1;
-    EXPECT_EQ(*table.find(17), -1);
-    EXPECT_EQ(table.size(), 400U);
+    table[17] = -1;
+    EXPECT_EQ(*held, -1);
+    EXPECT_EQ(table.size(), std::size_t(keys));
 
     // Adding keys may move the values; one found afresh is still the same.
-    for (int key = 400; key < 4'000; ++key)
+    for (int key = keys; key < 4'000; ++key)
         table[key] = key;
     EXPECT_EQ(table[17], -1);
 }

@@ -73,19 +73,6 @@ bool PageReader::next(Page& page)
     return true;
 }
 
-void PageReader::sendWithNextRead(Sql statement)
-{
-    if (pending_)
-        db_.execute(*std::exchange(pending_, std::nullopt));
-    pending_ = std::move(statement);
-}
-
-void PageReader::finish()
-{
-    if (pending_)
-        db_.execute(*std::exchange(pending_, std::nullopt));
-}
-
 std::optional<QString> PageReader::siteAfter(int period, const std::optional<QString>& site)
 {
     db::Cursor rows =
@@ -180,8 +167,6 @@ Page PageReader::read(const Start& start)
         return lastPlace;
     };
 
-    if (pending_)
-        db_.defer(*std::exchange(pending_, std::nullopt));
     // A full page may have more after it, whose headers come with this page's lines and splits, so that a
     // server finds them while these are read.
     std::vector<Sql> reads{

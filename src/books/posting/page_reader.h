@@ -54,11 +54,6 @@ public:
     /// The next page of the run, which may hold no journals; false after the last.
     bool next(Page& page);
 
-    /// Sends the statement along with the next page's reads, so that a server runs it while it reads them;
-    /// finish() sends what is left after the last page.
-    void sendWithNextRead(db::Sql statement);
-    void finish();
-
     Names& entities() { return entities_; }
     Names& currencies() { return currencies_; }
     Names& costCenters() { return costCenters_; }
@@ -91,8 +86,6 @@ private:
     int after_ = 0;
     bool siteRead_ = true;
     bool started_ = false;
-    /// The statement to send with the next reads.
-    std::optional<db::Sql> pending_;
     /// The headers of the page to read next, when they came with the rows of the page before.
     std::optional<std::pair<Start, db::Cursor>> nextHeaders_;
     Names entities_;

@@ -11,8 +11,11 @@ Outcome GL_PostJournal(db::Database& db, const JournalKey& journal, const QStrin
     return db.transact([&]() -> Outcome {
         const JournalState state = lockJournal(db, journal);
         const Refusal refusal = postSet(db, {journal.rows(), {state.header.PeriodID}, true}, login).refusal;
-        if (refusal == Refusal::SplitsIncomplete)
-            return checkSplits(db, state.header);
+        // The splits' own check names the line at fault; should it find none, the refusal stands as it is.
+        if (refusal == Refusal::SplitsIncomplete) {
+            if (Outcome named = checkSplits(db, state.header); !named)
+                return named;
+        }
         return refusal;
     });
 }

@@ -23,9 +23,8 @@ const HeaderRule headerRuleList[] = {
     {Refusal::Budget, [](const Header& header, const auto&) { return header.budget; }},
     {Refusal::PeriodClosed, [](const Header&, const auto& period) { return !isOpen(period); }},
     {Refusal::NoBatch, [](const Header& header, const auto&) { return !header.inBatch; }},
-    // The period is open, so it exists.
     {Refusal::DateOutsidePeriod,
-     [](const Header& header, const auto& period) { return !liesIn(header.date, *period); }},
+     [](const Header& header, const auto& period) { return !period || !liesIn(header.date, *period); }},
 };
 
 /// In some group that the account requires, the splits' total of the entered column differs from the line's;

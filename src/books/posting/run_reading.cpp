@@ -84,7 +84,6 @@ public:
                 take(journal);
             mark(page, refusedBefore);
         }
-        pages_.finish();
         const Names& currencies = pages_.currencies();
         const Names& costCenters = pages_.costCenters();
         byCurrency_.forEach([&](const SumKey& key, const Movements<4>& moved) {
@@ -118,8 +117,8 @@ private:
         return true;
     }
 
-    /// Marks the page's journals but those refused since the given one. It is sent with the next page's
-    /// reads, which the server reads while it marks these.
+    /// Marks the page's journals but those refused since the given one. A server is sent the marking with
+    /// the run's next query, mostly the next page's reads, and marks these while it reads those.
     void mark(const Page& page, std::size_t firstRefused)
     {
         if (page.journals.empty() || reading_.refused.size() - firstRefused == page.journals.size())
@@ -146,11 +145,11 @@ private:
             }
             which = Sql("GLTRSys IN (?)", ids.query());
         }
-        pages_.sendWithNextRead(Sql("UPDATE GLTRHdr SET ? WHERE ?",
-                                    pass_ == Pass::Posting ? Sql("Posted = 1, POSTDATE = ?", postedAt_)
-                                                           : Sql("Posted = 0, POSTDATE = NULL"),
-                                    siteIs("SiteID", "=", first.site) &&
-                                        Sql("GLTRSys BETWEEN ? AND ?", first.id, last) && which));
+        db_.defer(Sql("UPDATE GLTRHdr SET ? WHERE ?",
+                      pass_ == Pass::Posting ? Sql("Posted = 1, POSTDATE = ?", postedAt_)
+                                             : Sql("Posted = 0, POSTDATE = NULL"),
+                      siteIs("SiteID", "=", first.site) && Sql("GLTRSys BETWEEN ? AND ?", first.id, last) &&
+                          which));
     }
 
     const UsableInterEntityAccounts& interEntityAccounts()

@@ -3,6 +3,7 @@
 #include "books/journals/reversal.h"
 #include "books/periods/close.h"
 #include "books/periods/transfer.h"
+#include "books/posting/rule_breakers.h"
 #include "books/posting/rules.h"
 #include "books/posting/signs.h"
 #include "books/records/cost_centers.h"
@@ -88,6 +89,17 @@ TEST_P(Posting, EachRefusalChangesNothing)
     expectRefusalAfter("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?", Refusal::Unbalanced);
     expectRefusalAfter("DELETE FROM GLTRCCDtl WHERE ?", Refusal::SplitsIncomplete);
     expectRefusalAfter("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?", Refusal::DefaultCostCenter);
+    {
+        // The line without splits is numbered 0, by which the splits' own check names no line: the journal is
+        // refused all the same.
+        const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+        db.execute(db::Sql("DELETE FROM GLTRCCDtl WHERE ?", JournalKey(journal).rows()));
+        db.execute(
+            db::Sql("UPDATE GLTRDtl SET GLDetSys = 0 WHERE GLDetSys = 1 AND ?", JournalKey(journal).rows()));
+        expectRefusal(journal, Refusal::SplitsIncomplete);
+        EXPECT_FALSE(db.reread(journal).Posted);
+        db.remove(journal);
+    }
 
     // A period that lacks either of its dates holds no journal's date.
     const GLTRHdr inMarch = company.approved(rent);
@@ -109,37 +121,7 @@ TEST_P(Posting, EachRefusalChangesNothing)
 
 TEST_P(Posting, EveryRuleRefusesOnEachPathAndIsReported)
 {
-    db.execute("INSERT INTO GLCostCenter (CC_No, CC_ID) VALUES (1, '0') ON CONFLICT DO NOTHING");
-    db.remove(db.get<GLXEntity>("01", "03"));
-    const auto damaged = [&](const QString& damage) {
-        return [this, damage] {
-            const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
-            db.execute(db::Sql(damage, JournalKey(journal).rows()));
-            return db.reread(journal);
-        };
-    };
-    const std::map<Refusal, std::function<GLTRHdr()>> journalBreaking{
-        {Refusal::Posted, [&] { return posted(rent); }},
-        {Refusal::Void, damaged("UPDATE GLTRHdr SET Void_ = 1 WHERE ?")},
-        {Refusal::NotApproved, [&] { return company.journal(rent); }},
-        {Refusal::Budget, [&] { return company.approved(rent, {.type = "BJ"}); }},
-        {Refusal::PeriodClosed,
-         [&] {
-             const GLTRHdr journal = company.approved(rent, {.period = 4});
-             company.setPeriodStatus(4, 1);
-             return journal;
-         }},
-        {Refusal::NoBatch, damaged("UPDATE GLTRHdr SET BatchID = NULL WHERE ?")},
-        {Refusal::DateOutsidePeriod, damaged("UPDATE GLTRHdr SET TRDate = '2017-04-01' WHERE ?")},
-        {Refusal::NoLines, damaged("DELETE FROM GLTRDtl WHERE ?")},
-        {Refusal::Unbalanced, damaged("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?")},
-        {Refusal::SplitsIncomplete, damaged("DELETE FROM GLTRCCDtl WHERE ?")},
-        {Refusal::DefaultCostCenter, damaged("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?")},
-        {Refusal::NoInterEntityAccounts,
-         [&] {
-             return company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
-         }},
-    };
+    const auto journalBreaking = journalsBreakingEachRule(company);
     const auto check = [&](Refusal refusal, bool onTheLines) {
         SCOPED_TRACE(Outcome(refusal).sentence().toStdString());
         const auto make = journalBreaking.find(refusal);
@@ -165,6 +147,21 @@ TEST_P(Posting, EveryRuleRefusesOnEachPathAndIsReported)
         check(rule.refusal, false);
     for (const LineRule& rule : lineRules())
         check(rule.refusal, true);
+}
+
+TEST(PostingRules, EachRuleOnTheHeaderJudgesAloneWithoutAPeriod)
+{
+    // A journal that breaks none of the rules on the header but has no period, which once held its date:
+    // asked one by one, no rule leans on another having been asked first, nor reads what the period left.
+    const Header header{.approved = true, .inBatch = true, .date = QDate(2017, 3, 15)};
+    std::optional<KXPeriod> gone = KXPeriod{.StartDate = QDate(2017, 3, 1), .EndDate = QDate(2017, 3, 31)};
+    gone.reset();
+    for (const HeaderRule& rule : headerRules()) {
+        SCOPED_TRACE(Outcome(rule.refusal).sentence().toStdString());
+        const bool aboutThePeriod =
+            rule.refusal == Refusal::PeriodClosed || rule.refusal == Refusal::DateOutsidePeriod;
+        EXPECT_EQ(rule.breaks(header, gone), aboutThePeriod);
+    }
 }
 
 TEST_P(Posting, APageTakenWholeButForOneJournalMarksTheOthersAlone)
