@@ -3,7 +3,6 @@
 #include "books/journals/reversal.h"
 #include "books/periods/close.h"
 #include "books/periods/transfer.h"
-#include "books/posting/rule_breakers.h"
 #include "books/posting/rules.h"
 #include "books/posting/signs.h"
 #include "books/records/cost_centers.h"
@@ -121,7 +120,37 @@ TEST_P(Posting, EachRefusalChangesNothing)
 
 TEST_P(Posting, EveryRuleRefusesOnEachPathAndIsReported)
 {
-    const auto journalBreaking = journalsBreakingEachRule(company);
+    db.execute("INSERT INTO GLCostCenter (CC_No, CC_ID) VALUES (1, '0') ON CONFLICT DO NOTHING");
+    db.remove(db.get<GLXEntity>("01", "03"));
+    const auto damaged = [&](const QString& damage) {
+        return [this, damage] {
+            const GLTRHdr journal = company.approved({{"Travel", "500"}, {"Bank", "-500"}});
+            db.execute(db::Sql(damage, JournalKey(journal).rows()));
+            return db.reread(journal);
+        };
+    };
+    const std::map<Refusal, std::function<GLTRHdr()>> journalBreaking{
+        {Refusal::Posted, [&] { return posted(rent); }},
+        {Refusal::Void, damaged("UPDATE GLTRHdr SET Void_ = 1 WHERE ?")},
+        {Refusal::NotApproved, [&] { return company.journal(rent); }},
+        {Refusal::Budget, [&] { return company.approved(rent, {.type = "BJ"}); }},
+        {Refusal::PeriodClosed,
+         [&] {
+             const GLTRHdr journal = company.approved(rent, {.period = 4});
+             company.setPeriodStatus(4, 1);
+             return journal;
+         }},
+        {Refusal::NoBatch, damaged("UPDATE GLTRHdr SET BatchID = NULL WHERE ?")},
+        {Refusal::DateOutsidePeriod, damaged("UPDATE GLTRHdr SET TRDate = '2017-04-01' WHERE ?")},
+        {Refusal::NoLines, damaged("DELETE FROM GLTRDtl WHERE ?")},
+        {Refusal::Unbalanced, damaged("UPDATE GLTRDtl SET Amount2 = 0 WHERE DC = 'C' AND ?")},
+        {Refusal::SplitsIncomplete, damaged("DELETE FROM GLTRCCDtl WHERE ?")},
+        {Refusal::DefaultCostCenter, damaged("UPDATE GLTRCCDtl SET CC_ID = '0' WHERE ?")},
+        {Refusal::NoInterEntityAccounts,
+         [&] {
+             return company.approved({{"Rent 03", "7"}, {"Bank", "-7"}});
+         }},
+    };
     const auto check = [&](Refusal refusal, bool onTheLines) {
         SCOPED_TRACE(Outcome(refusal).sentence().toStdString());
         const auto make = journalBreaking.find(refusal);

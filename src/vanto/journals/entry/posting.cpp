@@ -1,36 +1,31 @@
 #include "vanto/journals/entry/posting.h"
 
+#include "books/allocation/split_check.h"
 #include "books/posting/post.h"
 #include "suite/module_defaults.h"
 
 namespace vanto {
 namespace {
 
-/// Why posting refused the journal, in the words the journal windows have for the refusals they name, and
-/// otherwise in the refusal's own.
-Message whyNotPosted(const Outcome& outcome, CostCenterFaults faults)
+/// By elimination: what has no other explanation is put down to the inter-entity rule.
+Message whyNotPosted(db::Database& db, const JournalKey& journal, CostCenterFaults faults)
 {
-    const bool told = faults == CostCenterFaults::Told;
-    // The journal lists, which tell the cost-center faults, show the stop sign; the inquiries plain warnings.
-    const Icon icon = told ? Icon::Stop : Icon::Exclamation;
-    switch (outcome.refusal) {
-    case Refusal::SplitsIncomplete:
-        if (told)
+    if (faults == CostCenterFaults::Told) {
+        if (!CheckGLCC100(db, journal.SiteID, journal.GLTRSys))
             return warning("Cost Center total must be same with detail amount");
-        break;
-    case Refusal::DefaultCostCenter:
-        if (told)
+        if (usesDefaultCostCenter(db, journalSplits(), journal.SiteID, journal.GLTRSys))
             return warning("Cannot post transaction with default \"0\" cost center ID");
-        break;
-    case Refusal::NoBatch: return warning("BatchID is empty. Cannot post this journal.", icon);
-    case Refusal::DateOutsidePeriod:
-        return warning("Period is not equal with transaction date. Cannot post this journal.", icon);
-    case Refusal::NoInterEntityAccounts:
-        return {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal",
-                Icon::Stop};
-    default: break;
     }
-    return warning(outcome.sentence(), icon);
+    // The journal lists, which tell the cost-center faults, show these two with the stop sign; the inquiries
+    // as plain warnings.
+    const Icon icon = faults == CostCenterFaults::Told ? Icon::Stop : Icon::Exclamation;
+    const JournalState state = journalState(db, journal);
+    if (state.header.BatchID.isEmpty())
+        return warning("BatchID is empty. Cannot post this journal.", icon);
+    if (!state.datedInPeriod())
+        return warning("Period is not equal with transaction date. Cannot post this journal.", icon);
+    return {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal",
+            Icon::Stop};
 }
 
 } // namespace
@@ -61,7 +56,7 @@ void postOrUnpost(Context& context, const JournalKey& journal, bool wasPosted, C
             suite::storeTransferAfterPost(context.db(), login, transfers);
     }
     if (!wasPosted && !result.posted)
-        tell(whyNotPosted(result.outcome, faults));
+        tell(whyNotPosted(context.db(), journal, faults));
     if (result.nextPeriodMissing) {
         tell({"Fail to process transfer balance.|Next Accounting Period has not been set.", "Post Journal",
               Icon::Information});

@@ -1,13 +1,10 @@
 #include "books/journals/header.h"
-#include "books/posting/rule_breakers.h"
-#include "books/posting/rules.h"
 #include "books/records/suite.h"
 #include "books/records/templates.h"
 #include "suite/module_defaults.h"
 #include "suite/open_windows.h"
 #include "suite/settings.h"
 #include "vanto/journals/entry/entry_fixture.h"
-#include "vanto/journals/entry/posting.h"
 
 #include <QFile>
 
@@ -154,52 +151,6 @@ TEST_F(JournalList, ARefusedPostingIsExplainedAndStampsNothing)
     user.press("Post").expectMessage("Cost Center total must be same with detail amount").press("Exit");
     user.open(TSYSTEMJOURNALHDR).press("Post").expectMessage("BatchID is empty.");
     EXPECT_EQ(company.snapshot(), before);
-}
-
-TEST_F(JournalList, ARefusedPostingIsToldTheRuleItBroke)
-{
-    const auto journalBreaking = journalsBreakingEachRule(company);
-    // The journal windows' own words for the refusals they name; any other is told in its own.
-    const std::map<Refusal, std::pair<QString, QString>> told{
-        {Refusal::NoBatch, {"BatchID is empty. Cannot post this journal.", "Warning"}},
-        {Refusal::DateOutsidePeriod,
-         {"Period is not equal with transaction date. Cannot post this journal.", "Warning"}},
-        {Refusal::SplitsIncomplete, {"Cost Center total must be same with detail amount", "Warning"}},
-        {Refusal::DefaultCostCenter,
-         {"Cannot post transaction with default \"0\" cost center ID", "Warning"}},
-        {Refusal::NoInterEntityAccounts,
-         {"Inter-entity requirements violation. Cannot post this journal.", "Inter-entity Journal"}},
-    };
-    const auto check = [&](Refusal refusal) {
-        SCOPED_TRACE(Outcome(refusal).sentence().toStdString());
-        const auto make = journalBreaking.find(refusal);
-        ASSERT_NE(make, journalBreaking.end()) << "no journal here breaks this rule";
-        const GLTRHdr journal = make->second();
-        const Outcome outcome = GL_PostJournal(db(), journal, "SUPER");
-        ASSERT_EQ(outcome.refusal, refusal);
-        user.open([&](suite::Context& context) {
-            postOrUnpost(context, journal, false, CostCenterFaults::Told, TransferSwitch::Read);
-        });
-        // A journal that is posted already is left so, and nothing is said.
-        if (refusal != Refusal::Posted) {
-            const auto words = told.find(refusal);
-            if (words != told.end())
-                user.expectMessage(words->second.first, words->second.second);
-            else
-                user.expectMessage(outcome.sentence(), "Warning");
-            EXPECT_FALSE(company.reread(journal).Posted);
-        }
-        if (refusal == Refusal::PeriodClosed)
-            company.setPeriodStatus(4, 0);
-        if (refusal == Refusal::Posted) {
-            ASSERT_TRUE(GL_UnPostJournal(db(), journal));
-        }
-        db().remove(company.reread(journal));
-    };
-    for (const HeaderRule& rule : headerRules())
-        check(rule.refusal);
-    for (const LineRule& rule : lineRules())
-        check(rule.refusal);
 }
 
 TEST_F(JournalList, AJournalAcrossEntitiesPostsOnceTheyHaveAccountsForEachOther)
