@@ -11,7 +11,7 @@ namespace ui {
 
 /// Where each window was when it last closed, by its name, so that it opens there again: its lower right
 /// corner, by which the buttons stand, and the window manager's frame around it. The program that shows the
-/// windows keeps them, for as long as a login lasts.
+/// windows keeps them for as long as it runs: logging in again as another user keeps the same places.
 class WindowPlaces {
 public:
     struct Place {
