@@ -351,13 +351,16 @@ void WindowDialog::reserveRoomForParts()
         part->setVisible(false);
     relayout();
     const int least = body_->minimumSizeHint().height();
+    // What the body would like with every part shown, so that its hint does not change as a part comes.
+    const int tall = body_->layout()->sizeHint().height();
     for (QWidget* part : hidden)
         part->setVisible(false);
     relayout();
     // Across, the window opens as wide as it would with them, and keeps the width that the user gives it
     // later. Down, it cannot be made so short that a part would push the buttons.
     auto* body = static_cast<WindowBody*>(body_);
-    body->reservedHint = QSize(std::min(wide, largestAtOpening.width()), 0);
+    body->reservedHint =
+        QSize(std::min(wide, largestAtOpening.width()), std::min(tall, largestAtOpening.height()));
     body->reservedLeast = QSize(0, std::min(least, largestAtOpening.height()));
     body_->updateGeometry();
 }
