@@ -20,6 +20,13 @@ bool Control::isVisible() const
     return (!holder_ || holder_->isVisible()) && allHold(visibleRules_);
 }
 
+bool Control::isVisibleOnceShown(const Control& shown) const
+{
+    if (this == &shown)
+        return true;
+    return holder_ && holder_->isVisibleOnceShown(shown) && allHold(visibleRules_);
+}
+
 bool Control::isEnabled() const
 {
     if (window_.isViewing() && isLockedByViewing() && !evenInView_)

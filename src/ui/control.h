@@ -44,6 +44,9 @@ public:
     Control& operator=(const Control&) = delete;
 
     bool isVisible() const;
+    /// Whether it would be shown once `shown`, which holds it, came: by its own rules and those of what holds
+    /// it inside that.
+    bool isVisibleOnceShown(const Control& shown) const;
     bool isEnabled() const;
     bool isUsable() const { return isVisible() && isEnabled(); }
 

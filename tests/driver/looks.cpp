@@ -576,11 +576,12 @@ void followParts(QWidget& window)
     settle();
 }
 
-/// Shows each hidden part in turn, and hides it again. The buttons stay where they were and on the screen,
-/// and the window gets its size back. A pane and the notice find room also where the window touches the
-/// top of the screen, as a tall one does. A pane that sizes its window makes it taller by its own height,
-/// so that the window keeps no room for it while it is hidden; where the screen has no room above the
-/// window for it, the buttons go down with the window's foot.
+/// Shows each hidden part in turn, a pane with what it holds as the window would show them, and hides it
+/// again. A pane comes into room that the window kept for it: the window keeps its size and place. The
+/// notice leaves the buttons where they were. Both find room also where the window touches the top of the
+/// screen, as a tall one does. A pane that sizes its window makes it taller by at least its own height and
+/// no wider, and the window keeps its upper left corner while the screen has room below: the buttons go down
+/// by as much as the window grows. Hidden again, the part gives the window its size back.
 void appearingParts(QWidget& window, QStringList& faults, const std::function<void(const QString&)>& picture)
 {
     const QRect screen = window.screen()->availableGeometry();
@@ -604,9 +605,9 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
             // body; a pane pushes down what lies below it.
             const auto places = placesOfButtons(window, part ? Buttons::AtTheFoot : Buttons::All);
             const QSize size = window.size();
-            const int roomAbove = window.geometry().top() - frameOf(window).top() - screen.top();
+            const QRect before = window.geometry();
             if (part)
-                part->show();
+                dialog->showPane(part, true);
             else
                 dialog->showNotice(text);
             followParts(window);
@@ -614,21 +615,35 @@ void appearingParts(QWidget& window, QStringList& faults, const std::function<vo
                     (part ? "pane-" + QString::number(++shown) : "notice-" + QString::number(++notice)));
             for (const QString& fault : layoutFaults(window))
                 faults << name + fault;
-            if (sizesWindow && window.height() - size.height() < part->height())
+            const int grown = window.height() - size.height();
+            if (sizesWindow && grown < part->height())
                 faults << name + QString("the window grows by %1 for a pane %2 high")
-                                     .arg(window.height() - size.height())
+                                     .arg(grown)
                                      .arg(part->height());
+            if (sizesWindow && window.width() != size.width())
+                faults << name + QString("the window's width goes from %1 to %2")
+                                     .arg(size.width())
+                                     .arg(window.width());
+            // Where the screen has no room below for what the window grows by, it goes up by what it lacks.
+            const int roomBelow = screen.bottom() - frameOf(window).bottom() - before.bottom();
+            const QPoint shift(0, sizesWindow ? std::max(0, grown - roomBelow) : 0);
+            if (sizesWindow && window.geometry().topLeft() != before.topLeft() - shift)
+                faults << name + "the window moves from " + placeOf(before) + " to " +
+                              placeOf(window.geometry());
+            if (part && !sizesWindow && window.geometry() != before)
+                faults << name + "the window goes from " + placeOf(before) + ' ' + sizeOf(size) + " to " +
+                              placeOf(window.geometry()) + ' ' + sizeOf(window.size());
             for (const auto& [button, place] : places) {
                 const QRect now(button->mapToGlobal(QPoint()), button->size());
-                // Where the screen has no room above for what the window grows by, it grows downwards.
-                if (now != place && !(sizesWindow && roomAbove < window.height() - size.height()))
+                const QRect wanted = sizesWindow ? place.translated(0, grown) : place;
+                if (now != wanted.translated(-shift))
                     faults << name + nameOf(*button) + " moves from " + placeOf(place) + " to " +
                                   placeOf(now);
                 if (!screen.contains(now))
                     faults << name + nameOf(*button) + " lies off the screen";
             }
             if (part)
-                part->hide();
+                dialog->showPane(part, false);
             else
                 dialog->showNotice({});
             followParts(window);
@@ -697,15 +712,16 @@ std::weak_ptr<const ui::WindowPlaces> placesOf(const QWidget& window)
     return dialog ? dialog->places() : std::weak_ptr<const ui::WindowPlaces>();
 }
 
-/// A window keeps its size and place while it is used, unless a part of it comes or goes or what it shows
-/// needs more room, and opens where it was last.
+/// A window keeps its size and place while it is used, unless a pane that sizes it comes or goes or what it
+/// shows needs more room, and opens where it was last. Any other part comes into room that the window kept.
 void changesWhileInUse(const QWidget& window, QStringList& faults)
 {
     QList<const QWidget*> parts;
-    // Anything shown or hidden since counts: a pane, a field, the notice.
-    for (const QWidget* part : window.findChildren<QWidget*>()) {
-        if (!part->isWindow() && part->isVisibleTo(&window))
-            parts << part;
+    if (const auto* dialog = dynamic_cast<const ui::WindowDialog*>(&window)) {
+        for (const auto& [pane, sizesWindow] : dialog->panes()) {
+            if (sizesWindow && pane->isVisibleTo(&window))
+                parts << pane;
+        }
     }
     // By the window itself, whose lower right corner the buttons keep: the frame around it is the window
     // manager's.

@@ -409,8 +409,8 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
 }
 
 // A pane that sizes its window has no room kept for it: the window opens cut down to the rest, grows by the
-// pane's height when it comes, upwards while the screen has room there so that the buttons stay, and gets
-// its size back when it goes. Any other pane has its room from the opening, and changes nothing.
+// pane's height when it comes, downwards from where it stands, with the buttons going down by as much, and
+// gets its size back when it goes. Any other pane has its room from the opening, and changes nothing.
 TEST_P(Forms, GrowOnlyForAPaneThatSizesTheWindow)
 {
     const auto open = [this](bool sizesWindow) {
@@ -449,7 +449,8 @@ TEST_P(Forms, GrowOnlyForAPaneThatSizesTheWindow)
         const auto [ok, size] = place();
         user.tick("Tall");
         const auto [okShown, sizeShown] = place();
-        EXPECT_EQ(okShown, ok);
+        EXPECT_EQ(okShown, ok.translated(0, sizeShown.height() - size.height()));
+        EXPECT_EQ(sizeShown.width(), size.width());
         if (sizesWindow) {
             EXPECT_GE(sizeShown.height() - size.height(), paneHeight());
         } else {

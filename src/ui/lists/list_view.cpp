@@ -166,11 +166,12 @@ void ListView::showState()
     if (columnsChange)
         allottedFor_ = -1;
     // Once the window is in use, the least width that the layout has last seen holds. A column that comes is
-    // a part that comes: the window makes room for it, as it did at opening.
+    // a part that comes: this list, and not the others, takes its least width again once the column is
+    // measured, and the window makes room for it, as it did at opening.
     auto* dialog = dynamic_cast<WindowDialog*>(window());
     if (dialog && columnsCome)
         dialog->makeRoomAgain();
-    if (!dialog || !dialog->isInUse())
+    if (!dialog || !dialog->isInUse() || columnsCome)
         heldWidth_ = 0;
     else if (heldWidth_ == 0)
         heldWidth_ = leastWidth();
@@ -187,6 +188,8 @@ void ListView::showState()
         updateGeometries();
         fitColumns();
     }
+    if (columnsCome && dialog && dialog->isInUse())
+        heldWidth_ = leastWidth();
 }
 
 /// Widths only grow, so that the columns keep still while the user works.

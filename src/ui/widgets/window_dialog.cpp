@@ -265,6 +265,24 @@ QList<WindowDialog::ShownPane> WindowDialog::panes() const
     return panes;
 }
 
+void WindowDialog::showPane(QWidget* pane, bool shown)
+{
+    const Control* holder = nullptr;
+    for (const auto& control : window_.controls_) {
+        if (control->widget() == pane)
+            holder = control.get();
+    }
+    if (!holder)
+        return;
+    for (const auto& control : window_.controls_) {
+        QWidget* widget = control->widget();
+        if (widget && (widget == pane || pane->isAncestorOf(widget)))
+            control->applyVisibility(shown ? control->isVisibleOnceShown(*holder) : control->isVisible(),
+                                     control->isEnabled());
+    }
+    fitToContent();
+}
+
 std::weak_ptr<const WindowPlaces> WindowDialog::places() const
 {
     return window_.host().places();
@@ -301,18 +319,19 @@ void WindowDialog::reserveRoomForParts()
     // What its rules hide, and what a hidden pane holds, since any of that may come with the pane or later,
     // as its state goes. A tab's sheet hides the tabs that are not turned to, which it measures itself.
     QList<QWidget*> hidden;
-    for (const Control* control : window_.placed_) {
-        QWidget* widget = control->widget();
-        if (widget && widget->window() == this && body_->isAncestorOf(widget) &&
-            widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden() &&
-            !withinSizing(widget))
-            hidden << widget;
-    }
-    // A pane that sizes the window gives it its height alone: across, the window has its room too.
+    // A pane that sizes the window gives it its height alone: across, the window has the room of the pane
+    // with all it may hold, so that only the height changes as it comes.
     QList<QWidget*> sizingHidden;
     for (QWidget* pane : sizing) {
         if (pane->isHidden())
             sizingHidden << pane;
+    }
+    for (const Control* control : window_.placed_) {
+        QWidget* widget = control->widget();
+        if (widget && widget->window() == this && body_->isAncestorOf(widget) &&
+            widget->testAttribute(Qt::WA_WState_ExplicitShowHide) && widget->isHidden() &&
+            !sizingHidden.contains(widget))
+            (withinSizing(widget) ? sizingHidden : hidden) << widget;
     }
     if (hidden.isEmpty() && sizingHidden.isEmpty())
         return;
@@ -332,13 +351,16 @@ void WindowDialog::reserveRoomForParts()
         part->setVisible(false);
     relayout();
     const int least = body_->minimumSizeHint().height();
+    // What the body would like with every part shown, so that its hint does not change as a part comes.
+    const int tall = body_->layout()->sizeHint().height();
     for (QWidget* part : hidden)
         part->setVisible(false);
     relayout();
     // Across, the window opens as wide as it would with them, and keeps the width that the user gives it
     // later. Down, it cannot be made so short that a part would push the buttons.
     auto* body = static_cast<WindowBody*>(body_);
-    body->reservedHint = QSize(std::min(wide, largestAtOpening.width()), 0);
+    body->reservedHint =
+        QSize(std::min(wide, largestAtOpening.width()), std::min(tall, largestAtOpening.height()));
     body->reservedLeast = QSize(0, std::min(least, largestAtOpening.height()));
     body_->updateGeometry();
 }
@@ -351,19 +373,24 @@ void WindowDialog::followHint()
     if (!fittedHint_.isValid()) {
         wantedSize_ = hint.boundedTo(largestAtOpening);
         resize(wantedSize_);
+        showedSizingPane_ = showsPaneThatSizesIt();
     } else if (hint != fittedHint_) {
         // By as much as the content has changed, so that hiding a part again gives back the size that the
         // user had. Once the user has worked in the window it keeps its width, unless what it shows no
         // longer fits: a list whose values have grown scrolls instead.
         layout()->activate();
         wantedSize_.rheight() += hint.height() - fittedHint_.height();
-        if (!isInUse_)
+        if (!isInUse_ || std::exchange(widensOnce_, false))
             wantedSize_.rwidth() += hint.width() - fittedHint_.width();
-        // A pane that sizes the window takes its room where the screen has it: above the window while there
-        // is room there, so that the buttons stay under the pointer, and below it at the top of the screen,
-        // where the buttons go down with the window's foot.
-        const QSize room = showsPaneThatSizesIt() ? this->room().size() : roomAboveButtons();
+        // A pane that sizes the window comes and goes below what the user works in, which stays where it
+        // is: the window keeps its upper left corner and its foot, with the buttons, moves, and it goes up
+        // only by as much as the screen lacks below.
+        const bool showsSizingPane = showsPaneThatSizesIt();
+        const bool paneChanged = std::exchange(showedSizingPane_, showsSizingPane) != showsSizingPane;
+        const QSize room = showsSizingPane ? this->room().size() : roomAboveButtons();
         const QSize size = wantedSize_.boundedTo(room).expandedTo(minimumSize());
+        if (isVisible() && anchor_ && paneChanged)
+            anchor_ = QRect(geometry().topLeft(), size).bottomRight();
         if (isVisible() && anchor_)
             keepInPlace(size);
         else
@@ -448,10 +475,13 @@ void WindowDialog::resizeEvent(QResizeEvent* event)
         fitStrip();
     if (!isVisible() || isMaximized() || !anchor_)
         return;
-    // The user's own resizing comes from the desktop, and moves nothing.
-    if (!event->spontaneous())
+    // The user's own resizing comes from the desktop, and moves nothing. The layout's own, as a pane that
+    // sizes the window comes or goes, keeps the upper left corner, as the window does when it follows.
+    if (!event->spontaneous()) {
+        if (showsPaneThatSizesIt() != showedSizingPane_)
+            anchor_ = geometry().bottomRight();
         keepInPlace(size());
-    else if (!isAnswerToPlacing()) {
+    } else if (!isAnswerToPlacing()) {
         anchor_ = geometry().bottomRight();
         wantedSize_ = size();
     }

@@ -33,13 +33,20 @@ public:
         bool sizesWindow;
     };
     QList<ShownPane> panes() const;
+    /// Shows a hidden pane as its own rules would once they held, with what it holds as their rules have it,
+    /// or gives it back to its rules; the window then follows as it does after an action.
+    void showPane(QWidget* pane, bool shown);
 
     /// From the user's first action the window keeps the width it has: what grows wider in it then scrolls
     /// or gives way. A part that comes, such as a list's column, makes room for itself once more, as at
-    /// opening, until the next action.
+    /// opening: the window widens by as much as it then asks, and every other part keeps what it holds.
     bool isInUse() const { return isInUse_; }
-    void noteUse() { isInUse_ = true; }
-    void makeRoomAgain() { isInUse_ = false; }
+    void noteUse()
+    {
+        isInUse_ = true;
+        widensOnce_ = false;
+    }
+    void makeRoomAgain() { widensOnce_ = true; }
     /// An action has highlighted other rows than the user saw, so that a button of the window now works on
     /// another row. A second click that follows a click on a button as closely as a double click does is
     /// dropped.
@@ -99,6 +106,9 @@ private:
     bool isResizable_ = false;
     bool hasReservedRoom_ = false;
     bool isInUse_ = false;
+    bool widensOnce_ = false;
+    /// Whether a pane that sizes the window was shown when the window last followed its content.
+    bool showedSizingPane_ = false;
     /// The lower right corner, which stays where it is when the content changes the window's size.
     std::optional<QPoint> anchor_;
     /// The size that the user gave the window, or that it had at opening, with what has been shown since.

@@ -47,8 +47,9 @@ TEST_P(JournalLooks, AJournalWithSplitsShowsEverythingInFull)
 
 // A new journal, looked at as each of its lines comes: the window keeps its size and its place, and its list
 // neither cuts a head off nor scrolls across, however wide the amounts grow, up to hundreds of billions.
-// The line form is cut down to its line while the account needs no cost centers; at the top of the screen
-// it grows downwards for their sheet, and comes back when the account needs none again.
+// The line form is cut down to its line while the account needs no cost centers, 164 dialog units high
+// against 321 with their sheet: it grows downwards for the sheet, no wider, with OK and Cancel going down by
+// as much, and comes back when the account needs none again.
 TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
 {
     user.open([] { vanto::TJOURNALHDR(); }).press("Insert");
@@ -63,17 +64,32 @@ TEST_P(JournalLooks, ANewJournalKeepsItsSizeAndPlaceAsItsLinesCome)
     for (const auto& [account, side, amount] : lines) {
         user.press("Insert");
         QStringList buttons;
+        QRect cut;
         if (amount == "12.50") {
             look("new line");
             driver::moveToTheTopOfTheScreen();
             buttons = driver::placesOfTheButtons();
+            cut = driver::placeOfTheFrontWindow();
             user.type("Account Code:", "01.6200").type("Amount:", "1,000.00");
             look("new line with cost centers");
-            EXPECT_NE(driver::placesOfTheButtons(), buttons);
+            const QRect full = driver::placeOfTheFrontWindow();
+            EXPECT_EQ(full.topLeft(), cut.topLeft());
+            EXPECT_EQ(full.width(), cut.width());
+            EXPECT_NEAR(double(full.height()) / cut.height(), 321.0 / 164, 0.05)
+                << full.height() << " against " << cut.height();
+            // "OK at 789,296" goes down by what the window has grown.
+            QStringList lowered;
+            for (const QString& place : buttons) {
+                const qsizetype comma = place.lastIndexOf(',');
+                lowered << place.left(comma + 1) +
+                               QString::number(place.mid(comma + 1).toInt() + full.height() - cut.height());
+            }
+            EXPECT_EQ(driver::placesOfTheButtons(), lowered);
         }
         user.type("Account Code:", account);
         if (!buttons.isEmpty()) {
             EXPECT_EQ(driver::placesOfTheButtons(), buttons);
+            EXPECT_EQ(driver::placeOfTheFrontWindow(), cut);
         }
         user.choose("Debit/Credit:", side);
         user.type("Amount:", amount).press("OK");
