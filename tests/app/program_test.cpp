@@ -454,11 +454,15 @@ TEST_P(Program, TheWelcomeTellsWhatEachChoiceGivesInBothLanguagesAndKeepsItsPlac
     if (engine() != db::Engine::SQLite)
         GTEST_SKIP() << "the window is the same on both engines";
     // The words of each choice, in each language; the controls keep their English names.
-    const std::tuple<const char*, QString, QString, QString> languages[] = {
-        {"English", "Your own company", "A trading group", "IDR for 1 USD"},
-        {"Indonesian", "Perusahaan Anda sendiri", "Grup dagang", "IDR untuk 1 USD"}};
+    const std::tuple<const char*, QString, QString, QString, QStringList> languages[] = {
+        {"English", "Your own company", "A trading group", "IDR for 1 USD", {"January", "March", "December"}},
+        {"Indonesian",
+         "Perusahaan Anda sendiri",
+         "Grup dagang",
+         "IDR untuk 1 USD",
+         {"Januari", "Maret", "Desember"}}};
     QStringList faults;
-    for (const auto& [language, ownWords, sampleWords, rateWords] : languages) {
+    for (const auto& [language, ownWords, sampleWords, rateWords, months] : languages) {
         if (QString(language) == "Indonesian") {
             driver::step([] {
                 ui::addTranslations(translationBlock());
@@ -467,6 +471,8 @@ TEST_P(Program, TheWelcomeTellsWhatEachChoiceGivesInBothLanguagesAndKeepsItsPlac
         }
         start();
         EXPECT_THAT(user.texts(), Contains(rateWords));
+        user.tick("A new company");
+        EXPECT_THAT(user.choices("First Month:"), IsSupersetOf(months)) << language;
         for (const bool isOwn : {true, false}) {
             user.tick(isOwn ? "A new company" : "The sample company");
             const QString& shown = isOwn ? ownWords : sampleWords;
