@@ -10,11 +10,13 @@ namespace {
 
 using db::Sql;
 
-/// The line's amounts become the totals of its checks, 0 when it has none.
+/// The line's amounts become the totals of its checks, 0 when it has none. In the cash account's currency
+/// it has what that amount makes at the line's rate, rounded once, not the sum of its checks' roundings.
 void carryTotals(db::Database& db, const CATRHdr& header, const vouchers::Rating& rating, const CATRDtl& line)
 {
     const auto sums = db.first<vSumCACheckDtl>(rowsOfLine(line)).value_or(vSumCACheckDtl{});
     CATRDtl carried = rating.withAmounts(line, {sums.TAmount, sums.TAmount1, sums.TAmount2});
+    carried.AmountCA = rating.withAmount(line, sums.TAmount).AmountCA;
     carried.DC = vouchers::sideFor(header, carried.Amount);
     vouchers::writeLine(db, rating, line, carried);
     refreshVoucherTotals(db, header);

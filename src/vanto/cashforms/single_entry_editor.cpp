@@ -89,11 +89,10 @@ private:
             return state().isClosed() ? line.stored.has_value()
                                       : !awaitsCustomer && (state().hasLines || !isNew());
         });
-        return {label(promptOf(number)),
-                note([&line] { return line.list; })
-                    .named("List " + digits)
-                    .needs("List" + digits, WhenMissing::Disable),
-                note([&line] { return line.description; }),
+        // A line changes only through its button: its list ID is shown, and cannot be typed in.
+        Field& list = entry(line.list, "@s10").readOnly().named("List " + digits);
+        list.needs("List" + digits, WhenMissing::Disable);
+        return {label(promptOf(number)), list, note([&line] { return line.description; }),
                 display(line.amount, amountStyle).named("Amount " + digits), *line.button};
     }
 
@@ -178,6 +177,8 @@ private:
         for (const int number : built.misfits) {
             const QString text = "Account ID for detail %1 must be in '" + account + "' in Customer GL Group";
             tell(warning(ui::translated(text).arg(number), Icon::Stop));
+            // The line's list ID does not take the focus while it cannot be typed in; its button is the
+            // nearest control that does, and opens the line to mend it.
             focus(*lines_[number - 1].button);
         }
     }

@@ -162,6 +162,23 @@ TEST_P(VoucherEntry, ACheckIsTakenUpOnceAndMovesBackWithItsCopy)
     EXPECT_EQ(cash.check("OUT").TransID, CheckState::Issued);
 }
 
+// A line that its checks make has their amount and their total in the first working currency. In the cash
+// account's currency it has what its amount makes at the line's own rate, rounded once, as an amount typed
+// on the line would.
+TEST_P(VoucherEntry, ALineCarriesItsChecksIntoTheCashAccountsCurrencyAtItsOwnRate)
+{
+    // Each of the two checks rounds up in rupiah; their total, at once, does not.
+    company.setRate(Company::march2017, "EUR", 15'432.12345);
+    const auto carried = [&](const char* type, const char* currency) {
+        const CATRDtl line =
+            cash.line(cash.voucher(type, {{"RENT", "0", {{"C1", "1"}, {"C2", "3"}}, currency}}));
+        return line.Amount.toString() + " " + line.AmountCA.toString() + " " + line.Amount1.toString();
+    };
+    EXPECT_EQ(carried("IS", "EUR"), "4 61728.4938 61728.4939");
+    // In the cash account's own currency the line keeps its amount, whatever that currency's rate.
+    EXPECT_EQ(carried("RU", "USD"), "4 4 40000");
+}
+
 TEST_P(VoucherEntry, AnInvoiceIsPaidByItsOwnPartyAndOnlyOnce)
 {
     const RPTransHdr invoice = cash.invoice("INV1", "ACME", "100");

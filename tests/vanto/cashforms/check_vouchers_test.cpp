@@ -1,5 +1,6 @@
 #include "books/records/company.h"
 #include "books/records/rates.h"
+#include "books/records/suite.h"
 #include "suite/open_windows.h"
 #include "vanto/cashforms/voucher_window_test.h"
 
@@ -156,6 +157,23 @@ TEST_F(CheckVouchers, ASingleEntryReceiptIsBuiltFromItsCustomerAndApprovedOnOk)
     user.changeLogin([](suite::Login& login) { login.ListID[6].clear(); });
     open(receipt).expectMessage("Please complete default List ID for AR Receipt Check Single Entry");
     EXPECT_EQ(user.title(), "");
+}
+
+// A received line keeps what its checks give it, and converts their amount into the cash account's currency
+// at its own rate, rounding once.
+TEST_F(CheckVouchers, AReceivedLineOfSeveralChecksConvertsTheirAmountOnce)
+{
+    db().put(KXConfig{"CA:OneCheck", "0"});
+    company.setRate(support::Company::march2017, "EUR", 15'432.12345);
+    const CATRHdr voucher = cash.voucher("RC", {{"SALES", "0", {}, "EUR"}});
+    open(voucher).press("Checks");
+    addCheck("C1", "1");
+    addCheck("C2", "3").press("Exit");
+    // Each check rounds up in rupiah; their amount at once does not.
+    const CATRDtl line = cash.line(voucher);
+    EXPECT_EQ(line.Amount.toString() + " " + line.AmountCA.toString() + " " + line.Amount1.toString(),
+              "4 61728.4938 61728.4939");
+    user.press("Cancel");
 }
 
 TEST_F(CheckVouchers, OnlyItsLinesMakeAnIssueAnAdvance)

@@ -39,6 +39,63 @@ TEST_F(SingleEntryReceipts, ALineButtonAsksToChangeItsLineAlsoInAView)
     EXPECT_EQ(open(voucher, Request::View).press("Line 4").title(), "New Voucher Line");
 }
 
+// The receivables switch chooses which of the group's accounts a receivable line must have. A line whose list
+// has another is emptied, and the focus waits beside it.
+TEST_F(SingleEntryReceipts, AMisfitLineIsEmptiedAndItsButtonTakesTheFocus)
+{
+    const int receivable = company.account("Receivable").COAID;
+    const int sales = company.account("Sales").COAID;
+    user.changeLogin([](suite::Login& login) { login.ListID[2] = "SALES"; });
+    const struct {
+        bool usesReceivable;
+        int receivableAccount;
+        int deferredAccount;
+        const char* expected;
+    } cases[] = {
+        {true, receivable, sales, "Account Receivable"},
+        {false, sales, receivable, "Deferred Payment account"},
+    };
+    for (const auto& [usesReceivable, receivableAccount, deferredAccount, expected] : cases) {
+        SCOPED_TRACE(expected);
+        db().put(ARTableNames{1, usesReceivable});
+        company.change(db().get<ARGLGroupDtl>("TRADE", "01"), [&](auto& group) {
+            group.ReceivableAcc = receivableAccount;
+            group.DeferredAcc = deferredAccount;
+        });
+        openNew(VoucherKind::ReceivedChecks).choose("Type:", "Checks in").type("Received From:", "ACME");
+        user.expectMessage(
+            QString("Account ID for detail 3 must be in '%1' in Customer GL Group").arg(expected));
+        EXPECT_EQ(user.focused(), "Line 3");
+        EXPECT_EQ(user.value("List 3"), "");
+        EXPECT_FALSE(user.texts().contains("Sales"));
+        EXPECT_EQ(user.value("List 4"), "AR");
+        const CATRHdr voucher = newest();
+        EXPECT_EQ(cash.line(voucher, 3).LineMark, "#");
+        EXPECT_EQ(db().count<CATRDtl>(db::Sql("CATRSys = ? AND LineMark = ''", voucher.CATRSys)), 9);
+        user.press("Cancel").answer("Yes");
+    }
+}
+
+// Each of the rights List1 to List10 governs its line's list ID and button.
+TEST_F(SingleEntryReceipts, ALineWithoutItsRightCannotBeUsed)
+{
+    const CATRHdr voucher = receipt();
+    grantEditor("CLERK", vanto::singleEntryKind(), {"List3"});
+    signOn("CLERK");
+    useSingleEntry();
+    open(voucher);
+    const QStringList enabled = onWindowThread([] {
+        QStringList names;
+        for (const char* name : {"List 2", "Line 2", "List 3", "Line 3", "List 4", "Line 4"}) {
+            if (find(name).isEnabled())
+                names << name;
+        }
+        return names;
+    });
+    EXPECT_THAT(enabled, testing::ElementsAre("List 2", "Line 2", "List 4", "Line 4"));
+    user.press("Cancel");
+}
+
 // A line parts the receivables from the checks and totals below them, and another parts the cash and the
 // rounding from what was received in all.
 TEST_F(SingleEntryReceipts, SeparatorsPartTheReceivablesAndTheTotalReceipt)

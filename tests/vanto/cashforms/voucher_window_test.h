@@ -47,7 +47,11 @@ protected:
     /// Gives the login the rights of this kind's editor, but for those that are withheld.
     void grantEditor(const QString& login, VoucherKind kind, const QStringList& withheld = {})
     {
-        const vanto::EditorKind& editor = vanto::editorKind(kind);
+        grantEditor(login, vanto::editorKind(kind), withheld);
+    }
+
+    void grantEditor(const QString& login, const vanto::EditorKind& editor, const QStringList& withheld = {})
+    {
         QStringList granted = editor.rights.split('|');
         granted.removeIf([&](const QString& right) { return withheld.contains(right); });
         grant(login, editor.accessName, editor.rights, granted);
