@@ -322,7 +322,8 @@ bool Window::leapsOver(const Control* from, const Control* to) const
     const auto start = std::find(placed_.begin(), placed_.end(), from);
     const auto end = std::find(placed_.begin(), placed_.end(), to);
     return start < end && end != placed_.end() && std::any_of(start + 1, end, [](const Control* between) {
-               return dynamic_cast<const Field*>(between) && between->widget_ && takesFocus(between);
+               return dynamic_cast<const Field*>(between) && between->widget_ &&
+                      takesFocus(between, Qt::TabFocus);
            });
 }
 
@@ -460,7 +461,9 @@ void Window::moveFocus()
     if (target && target->widget_) {
         for (Control* inner = target; inner->holder_; inner = inner->holder_)
             inner->holder_->reveal(*inner);
-        if (takesFocus(target)) {
+        // A field the user cannot type in is passed by Tab, but a window may still send the focus there to
+        // show where a fault lies.
+        if (takesFocus(target, Qt::ClickFocus)) {
             target->focusWidget()->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -468,18 +471,17 @@ void Window::moveFocus()
     if (wasShown_)
         return;
     const auto first = std::find_if(placed_.begin(), placed_.end(), [&](const Control* control) {
-        return !dynamic_cast<const Tabs*>(control) && takesFocus(control);
+        return !dynamic_cast<const Tabs*>(control) && takesFocus(control, Qt::TabFocus);
     });
     if (first != placed_.end())
         (*first)->focusWidget()->setFocus(Qt::TabFocusReason);
 }
 
-bool Window::takesFocus(const Control* control)
+bool Window::takesFocus(const Control* control, Qt::FocusPolicy reason)
 {
     const QWidget* widget = control->focusWidget();
     const QWidget* taker = widget->focusProxy() ? widget->focusProxy() : widget;
-    return taker->isEnabled() && taker->isVisibleTo(taker->window()) &&
-           (taker->focusPolicy() & Qt::TabFocus) != 0;
+    return taker->isEnabled() && taker->isVisibleTo(taker->window()) && (taker->focusPolicy() & reason) != 0;
 }
 
 QWidget* Window::focusWidgetOf(const Control& control)

@@ -240,8 +240,9 @@ private:
     void mark(Control* control);
     void markUnlessMarked(Control& control);
     Field* focusedField() const;
-    /// Whether the control's widget would take the focus now, by Tab or by code.
-    static bool takesFocus(const Control* control);
+    /// Whether the control's widget would take the focus now in the way given: by Tab, or also by a click
+    /// or by code.
+    static bool takesFocus(const Control* control, Qt::FocusPolicy reason);
     /// Whether going from one control to the other passes over fields that take the focus.
     bool leapsOver(const Control* from, const Control* to) const;
     static QWidget* focusWidgetOf(const Control& control);

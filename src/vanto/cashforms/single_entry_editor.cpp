@@ -177,9 +177,7 @@ private:
         for (const int number : built.misfits) {
             const QString text = "Account ID for detail %1 must be in '" + account + "' in Customer GL Group";
             tell(warning(ui::translated(text).arg(number), Icon::Stop));
-            // The line's list ID does not take the focus while it cannot be typed in; its button is the
-            // nearest control that does, and opens the line to mend it.
-            focus(*lines_[number - 1].button);
+            focus(lines_[number - 1].list);
         }
     }
 

@@ -251,7 +251,7 @@ TEST_F(CashVouchers, TheEditorsMoveTheFocusWhereTheyMust)
         {"a bank advance to its employee", withAdvance(BankDisbursement, "Bank out"), "Employee ID:", true},
         {"an advance opened to its employee", [&]() -> User& { return open(advance); }, "Employee ID:", true},
         {"a single entry by hand to its number", [&]() -> User& { return singleEntry(true); }, "No:", true},
-        {"a single entry to its misfit line", misfit, "Line 7", true},
+        {"a single entry to its misfit line", misfit, "List 7", true},
     };
     for (const auto& [move, steps, focused, asks] : cases) {
         EXPECT_EQ(steps().focused(), focused) << move;

@@ -41,7 +41,7 @@ TEST_F(SingleEntryReceipts, ALineButtonAsksToChangeItsLineAlsoInAView)
 
 // The receivables switch chooses which of the group's accounts a receivable line must have. A line whose list
 // has another is emptied, and the focus waits beside it.
-TEST_F(SingleEntryReceipts, AMisfitLineIsEmptiedAndItsButtonTakesTheFocus)
+TEST_F(SingleEntryReceipts, AMisfitLineIsEmptiedAndItsListIdTakesTheFocus)
 {
     const int receivable = company.account("Receivable").COAID;
     const int sales = company.account("Sales").COAID;
@@ -65,7 +65,7 @@ TEST_F(SingleEntryReceipts, AMisfitLineIsEmptiedAndItsButtonTakesTheFocus)
         openNew(VoucherKind::ReceivedChecks).choose("Type:", "Checks in").type("Received From:", "ACME");
         user.expectMessage(
             QString("Account ID for detail 3 must be in '%1' in Customer GL Group").arg(expected));
-        EXPECT_EQ(user.focused(), "Line 3");
+        EXPECT_EQ(user.focused(), "List 3");
         EXPECT_EQ(user.value("List 3"), "");
         EXPECT_FALSE(user.texts().contains("Sales"));
         EXPECT_EQ(user.value("List 4"), "AR");
