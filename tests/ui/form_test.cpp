@@ -203,22 +203,16 @@ TEST_P(Forms, TakeNoClickOnAButtonWhoseActionHasJustChanged)
         window.setButtons(Row{post, show}, Row{extra, window.closeButton()});
         window.run();
     });
-    const auto click = [](const QString& button, bool twice = false) {
-        step([&] {
-            const QWidget& found = find(button);
-            clickAt(found, found.rect().center(), twice);
-        });
-    };
-    click("Post", true);
+    step([] { clickOn("Post", true); });
     EXPECT_THAT(done, ElementsAre("posted"));
-    click("Unpost");
+    step([] { clickOn("Unpost"); });
     EXPECT_THAT(done, ElementsAre("posted", "unposted"));
     step([] {
-        clickAt(find("Show"), find("Show").rect().center());
+        clickOn("Show");
         clickRightAfter(find("Extra"));
     });
     EXPECT_THAT(done, ElementsAre("posted", "unposted"));
-    click("Extra");
+    step([] { clickOn("Extra"); });
     EXPECT_THAT(done, ElementsAre("posted", "unposted", "extra"));
     user.press("Exit");
 }

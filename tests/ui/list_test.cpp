@@ -237,15 +237,9 @@ TEST_P(Lists, TakeNoSecondClickOnAButtonWhoseRowHasJustChanged)
         window.setCommands(Row{approve});
         window.run();
     });
-    const auto click = [](const QString& button, bool twice = false) {
-        step([&] {
-            const QWidget& found = find(button);
-            clickAt(found, found.rect().center(), twice);
-        });
-    };
-    click("Approve", true);
+    step([] { clickOn("Approve", true); });
     EXPECT_THAT(approved, ElementsAre("A1000001"));
-    click("Approve");
+    step([] { clickOn("Approve"); });
     EXPECT_THAT(approved, ElementsAre("A1000001", "A1000002"));
     step([] {
         const QTableView& list = *frontWindow().findChild<QTableView*>();
