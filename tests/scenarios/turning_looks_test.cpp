@@ -2,6 +2,7 @@
 #include "driver/sample_test.h"
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
+#include "vanto/accounts/exports.h"
 #include "vanto/journals/entry/exports.h"
 
 #include <QPushButton>
@@ -12,16 +13,39 @@ namespace {
 class TurningLooks : public driver::LooksTest {
 protected:
     /// Where each visible control of the front window stands, and how large it is.
-    static QList<QRect> places()
+    static QHash<const QWidget*, QRect> places()
     {
         return driver::onWindowThread([] {
-            QList<QRect> places;
+            QHash<const QWidget*, QRect> places;
             const QWidget& window = driver::frontWindow();
             for (const QWidget* control : window.findChildren<QWidget*>()) {
                 if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
-                    places << QRect(control->mapToGlobal(QPoint()), control->size());
+                    places.insert(control, QRect(control->mapToGlobal(QPoint()), control->size()));
             }
             return places;
+        });
+    }
+
+    /// The controls shown both times that have moved or changed their size in between, as "OK from 10,20 80
+    /// by 26 to 10,40 80 by 26".
+    static QStringList moved(const QHash<const QWidget*, QRect>& before,
+                             const QHash<const QWidget*, QRect>& after)
+    {
+        const auto describe = [](const QRect& place) {
+            return QString("%1,%2 %3 by %4")
+                .arg(place.x())
+                .arg(place.y())
+                .arg(place.width())
+                .arg(place.height());
+        };
+        return driver::onWindowThread([&] {
+            QStringList moved;
+            for (auto [control, place] : before.asKeyValueRange()) {
+                if (after.contains(control) && after[control] != place)
+                    moved << control->objectName() + ' ' + control->metaObject()->className() + " from " +
+                                 describe(place) + " to " + describe(after[control]);
+            }
+            return moved;
         });
     }
 };
@@ -34,13 +58,13 @@ TEST_P(TurningLooks, TheJournalListsButtonsKeepTheirPlacesAsPostTurns)
 {
     user.open([] { vanto::TJOURNALHDR(); });
     look("journal list");
-    const QList<QRect> first = places();
+    const auto first = places();
     int turns = 0;
     bool posted = user.canSee("Unpost");
     const int rows = int(user.rows().size());
     for (int row = 1; row < rows; ++row) {
         user.key("Down");
-        EXPECT_EQ(places(), first) << "at row " << row;
+        EXPECT_THAT(moved(first, places()), testing::IsEmpty()) << "at row " << row;
         turns += std::exchange(posted, user.canSee("Unpost")) != posted;
     }
     EXPECT_GT(turns, 1) << "The highlight passed no posted and unposted journals.";
@@ -53,13 +77,29 @@ TEST_P(TurningLooks, ANewBudgetJournalKeepsItsFieldsInPlaceAsItsTypeIsChosen)
 {
     user.open([] { vanto::TBUDGETJOURNALHDR(); }).press("Insert");
     look("new budget journal");
-    const QList<QRect> before = places();
+    const auto before = places();
     const QStringList types = user.choices("Journal Type:");
     ASSERT_FALSE(types.isEmpty());
     user.choose("Journal Type:", types.back());
     look("new budget journal with its type");
-    EXPECT_EQ(places(), before);
+    EXPECT_THAT(moved(before, places()), testing::IsEmpty());
     user.press("Cancel").press("Exit");
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// Ticking Auto Adjust on an account brings the forex account's controls into room kept for them.
+TEST_P(TurningLooks, AnAccountKeepsItsControlsInPlaceAsAutoAdjustIsTicked)
+{
+    const QString autoAdjust = "Auto Adjust Unrealized Foreign Exchange Gain/Loss";
+    user.open([] { vanto::TGLCOA(); }).highlight("01.6100").press("Change");
+    look("account");
+    // On its tab, where the user ticks it.
+    user.tick(autoAdjust).tick(autoAdjust, false);
+    const auto before = places();
+    user.tick(autoAdjust);
+    EXPECT_THAT(moved(before, places()), testing::IsEmpty());
+    look("account auto adjusted");
+    user.press("Cancel").closeWindow();
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
