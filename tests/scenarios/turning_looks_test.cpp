@@ -87,6 +87,30 @@ TEST_P(TurningLooks, ANewBudgetJournalKeepsItsFieldsInPlaceAsItsTypeIsChosen)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
+// The budget journal's line form is built as the general one: cut down to its line sheet while the account
+// needs no cost centers, it grows downwards for their sheet, no wider, and gets its size back when the
+// account needs none again.
+TEST_P(TurningLooks, ABudgetLineFormGrowsDownForItsCostCenterSheet)
+{
+    user.open([] { vanto::TBUDGETJOURNALHDR(); }).press("Insert");
+    user.choose("Journal Type:", user.choices("Journal Type:").back()).press("Insert");
+    user.type("Account Code:", "01.5000");
+    look("new budget line");
+    const QRect cut = driver::placeOfTheFrontWindow();
+    user.type("Account Code:", "01.6200").type("Amount:", "1,000.00");
+    look("new budget line with cost centers");
+    const QRect full = driver::placeOfTheFrontWindow();
+    // Up only where the screen lacks room below, as here, where the form opens low.
+    EXPECT_EQ(full.left(), cut.left());
+    EXPECT_LE(full.top(), cut.top());
+    EXPECT_EQ(full.width(), cut.width());
+    EXPECT_GT(full.height(), cut.height());
+    user.type("Account Code:", "01.5000");
+    EXPECT_EQ(driver::placeOfTheFrontWindow(), QRect(full.topLeft(), cut.size()));
+    user.press("Cancel").press("Cancel").press("Exit");
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
 // Ticking Auto Adjust on an account brings the forex account's controls into room kept for them.
 TEST_P(TurningLooks, AnAccountKeepsItsControlsInPlaceAsAutoAdjustIsTicked)
 {
