@@ -46,7 +46,7 @@ public:
     bool isVisible() const;
     /// Whether it would be shown once `shown`, which holds it, came: by its own rules and those of what holds
     /// it inside that.
-    bool isVisibleOnceShown(const Control& shown) const;
+    virtual bool isVisibleOnceShown(const Control& shown) const;
     bool isEnabled() const;
     bool isUsable() const { return isVisible() && isEnabled(); }
 

@@ -139,6 +139,12 @@ void clickAt(const QWidget& widget, QPoint place, bool twice)
         QTest::mouseClick(window, Qt::LeftButton, {}, point);
 }
 
+void clickOn(const QString& label, bool twice)
+{
+    const QWidget& found = find(label);
+    clickAt(found, found.rect().center(), twice);
+}
+
 void clickRightAfter(const QWidget& widget)
 {
     // The clicks of the test library lie a double-click interval apart, unless told otherwise.

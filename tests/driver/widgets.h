@@ -42,6 +42,8 @@ std::pair<QTabBar*, int> searchTab(const QString& title);
 
 /// A click that comes in through the window, as the mouse's do, and so may be dropped on its way.
 void clickAt(const QWidget& widget, QPoint place, bool twice = false);
+/// The same at the middle of the control with this label, as a user clicks a button.
+void clickOn(const QString& label, bool twice = false);
 /// A click at the middle of the widget so soon after the last one that the two could make a double click.
 void clickRightAfter(const QWidget& widget);
 

@@ -4,6 +4,7 @@
 #include "driver/window_thread.h"
 #include "ui/shop.h"
 #include "ui/translator.h"
+#include "ui/widgets/window_dialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -203,22 +204,16 @@ TEST_P(Forms, TakeNoClickOnAButtonWhoseActionHasJustChanged)
         window.setButtons(Row{post, show}, Row{extra, window.closeButton()});
         window.run();
     });
-    const auto click = [](const QString& button, bool twice = false) {
-        step([&] {
-            const QWidget& found = find(button);
-            clickAt(found, found.rect().center(), twice);
-        });
-    };
-    click("Post", true);
+    step([] { clickOn("Post", true); });
     EXPECT_THAT(done, ElementsAre("posted"));
-    click("Unpost");
+    step([] { clickOn("Unpost"); });
     EXPECT_THAT(done, ElementsAre("posted", "unposted"));
     step([] {
-        clickAt(find("Show"), find("Show").rect().center());
+        clickOn("Show");
         clickRightAfter(find("Extra"));
     });
     EXPECT_THAT(done, ElementsAre("posted", "unposted"));
-    click("Extra");
+    step([] { clickOn("Extra"); });
     EXPECT_THAT(done, ElementsAre("posted", "unposted", "extra"));
     user.press("Exit");
 }
@@ -406,6 +401,43 @@ TEST_P(Forms, KeepTheirButtonsInPlaceAndOnTheScreenWhilePartsComeAndGo)
         });
         user.press("Cancel");
     }
+}
+
+// The look at a hidden pane shows it as the window would: each field with its prompt, and what a rule of its
+// own hides still hidden.
+TEST_P(Forms, ShowAHiddenPaneForALookWithThePromptsOfItsFields)
+{
+    user.open([this] {
+        QString extra;
+        QString never;
+        Dialog dialog(*host, "Panes", "Panes");
+        dialog.setBody(dialog
+                           .pane(Fields{{"Extra:", dialog.entry(extra)},
+                                        {"Never:", dialog.entry(never).visibleWhen([] { return false; })}})
+                           .visibleWhen([] { return false; }));
+        dialog.run();
+    });
+    const auto shown = [] {
+        QStringList shown;
+        for (const QLabel* label : frontWindow().findChildren<QLabel*>()) {
+            if (label->isVisible() && label->text().endsWith(':'))
+                shown << label->text();
+        }
+        return shown;
+    };
+    EXPECT_THAT(onWindowThread([&] {
+                    auto& dialog = dynamic_cast<WindowDialog&>(frontWindow());
+                    dialog.showPane(dialog.panes().front().widget, true);
+                    return shown();
+                }),
+                ElementsAre("Extra:"));
+    EXPECT_THAT(onWindowThread([&] {
+                    auto& dialog = dynamic_cast<WindowDialog&>(frontWindow());
+                    dialog.showPane(dialog.panes().front().widget, false);
+                    return shown();
+                }),
+                IsEmpty());
+    user.press("Cancel");
 }
 
 // A pane that sizes its window has no room kept for it: the window opens cut down to the rest, grows by the

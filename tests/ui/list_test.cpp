@@ -217,6 +217,51 @@ TEST_P(Lists, ADetailFollowsItsMaster)
     EXPECT_THAT(user.key("Down").rows("#2"), IsEmpty());
 }
 
+// Columns that come to a list while the window is in use, as a split list's percentages do, make room for
+// themselves: the window widens, so that the list does not scroll across, and the list beside it gives none
+// of its room away.
+TEST_P(Lists, MakeRoomForColumnsThatComeWhileTheWindowIsInUse)
+{
+    fill(3);
+    user.open([this] {
+        bool wide = false;
+        bool other = false;
+        Window window(*host, "Columns", "Columns");
+        auto& growing = window.list<Article>();
+        growing.column("Code", &Article::Code);
+        growing.column("Name", &Article::Name).visibleWhen([&] { return wide; });
+        growing.column("Price", &Article::Price).visibleWhen([&] { return wide; });
+        growing.column("Sold", &Article::Sold).visibleWhen([&] { return wide; });
+        growing.column("Also", &Article::Name).visibleWhen([&] { return wide; });
+        auto& beside = window.list<Article>();
+        beside.column("Code", &Article::Code);
+        beside.column("Name", &Article::Name);
+        window.setBody(
+            Stack{Row{window.checkBox("Wide", wide), window.checkBox("Other", other)}, Row{growing, beside}});
+        window.setButtons(Row{}, Row{window.closeButton()});
+        window.run();
+    });
+    const auto lists = [] {
+        return onWindowThread([] {
+            std::vector<std::pair<int, bool>> widths;
+            for (const QTableView* list : widgetsOf<QTableView>(frontWindow()))
+                widths.emplace_back(list->width(), list->horizontalScrollBar()->isVisible());
+            return widths;
+        });
+    };
+    // The user has worked in the window.
+    user.tick("Other");
+    const auto before = lists();
+    ASSERT_EQ(before.size(), 2U);
+    user.tick("Wide");
+    const auto after = lists();
+    EXPECT_GT(after[0].first, before[0].first);
+    EXPECT_FALSE(after[0].second) << "the list scrolls across";
+    EXPECT_GE(after[1].first, before[1].first);
+    EXPECT_FALSE(after[1].second);
+    user.press("Exit");
+}
+
 // A command that takes its row out of the list, as Approve does in a list of what awaits approval, moves the
 // highlight to a row that the user has not seen: the second click of a double click is dropped, and a click
 // on a row that the user has just highlighted, or a later click, counts.
@@ -237,15 +282,9 @@ TEST_P(Lists, TakeNoSecondClickOnAButtonWhoseRowHasJustChanged)
         window.setCommands(Row{approve});
         window.run();
     });
-    const auto click = [](const QString& button, bool twice = false) {
-        step([&] {
-            const QWidget& found = find(button);
-            clickAt(found, found.rect().center(), twice);
-        });
-    };
-    click("Approve", true);
+    step([] { clickOn("Approve", true); });
     EXPECT_THAT(approved, ElementsAre("A1000001"));
-    click("Approve");
+    step([] { clickOn("Approve"); });
     EXPECT_THAT(approved, ElementsAre("A1000001", "A1000002"));
     step([] {
         const QTableView& list = *frontWindow().findChild<QTableView*>();

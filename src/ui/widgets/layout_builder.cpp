@@ -87,10 +87,17 @@ namespace {
 class Prompt : public Control {
 public:
     Prompt(Window& window, Text text, Control* subject, std::shared_ptr<LabelColumn> column)
-        : Control(window), text_(std::move(text)), column_(std::move(column))
+        : Control(window), text_(std::move(text)), column_(std::move(column)), subject_(subject)
     {
         if (subject)
             visibleRules_.emplace_back([subject] { return subject->isVisible(); });
+    }
+
+    /// Its field's rule says whether it shows: inside a pane that is hidden, that is whether the field would
+    /// show once the pane came.
+    bool isVisibleOnceShown(const Control& shown) const override
+    {
+        return subject_ ? subject_->isVisibleOnceShown(shown) : Control::isVisibleOnceShown(shown);
     }
 
     QWidget* createWidget(QWidget* parent) override
@@ -116,6 +123,7 @@ public:
 private:
     Text text_;
     std::shared_ptr<LabelColumn> column_;
+    const Control* subject_;
     QString givenName_;
     PromptLabel* label_ = nullptr;
 };

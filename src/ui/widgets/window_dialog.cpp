@@ -388,7 +388,11 @@ void WindowDialog::followHint()
         const bool showsSizingPane = showsPaneThatSizesIt();
         const bool paneChanged = std::exchange(showedSizingPane_, showsSizingPane) != showsSizingPane;
         const QSize room = showsSizingPane ? this->room().size() : roomAboveButtons();
-        const QSize size = wantedSize_.boundedTo(room).expandedTo(minimumSize());
+        QSize size = wantedSize_.boundedTo(room).expandedTo(minimumSize());
+        // A window that opened as wide as the smallest screen allows grows no wider for what it shows: it
+        // would only creep towards the screen's edge, a pixel or so at a time, as wider values come.
+        size.setWidth(
+            std::max(std::min(size.width(), std::max(largestAtOpening.width(), width())), minimumWidth()));
         if (isVisible() && anchor_ && paneChanged)
             anchor_ = QRect(geometry().topLeft(), size).bottomRight();
         if (isVisible() && anchor_)
