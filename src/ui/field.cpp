@@ -207,7 +207,10 @@ void Field::openLookup()
                 picked = variable_.get();
         });
         variable_.set(before);
-        window().focus(*this);
+        // A field that cannot be typed in keeps no focus after its lookup: the user goes on from where it
+        // was.
+        if (!isReadOnly())
+            window().focus(*this);
         if (picked) {
             window().pendingEdit_ = nullptr;
             enter(*picked);

@@ -177,7 +177,7 @@ private:
         for (const int number : built.misfits) {
             const QString text = "Account ID for detail %1 must be in '" + account + "' in Customer GL Group";
             tell(warning(ui::translated(text).arg(number), Icon::Stop));
-            focus(lines_[number - 1].list);
+            focusAhead(lines_[number - 1].list);
         }
     }
 

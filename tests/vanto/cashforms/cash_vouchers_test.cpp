@@ -146,7 +146,10 @@ TEST_F(CashVouchers, AReceiptIsApprovedOnceAllocatedAndStaysSoWhenReconciled)
     const CATRHdr voucher = cash.voucher("BI", {{"AR", "100"}});
     open(voucher).press("Approve").expectMessage("Access Denied !|Amount is not fully allocated.");
 
-    user.press("Payment Allocation").press("Insert").lookUp("Invoice No:").press("Select").press("OK");
+    user.press("Payment Allocation").press("Insert").lookUp("Invoice No:").press("Select");
+    // The invoice cannot be typed in: the user goes on with the amount.
+    EXPECT_EQ(user.focused(), "Amount:");
+    user.press("OK");
     EXPECT_EQ(user.value("Unallocated"), "40.00");
     user.press("Insert").lookUp("Invoice No:");
     EXPECT_THAT(user.column("Invoice No"), ElementsAre("INV2"));

@@ -51,18 +51,24 @@ TEST_F(SingleEntryReceipts, AMisfitLineIsEmptiedAndItsListIdTakesTheFocus)
         int receivableAccount;
         int deferredAccount;
         const char* expected;
+        bool customerFirst;
     } cases[] = {
-        {true, receivable, sales, "Account Receivable"},
-        {false, sales, receivable, "Deferred Payment account"},
+        {true, receivable, sales, "Account Receivable", false},
+        {false, sales, receivable, "Deferred Payment account", false},
+        // The lines are built as the type is chosen, after the customer: the focus still goes to the line.
+        {true, receivable, sales, "Account Receivable", true},
     };
-    for (const auto& [usesReceivable, receivableAccount, deferredAccount, expected] : cases) {
+    for (const auto& [usesReceivable, receivableAccount, deferredAccount, expected, customerFirst] : cases) {
         SCOPED_TRACE(expected);
         db().put(ARTableNames{1, usesReceivable});
         company.change(db().get<ARGLGroupDtl>("TRADE", "01"), [&](auto& group) {
             group.ReceivableAcc = receivableAccount;
             group.DeferredAcc = deferredAccount;
         });
-        openNew(VoucherKind::ReceivedChecks).choose("Type:", "Checks in").type("Received From:", "ACME");
+        if (customerFirst)
+            openNew(VoucherKind::ReceivedChecks).type("Received From:", "ACME").choose("Type:", "Checks in");
+        else
+            openNew(VoucherKind::ReceivedChecks).choose("Type:", "Checks in").type("Received From:", "ACME");
         user.expectMessage(
             QString("Account ID for detail 3 must be in '%1' in Customer GL Group").arg(expected));
         EXPECT_EQ(user.focused(), "List 3");
