@@ -1,6 +1,5 @@
 #include "books/posting/batch.h"
 
-#include "books/journals/kinds.h"
 #include "books/periods/transfer.h"
 #include "books/posting/post.h"
 #include "books/posting/posting_set.h"
