@@ -658,6 +658,28 @@ const sqlite3_module boundRowsModule = {
     .xRowid = boundRowId,
 };
 
+/// upper() as SQLite's own computes it, A to Z alone, without taking memory for each row: a run's condition
+/// on the journal numbers asks it of every header it reads. A short text is folded on the stack, and the
+/// result is copied into the value that the statement keeps from row to row.
+void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!text)
+        return;
+    const int size = sqlite3_value_bytes(arguments[0]);
+    constexpr int shortText = 256;
+    char onStack[shortText];
+    std::string onHeap;
+    char* folded = onStack;
+    if (size > shortText) {
+        onHeap.resize(std::size_t(size));
+        folded = onHeap.data();
+    }
+    for (int at = 0; at < size; ++at)
+        folded[at] = text[at] >= 'a' && text[at] <= 'z' ? char(text[at] - 'a' + 'A') : text[at];
+    sqlite3_result_text(context, folded, size, SQLITE_TRANSIENT);
+}
+
 class SQLite : public Driver {
 public:
     QString qtName() const override { return "QSQLITE"; }
@@ -739,6 +761,11 @@ public:
         sqlite3* connection = *static_cast<sqlite3* const*>(engine.constData());
         if (const int result =
                 sqlite3_create_module_v2(connection, sqliteBoundRows, &boundRowsModule, nullptr, nullptr);
+            result != SQLITE_OK)
+            throw sqliteError(result, QString::fromUtf8(sqlite3_errmsg(connection)), handle.databaseName());
+        if (const int result = sqlite3_create_function_v2(
+                connection, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                upperCase, nullptr, nullptr, nullptr);
             result != SQLITE_OK)
             throw sqliteError(result, QString::fromUtf8(sqlite3_errmsg(connection)), handle.databaseName());
         return std::make_unique<SqliteReads>(connection);

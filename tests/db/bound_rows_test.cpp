@@ -90,5 +90,27 @@ TEST_P(BoundRowsTest, WideRowsReadWholeAndBrokenTextFails)
     }
 }
 
+// A file's connection computes upper() itself, A to Z alone, as the engine's own does; the server's folds
+// every letter.
+TEST_P(BoundRowsTest, UpperFoldsAToZAloneOnAFile)
+{
+    const QString longText = QString("ab").repeated(300);
+    const struct {
+        db::Value given;
+        QString file;
+        QString server;
+    } cases[] = {
+        {QString("gj-01 Zz"), "GJ-01 ZZ", "GJ-01 ZZ"},
+        {QString("ñé and ß"), "ñé AND ß", "ÑÉ AND ß"},
+        {QString(""), "", ""},
+        {longText, longText.toUpper(), longText.toUpper()},
+    };
+    for (const auto& each : cases) {
+        const QString expected = engine() == db::Engine::SQLite ? each.file : each.server;
+        EXPECT_EQ(database.value<QString>(db::Sql("SELECT upper(?)", each.given)), expected);
+    }
+    EXPECT_EQ(database.value<QString>("SELECT coalesce(upper(NULL), 'none')"), "none");
+}
+
 } // namespace
 } // namespace shop

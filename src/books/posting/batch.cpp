@@ -1,6 +1,5 @@
 #include "books/posting/batch.h"
 
-#include "books/journals/kinds.h"
 #include "books/periods/transfer.h"
 #include "books/posting/post.h"
 #include "books/posting/posting_set.h"
@@ -19,6 +18,16 @@ Sql KX_CheckBatch(const QString& login)
     return Sql("BatchID IN (SELECT BatchID FROM GLBatchUsers WHERE LoginID = ?)", login);
 }
 
+namespace {
+
+/// The types that are no budget types and that the login may use.
+Sql postableTypesOf(const QString& login)
+{
+    return Sql("SELECT JournalType FROM GLJournalType WHERE Budget_ = 0 AND ?", KX_CheckTrType(login));
+}
+
+} // namespace
+
 Sql PostingRange::periods() const
 {
     return Sql("EndDate >= ? AND StartDate <= ?", firstDate, lastDate);
@@ -31,13 +40,14 @@ Sql PostingRange::condition() const
            Sql("JournalType BETWEEN ? AND ?", firstType, lastType) &&
            Sql("EntityID BETWEEN ? AND ?", firstEntity, lastEntity) &&
            db::inTypedRange(db::col(&GLTRHdr::JournalNo), firstNumber, lastNumber) && Sql("Void_ = 0") &&
-           !isBudgetJournal() && KX_CheckTrType(login) && KX_CheckBatch(login);
+           // A run asks this of every header, so the type is looked up once; a header without a type is in
+           // no IN.
+           Sql("JournalType IN (?)", postableTypesOf(login)) && KX_CheckBatch(login);
 }
 
 QStringList postableTypes(db::Database& db, const QString& login)
 {
-    const auto types = db.values<QString>(Sql(
-        "SELECT JournalType FROM GLJournalType WHERE Budget_ = 0 AND ? ORDER BY 1", KX_CheckTrType(login)));
+    const auto types = db.values<QString>(Sql("? ORDER BY 1", postableTypesOf(login)));
     return {types.begin(), types.end()};
 }
 
@@ -97,8 +107,9 @@ BatchResult runBatch(db::Database& db, const PostingRange& range, Direction dire
         if (!locked)
             return BatchResult{0, db.count<GLTRHdr>(waiting)};
 
-        // Others may add journals to the range meanwhile, but only in the periods that are not locked.
-        RunJournals run{waiting && db::between(&GLTRHdr::PeriodID, locked->first, locked->second), {}};
+        // Others may add journals to the range meanwhile, but only in the periods that are not locked. The
+        // run reads its periods alone, so its condition need not name them.
+        RunJournals run{Sql(posting ? "Posted = 0" : "Posted = 1") && range.condition(), {}};
         std::vector<db::Value> others;
         for (const int period : periods) {
             if (period < locked->first || period > locked->second)

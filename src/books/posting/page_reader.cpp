@@ -65,7 +65,7 @@ bool PageReader::next(Page& page)
         after_ = 0;
         siteRead_ = false;
     }
-    page = read({journals_.periods[periodAt_], *site_, after_});
+    read({journals_.periods[periodAt_], *site_, after_}, page);
     if (page.read < journalsPerPage)
         siteRead_ = true;
     else
@@ -99,9 +99,14 @@ Sql PageReader::headersOf(const Start& start) const
                headers);
 }
 
-Page PageReader::read(const Start& start)
+void PageReader::read(const Start& start, Page& page)
 {
-    Page page;
+    // The page's rows go where the last page's were, which spares a page the growing of its arrays.
+    page.journals.clear();
+    page.lines.clear();
+    page.splits.clear();
+    page.read = 0;
+    page.lastRead = 0;
     page.period = period_;
     std::optional<db::Cursor> rows;
     if (nextHeaders_ && nextHeaders_->first == start)
@@ -132,7 +137,7 @@ Page PageReader::read(const Start& start)
     // Its statement goes back to be used for the next page.
     rows.reset();
     if (page.journals.empty())
-        return page;
+        return;
 
     // Where the rows of each table come from, with an alias for its own columns: the range of the page's
     // ids, or the ids themselves.
@@ -239,7 +244,6 @@ Page PageReader::read(const Start& start)
                 line.groups = groups_.find(line.account);
         }
     }
-    return page;
 }
 
 /// The cost-center groups that each account of the page requires, for those not read before. Whether there

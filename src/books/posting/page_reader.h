@@ -68,7 +68,8 @@ private:
         bool operator==(const Start&) const = default;
     };
 
-    Page read(const Start& start);
+    /// Reads into the page, in place of what it held.
+    void read(const Start& start, Page& page);
     db::Sql headersOf(const Start& start) const;
     std::optional<QString> siteAfter(int period, const std::optional<QString>& site);
     bool readGroupsOfNewAccounts();

@@ -195,25 +195,45 @@ private:
         }
     }
 
+    /// A journal whose own amounts cannot be added up: names the account whose debits or credits in the
+    /// journal alone already leave the range, or else the journal, whose total does.
+    [[noreturn]] void refuseJournalOutOfRange(const PageJournal& journal)
+    {
+        Sums<4> byAccount;
+        for (const Line& line : journal.lines)
+            addTo(byAccount, {journal.period, line.account, 0, 0}, linesMovement(line.debit, line.amounts));
+        const auto number = db_.value<QString>(
+            Sql("SELECT JournalNo FROM GLTRHdr WHERE ?",
+                siteIs("SiteID", "=", journal.key.site) && Sql("GLTRSys = ?", journal.key.id)));
+        throw core::ArithmeticError(QString("Posting would take the total of journal %1 out of range.")
+                                        .arg(number.isEmpty()
+                                                 ? QString("%1, %2").arg(journal.key.site).arg(journal.key.id)
+                                                 : number));
+    }
+
     void take(const PageJournal& journal)
     {
         JournalFacts facts{journal, {}, {}, {}};
         const Names& entities = pages_.entities();
         int lastNumber = 0;
-        for (const Line& line : journal.lines) {
-            lastNumber = std::max(lastNumber, line.number);
-            const Decimal amount1 = line.debit ? line.amounts[1] : -line.amounts[1];
-            const Decimal amount2 = line.debit ? line.amounts[2] : -line.amounts[2];
-            facts.net1 += amount1;
-            facts.net2 += amount2;
-            if (line.foreign) {
-                auto nets = std::find_if(facts.foreign.begin(), facts.foreign.end(),
-                                         [&](const auto& each) { return each.entity == line.entity; });
-                if (nets == facts.foreign.end())
-                    nets = facts.foreign.insert(facts.foreign.end(), {line.entity, {}, {}});
-                nets->net1 += amount1;
-                nets->net2 += amount2;
+        try {
+            for (const Line& line : journal.lines) {
+                lastNumber = std::max(lastNumber, line.number);
+                const Decimal amount1 = line.debit ? line.amounts[1] : -line.amounts[1];
+                const Decimal amount2 = line.debit ? line.amounts[2] : -line.amounts[2];
+                facts.net1 += amount1;
+                facts.net2 += amount2;
+                if (line.foreign) {
+                    auto nets = std::find_if(facts.foreign.begin(), facts.foreign.end(),
+                                             [&](const auto& each) { return each.entity == line.entity; });
+                    if (nets == facts.foreign.end())
+                        nets = facts.foreign.insert(facts.foreign.end(), {line.entity, {}, {}});
+                    nets->net1 += amount1;
+                    nets->net2 += amount2;
+                }
             }
+        } catch (const core::ArithmeticError&) {
+            refuseJournalOutOfRange(journal);
         }
         std::sort(facts.foreign.begin(), facts.foreign.end(),
                   [&](const auto& a, const auto& b) { return entities[a.entity] < entities[b.entity]; });

@@ -308,6 +308,49 @@ TEST_P(Posting, AnOverflowingBalanceTakesTheWholePostingBackAndNamesItsAccount)
               refusal.arg(company.account("Travel").Code));
 }
 
+TEST_P(Posting, AJournalWhoseOwnAmountsLeaveTheRangeNamesWhatLeavesIt)
+{
+    const QString most = "500000000000000";
+    const QString least = "-" + most;
+    const struct {
+        const char* what;
+        std::vector<Line> lines;
+        /// The account named, or none when it is the journal.
+        QString account;
+        /// A file refuses to store a journal whose running total leaves the range.
+        bool storedOnFile = true;
+    } cases[] = {
+        {"one account of another entity, twice",
+         {{"Rent 02", most}, {"Bank", least}, {"Rent 02", most}, {"Capital", least}},
+         "Rent 02"},
+        {"two accounts of another entity, each in range",
+         {{"Rent 02", most}, {"Bank", least}, {"Travel 02", most}, {"Capital", least}},
+         {}},
+        {"two debits on one account",
+         {{"Rent", most}, {"Rent", most}, {"Bank", least}, {"Capital", least}},
+         "Rent",
+         false},
+        {"two debits on two accounts, each in range",
+         {{"Rent", most}, {"Travel", most}, {"Bank", least}, {"Capital", least}},
+         {},
+         false},
+    };
+    for (const auto& each : cases) {
+        if (!each.storedOnFile && engine() == db::Engine::SQLite)
+            continue;
+        SCOPED_TRACE(each.what);
+        const GLTRHdr journal = company.approved(each.lines);
+        const QString refusal =
+            each.account.isEmpty()
+                ? QString("Posting would take the total of journal %1 out of range.").arg(journal.JournalNo)
+                : QString("Posting would take the balance of account %1 in period 3 out of range.")
+                      .arg(company.account(each.account).Code);
+        EXPECT_EQ(refusalOf([&] { (void)GL_PostJournal(db, journal, "SUPER"); }), refusal);
+        EXPECT_EQ(refusalOf([&] { (void)GL_BatchPostJournal(db, wholePeriod(3), false); }), refusal);
+        db.remove(journal);
+    }
+}
+
 TEST_P(Posting, TheTransferFollowsWheneverTheJournalEndsUpPosted)
 {
     const GLTRHdr journal = company.approved(rent);
