@@ -4,6 +4,7 @@
 #include "suite/masters/masters.h"
 #include "support/matchers.h"
 #include "ui/message.h"
+#include "ui/translator.h"
 #include "vanto/journals/types/exports.h"
 #include "vanto/setup/exports.h"
 
@@ -71,6 +72,21 @@ TEST_F(InIndonesian, TheLongestCounterIsToldInTheUsersLanguage)
     user.open(vanto::TGLTYPE).highlight("GJ").press("Change").type("Counter Length:", "99");
     user.expectMessage("Panjang Nomor Urut paling banyak 9");
     user.press("Cancel").press("Exit");
+}
+
+// Posting's refusals name what leaves the range, in the user's words around it.
+TEST_F(InIndonesian, WhatPostingWouldTakeOutOfRangeIsToldInTheUsersLanguage)
+{
+    speakIndonesian();
+    EXPECT_EQ(driver::onWindowThread([] {
+                  return ui::translated(
+                      "Posting would take the balance of account 01.5100 in period 3 out of range.");
+              }),
+              "Posting akan membuat saldo akun 01.5100 pada periode 3 di luar batas.");
+    EXPECT_EQ(driver::onWindowThread([] {
+                  return ui::translated("Posting would take the total of journal GJ26120001 out of range.");
+              }),
+              "Posting akan membuat total jurnal GJ26120001 di luar batas.");
 }
 
 } // namespace
