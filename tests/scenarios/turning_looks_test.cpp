@@ -127,5 +127,25 @@ TEST_P(TurningLooks, AnAccountKeepsItsControlsInPlaceAsAutoAdjustIsTicked)
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
+// The Default Cost Center box offers the open cost centers of the group chosen above it, and keeps room for
+// the longest of any group, so that neither it nor the window's buttons move as the group changes.
+TEST_P(TurningLooks, AnAccountsCostCenterFormKeepsItsSizeAsTheGroupIsChosen)
+{
+    user.open([] { vanto::TGLCOA(); }).highlight("01.1000").press("Insert#2");
+    look("account's new cost center");
+    const auto before = places();
+    const QRect window = driver::placeOfTheFrontWindow();
+    const QStringList groups = user.choices("Cost Center Group:");
+    ASSERT_GT(groups.size(), 1);
+    for (const QString& group : groups) {
+        user.choose("Cost Center Group:", group);
+        EXPECT_THAT(moved(before, places()), testing::IsEmpty()) << qPrintable(group);
+        EXPECT_EQ(driver::placeOfTheFrontWindow(), window) << qPrintable(group);
+    }
+    look("account's new cost center with a group");
+    user.press("Cancel").closeWindow();
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
 } // namespace
 } // namespace scenarios
