@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -27,9 +28,19 @@ public:
 
     QString operator()() const { return compute_ ? compute_() : fixed_; }
 
+    /// A computed text that turns between these keeps the room of the widest, so that nothing beside it
+    /// moves as it turns.
+    Text& turnsBetween(QStringList texts)
+    {
+        turns_ = std::move(texts);
+        return *this;
+    }
+    const QStringList& turns() const { return turns_; }
+
 private:
     QString fixed_;
     std::function<QString()> compute_;
+    QStringList turns_;
 };
 
 /// What a missing right does to its control.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/picture.h"
+#include "db/table.h"
 #include "ui/control.h"
 
 #include <optional>
@@ -35,12 +36,25 @@ struct Choice {
 
     bool operator==(const Choice&) const = default;
 };
-using Choices = std::vector<Choice>;
+/// The rows of a drop list.
+struct Choices : std::vector<Choice> {
+    using std::vector<Choice>::vector;
+
+    /// The longest text that the column they were read from holds, or 0 where that is not known. A list
+    /// whose choices are read anew keeps room for it, as it cannot know at opening what it will offer.
+    int longest = 0;
+};
 
 template <class R, class Key, class Describe>
 Choices choicesOf(const std::vector<R>& rows, Key key, Describe describe)
 {
     Choices result;
+    if constexpr (std::is_member_object_pointer_v<Describe> && db::Record<R>) {
+        for (const db::Column& column : R::table().columns) {
+            if (column.offset == db::offsetOf(describe))
+                result.longest = column.maxLength;
+        }
+    }
     for (const R& row : rows)
         result.push_back({std::invoke(key, row), Value(std::invoke(describe, row)).toString(), true});
     return result;

@@ -695,7 +695,6 @@ struct Seen {
     QPointer<QWidget> window;
     QRect place;
     QList<const QWidget*> parts;
-    QSize least;
 };
 QList<Seen> seenWindows;
 /// A window's place as last seen, and the program's memory of places it was seen under: a window opens where
@@ -712,8 +711,8 @@ std::weak_ptr<const ui::WindowPlaces> placesOf(const QWidget& window)
     return dialog ? dialog->places() : std::weak_ptr<const ui::WindowPlaces>();
 }
 
-/// A window keeps its size and place while it is used, unless a pane that sizes it comes or goes or what it
-/// shows needs more room, and opens where it was last. Any other part comes into room that the window kept.
+/// A window keeps its size and place while it is used, unless a pane that sizes it comes or goes, and opens
+/// where it was last. Any other part comes into room that the window kept.
 void changesWhileInUse(const QWidget& window, QStringList& faults)
 {
     QList<const QWidget*> parts;
@@ -743,15 +742,13 @@ void changesWhileInUse(const QWidget& window, QStringList& faults)
             wanted != place)
             faults << "The window opens at " + describe(place) + ", not where it was last, at " +
                           describe(last->place);
-        seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts, window.minimumSize()});
+        seenWindows.push_back(Seen{const_cast<QWidget*>(&window), place, parts});
     } else {
-        // What no longer fits makes room for itself.
-        if (earlier->parts == parts && earlier->least == window.minimumSize() && earlier->place != place)
+        if (earlier->parts == parts && earlier->place != place)
             faults << "The window has gone from " + describe(earlier->place) + " to " + describe(place) +
                           " while in use";
         earlier->place = place;
         earlier->parts = parts;
-        earlier->least = window.minimumSize();
     }
     if (!window.objectName().isEmpty())
         lastSeenPlaces.insert(window.objectName(), {place, placesOf(window)});

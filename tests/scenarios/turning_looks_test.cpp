@@ -6,6 +6,7 @@
 #include "vanto/journals/entry/exports.h"
 
 #include <QPushButton>
+#include <QTabBar>
 
 namespace scenarios {
 namespace {
@@ -19,8 +20,14 @@ protected:
             QHash<const QWidget*, QRect> places;
             const QWidget& window = driver::frontWindow();
             for (const QWidget* control : window.findChildren<QWidget*>()) {
-                if (control->isVisible() && control->focusPolicy() != Qt::NoFocus)
-                    places.insert(control, QRect(control->mapToGlobal(QPoint()), control->size()));
+                if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus)
+                    continue;
+                QRect place(control->mapToGlobal(QPoint()), control->size());
+                // A sheet's tabs end where their captions do, with nothing beside them: a tab whose caption
+                // turns, as Approval does to Approved, moves no other.
+                if (const auto* bar = qobject_cast<const QTabBar*>(control); bar && bar->count() > 0)
+                    place.setWidth(bar->tabRect(bar->count() - 1).left());
+                places.insert(control, place);
             }
             return places;
         });
@@ -124,6 +131,46 @@ TEST_P(TurningLooks, AnAccountKeepsItsControlsInPlaceAsAutoAdjustIsTicked)
     EXPECT_THAT(moved(before, places()), testing::IsEmpty());
     look("account auto adjusted");
     user.press("Cancel").closeWindow();
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// The Default Cost Center box offers the open cost centers of the group chosen above it, and keeps room for
+// the longest of any group, so that neither it nor the window's buttons move as the group changes.
+TEST_P(TurningLooks, AnAccountsCostCenterFormKeepsItsSizeAsTheGroupIsChosen)
+{
+    user.open([] { vanto::TGLCOA(); }).highlight("01.1000").press("Insert#2");
+    look("account's new cost center");
+    const auto before = places();
+    const QRect window = driver::placeOfTheFrontWindow();
+    const QStringList groups = user.choices("Cost Center Group:");
+    ASSERT_GT(groups.size(), 1);
+    for (const QString& group : groups) {
+        user.choose("Cost Center Group:", group);
+        EXPECT_THAT(moved(before, places()), testing::IsEmpty()) << qPrintable(group);
+        EXPECT_EQ(driver::placeOfTheFrontWindow(), window) << qPrintable(group);
+    }
+    look("account's new cost center with a group");
+    user.press("Cancel").closeWindow();
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// On a journal's approval tab Unapprove turns to Approve as the supervisor, its approver, unapproves, and
+// back; nothing beside the button moves or changes its size as its caption turns.
+TEST_P(TurningLooks, AJournalsApprovalTabKeepsItsPlacesAsApproveTurns)
+{
+    user.open([] { vanto::TJOURNALHDR(); });
+    while (user.canSee("Unpost"))
+        user.key("Down");
+    user.press("Change").turnTo("Approved");
+    look("journal's approval");
+    const auto before = places();
+    user.press("Unapprove");
+    ASSERT_TRUE(user.canUse("Approve"));
+    EXPECT_THAT(moved(before, places()), testing::IsEmpty());
+    user.press("Approve");
+    ASSERT_TRUE(user.canUse("Unapprove"));
+    EXPECT_THAT(moved(before, places()), testing::IsEmpty());
+    user.press("Cancel").press("Exit");
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 

@@ -522,8 +522,9 @@ TEST_P(Forms, KeepWhatStandsBesideANoteInPlaceWhenTheNoteEmptiesOrFills)
     }
 }
 
-// A drop list whose choices follow another field, as a group's cost centers do, keeps the width of the
-// widest choices it has offered, and so does not shrink and move what stands beside it.
+// A drop list whose choices follow another field, as a group's cost centers do, keeps the room of the longest
+// text of the column it reads, also while it offers nothing, and so neither grows nor moves what stands
+// beside it.
 TEST_P(Forms, KeepWhatStandsBesideADropListInPlaceWhenItsChoicesChange)
 {
     user.open([this] {
@@ -531,8 +532,12 @@ TEST_P(Forms, KeepWhatStandsBesideADropListInPlaceWhenItsChoicesChange)
         bool other = false;
         QString center;
         Dialog dialog(*host, "Centers", "Centers");
+        // As read from a column of 40 characters, of which the first group's names use a good part.
         Field& centers = dialog.dropList(center, [&] {
-            return grouped ? Choices{{"A", "A", true}} : Choices{};
+            Choices choices =
+                grouped ? Choices{{"A", "Renovation of the second warehouse", true}} : Choices{};
+            choices.longest = 40;
+            return choices;
         });
         dialog.setBody(
             Stack{dialog.checkBox("Grouped", grouped), Row{centers, dialog.checkBox("Beside", other)}});

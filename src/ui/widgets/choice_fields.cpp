@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 
@@ -55,8 +56,8 @@ private:
 };
 
 /// Scrolling past a drop list must not change the books. Its choices may change with another field's value,
-/// and it keeps the width of the widest that it has offered, so that it neither shrinks nor moves what
-/// stands beside it.
+/// and it keeps the width of the widest that it has offered, or the room of the longest text that the column
+/// it reads holds, so that it neither grows, shrinks nor moves what stands beside it.
 class SteadyComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -67,15 +68,31 @@ public:
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    void choicesChanged() { widest_ = std::max(widest_, ownWidth()); }
+    void choicesChanged(int longest)
+    {
+        longest_ = std::max(longest_, longest);
+        widest_ = std::max(widest_, ownWidth());
+    }
 
 private:
     int ownWidth() const
     {
-        return std::clamp(QComboBox::sizeHint().width() + 8, count() == 0 ? 180 : 110, 360);
+        int width = QComboBox::sizeHint().width();
+        if (longest_ > 0) {
+            // As the box measures its longest text, with its frame and its arrow.
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            const int text = usualWidth(core::Picture::of(core::Type::Text, longest_), fontMetrics());
+            width = std::max(width, style()
+                                        ->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                           {text, fontMetrics().height()}, this)
+                                        .width());
+        }
+        return std::clamp(width + 8, count() == 0 && longest_ == 0 ? 180 : 110, 360);
     }
 
     int widest_ = 0;
+    int longest_ = 0;
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }
@@ -122,7 +139,7 @@ protected:
         box_->clear();
         for (const Choice& choice : shown_)
             box_->addItem(choice.text);
-        box_->choicesChanged();
+        box_->choicesChanged(shown_.longest);
     }
 
     std::function<Choices()> read_;
@@ -267,6 +284,8 @@ Field& Window::dropList(Variable variable, std::function<Choices()> read)
 
 Field& Window::dropList(Variable variable, Choices choices)
 {
+    // Known at opening, they need no room beyond the widest of them.
+    choices.longest = 0;
     return dropList(std::move(variable), [choices] { return choices; });
 }
 
@@ -277,6 +296,7 @@ Field& Window::comboList(Variable variable, std::function<Choices()> read)
 
 Field& Window::comboList(Variable variable, Choices choices)
 {
+    choices.longest = 0;
     return comboList(std::move(variable), [choices] { return choices; });
 }
 

@@ -50,6 +50,16 @@ public:
         neighboursChanged();
     }
 
+    /// The texts that it may turn to, whose widest it keeps room for.
+    void keepRoomFor(QStringList texts)
+    {
+        if (texts == turns_)
+            return;
+        turns_ = std::move(texts);
+        updateGeometry();
+        neighboursChanged();
+    }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -62,11 +72,23 @@ protected:
 private:
     int sharedWidth() const
     {
-        int width = QLabel::sizeHint().width();
+        int width = ownWidth();
         for (const PromptLabel* label : column_->labels) {
             if (!label->isHidden())
-                width = std::max(width, label->QLabel::sizeHint().width());
+                width = std::max(width, label->ownWidth());
         }
+        return width;
+    }
+
+    int ownWidth() const
+    {
+        const auto measure = [this](const QString& text) {
+            return fontMetrics().size(Qt::TextShowMnemonic, text).width();
+        };
+        const int shown = QLabel::sizeHint().width();
+        int width = shown;
+        for (const QString& turn : turns_)
+            width = std::max(width, shown - measure(text()) + measure(turn));
         return width;
     }
 
@@ -79,6 +101,7 @@ private:
     }
 
     std::shared_ptr<LabelColumn> column_;
+    QStringList turns_;
 };
 
 namespace {
@@ -112,7 +135,14 @@ public:
     void showState() override
     {
         QWidget* buddy = label_->buddy();
-        label_->setShownText(buddy ? translated(text_()) : withoutAltKey(translated(text_())));
+        const auto shown = [buddy](const QString& text) {
+            return buddy ? translated(text) : withoutAltKey(translated(text));
+        };
+        label_->setShownText(shown(text_()));
+        QStringList turns;
+        for (const QString& turn : text_.turns())
+            turns << shown(turn);
+        label_->keepRoomFor(turns);
         if (buddy && !text_().isEmpty()) {
             buddy->setAccessibleName(withoutAltKey(label_->text()));
             if (buddy->objectName().isEmpty() || buddy->objectName() == givenName_)

@@ -333,8 +333,8 @@ void WindowDialog::reserveRoomForParts()
             !sizingHidden.contains(widget))
             (withinSizing(widget) ? sizingHidden : hidden) << widget;
     }
-    if (hidden.isEmpty() && sizingHidden.isEmpty())
-        return;
+    // Also where nothing is hidden yet: a part shown at opening may go later, as the beginning balance and
+    // the unposted totals go from a ledger that turns to its budget, and the window keeps its size then.
     // Each widget's size is kept by the layout that holds it, until the widget says it has changed.
     const auto relayout = [this] {
         for (QWidget* inner : body_->findChildren<QWidget*>())

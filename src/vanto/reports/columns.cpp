@@ -164,9 +164,10 @@ private:
     void addCostCenterFields(Fields& fields, Center& center)
     {
         const auto prompt = [this, &center](const QString& inRange, const QString& otherwise) {
-            return [=, this, &center] {
-                return hasRule(CostCenterRule::Range) ? center.end + inRange : otherwise;
-            };
+            return ui::Text([=, this, &center] {
+                       return hasRule(CostCenterRule::Range) ? center.end + inRange : otherwise;
+                   })
+                .turnsBetween({center.end + inRange, otherwise});
         };
         Field& groups = dropList(center.group, choicesOf(db().all<GLCostCenterNames>(),
                                                          &GLCostCenterNames::No_, &GLCostCenterNames::No_));
