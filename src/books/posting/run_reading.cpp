@@ -10,6 +10,7 @@
 #include "db/bound_rows.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -18,6 +19,30 @@ namespace books {
 using db::Sql;
 
 namespace {
+
+/// A sum of amounts in units, wide enough for any journal's lines.
+__extension__ typedef __int128 Wide;
+
+struct WideNets {
+    Wide net1 = 0;
+    Wide net2 = 0;
+
+    void add(Wide amount1, Wide amount2)
+    {
+        net1 += amount1;
+        net2 += amount2;
+    }
+
+    static Decimal narrowedOne(Wide units)
+    {
+        if (units > std::numeric_limits<std::int64_t>::max() ||
+            units < -std::numeric_limits<std::int64_t>::max())
+            throw core::ArithmeticError("An amount is out of range.");
+        return Decimal::fromUnits(static_cast<std::int64_t>(units));
+    }
+
+    std::pair<Decimal, Decimal> narrowed() const { return {narrowedOne(net1), narrowedOne(net2)}; }
+};
 
 Movements<4> linesMovement(bool debit, const std::array<Decimal, 4>& amounts)
 {
@@ -216,22 +241,29 @@ private:
         JournalFacts facts{journal, {}, {}, {}};
         const Names& entities = pages_.entities();
         int lastNumber = 0;
-        try {
-            for (const Line& line : journal.lines) {
-                lastNumber = std::max(lastNumber, line.number);
-                const Decimal amount1 = line.debit ? line.amounts[1] : -line.amounts[1];
-                const Decimal amount2 = line.debit ? line.amounts[2] : -line.amounts[2];
-                facts.net1 += amount1;
-                facts.net2 += amount2;
-                if (line.foreign) {
-                    auto nets = std::find_if(facts.foreign.begin(), facts.foreign.end(),
-                                             [&](const auto& each) { return each.entity == line.entity; });
-                    if (nets == facts.foreign.end())
-                        nets = facts.foreign.insert(facts.foreign.end(), {line.entity, {}, {}});
-                    nets->net1 += amount1;
-                    nets->net2 += amount2;
+        // The nets are added up wide, so that the order of a balanced journal's lines cannot take a sum on
+        // the way out of range: only a net that stays out of range refuses the journal.
+        WideNets home;
+        std::vector<WideNets> foreign;
+        for (const Line& line : journal.lines) {
+            lastNumber = std::max(lastNumber, line.number);
+            const Wide amount1 = line.debit ? Wide(line.amounts[1].units()) : -Wide(line.amounts[1].units());
+            const Wide amount2 = line.debit ? Wide(line.amounts[2].units()) : -Wide(line.amounts[2].units());
+            home.add(amount1, amount2);
+            if (line.foreign) {
+                auto nets = std::find_if(facts.foreign.begin(), facts.foreign.end(),
+                                         [&](const auto& each) { return each.entity == line.entity; });
+                if (nets == facts.foreign.end()) {
+                    nets = facts.foreign.insert(facts.foreign.end(), {line.entity, {}, {}});
+                    foreign.emplace_back();
                 }
+                foreign[std::size_t(nets - facts.foreign.begin())].add(amount1, amount2);
             }
+        }
+        try {
+            std::tie(facts.net1, facts.net2) = home.narrowed();
+            for (std::size_t each = 0; each < foreign.size(); ++each)
+                std::tie(facts.foreign[each].net1, facts.foreign[each].net2) = foreign[each].narrowed();
         } catch (const core::ArithmeticError&) {
             refuseJournalOutOfRange(journal);
         }

@@ -330,10 +330,6 @@ TEST_P(Posting, AJournalWhoseOwnAmountsLeaveTheRangeNamesWhatLeavesIt)
          {{"Rent", most}, {"Rent", most}, {"Bank", least}, {"Capital", least}},
          "Rent",
          false},
-        {"two debits on two accounts, each in range",
-         {{"Rent", most}, {"Travel", most}, {"Bank", least}, {"Capital", least}},
-         {},
-         false},
     };
     for (const auto& each : cases) {
         if (!each.storedOnFile && engine() == db::Engine::SQLite)
@@ -347,6 +343,24 @@ TEST_P(Posting, AJournalWhoseOwnAmountsLeaveTheRangeNamesWhatLeavesIt)
                       .arg(company.account(each.account).Code);
         EXPECT_EQ(refusalOf([&] { (void)GL_PostJournal(db, journal, "SUPER"); }), refusal);
         EXPECT_EQ(refusalOf([&] { (void)GL_BatchPostJournal(db, wholePeriod(3), false); }), refusal);
+        db.remove(journal);
+    }
+
+    // Whatever the order of its lines, a journal whose every sum stays in range posts: its debits together
+    // are stored nowhere.
+    const std::pair<const char*, std::vector<Line>> balanced[] = {
+        {"debits first", {{"Rent", most}, {"Travel", most}, {"Bank", least}, {"Capital", least}}},
+        {"each debit with its credit",
+         {{"Rent", most}, {"Bank", least}, {"Travel", most}, {"Capital", least}}},
+    };
+    for (const auto& [order, lines] : balanced) {
+        SCOPED_TRACE(order);
+        if (engine() == db::Engine::SQLite && QString(order) == "debits first")
+            continue;
+        const GLTRHdr journal = company.approved(lines);
+        EXPECT_TRUE(GL_PostJournal(db, journal, "SUPER"));
+        EXPECT_TRUE(db.reread(journal).Posted);
+        EXPECT_EQ(GL_UnPostJournal(db, journal), Refusal::None);
         db.remove(journal);
     }
 }
