@@ -2,8 +2,10 @@
 #include "driver/sample_test.h"
 #include "driver/widgets.h"
 #include "driver/window_thread.h"
+#include "ui/translator.h"
 #include "vanto/accounts/exports.h"
 #include "vanto/journals/entry/exports.h"
+#include "vanto/reports/exports.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -171,6 +173,24 @@ TEST_P(TurningLooks, AJournalsApprovalTabKeepsItsPlacesAsApproveTurns)
     ASSERT_TRUE(user.canUse("Unapprove"));
     EXPECT_THAT(moved(before, places()), testing::IsEmpty());
     user.press("Cancel").press("Exit");
+    EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
+}
+
+// A column's cost-center prompts turn between "Cost Center Group:" and "From Group:" as its rule changes
+// between AND and a range; the form keeps its size and place as they do.
+TEST_P(TurningLooks, AColumnFormKeepsItsPlaceAsItsCostCenterPromptsTurn)
+{
+    const auto T = [](const char* text) { return ui::translated(text); };
+    user.open([] { vanto::TGLRPTLIST(); }).highlight("IS").press("Columns...").highlight("3").press("Change");
+    user.choose("Cost Center:", T("AND Cost Center")).turnTo("Cost Center Parameters");
+    look("column with its cost centers joined");
+    const QRect window = driver::placeOfTheFrontWindow();
+    for (const char* rule : {"Range Cost Center", "AND Cost Center", "Range Cost Center"}) {
+        user.turnTo("ID").choose("Cost Center:", T(rule)).turnTo("Cost Center Parameters");
+        EXPECT_EQ(driver::placeOfTheFrontWindow(), window) << rule;
+    }
+    look("column with a range of cost centers");
+    user.press("Cancel").press("Exit").press("Exit");
     EXPECT_THAT(faults, testing::IsEmpty()) << qPrintable(faults.join('\n'));
 }
 
