@@ -16,9 +16,8 @@ public:
         const auto nothing = [] { return QString(); };
         const Fields choices{
             {"Default Journal Type:",
-             dropList(edited_.GLDefaultJournalType, [this] { return journalTypes(); }).unlistedAs(nothing)},
-            {"Default Batch ID:",
-             dropList(edited_.DefaultBatchID, [this] { return batches(); }).unlistedAs(nothing)},
+             dropList(edited_.GLDefaultJournalType, journalTypes()).unlistedAs(nothing)},
+            {"Default Batch ID:", dropList(edited_.DefaultBatchID, batches()).unlistedAs(nothing)},
             {"Master COA Form Type:",
              dropList(edited_.fGLCOAFormType, {{"L", "Lookup"}, {"D", "Droplist"}}).unlistedAs(nothing)},
             {"Cost Center Form Type:",
